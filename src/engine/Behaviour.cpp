@@ -1,0 +1,25 @@
+#include "engine/Behaviour.h"
+
+#include <stdexcept>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    Scene* scene = gameObject().scene();
+    if (!scene || !enabled_)
+        throw std::logic_error("StartRoutine: " + gameObject().name() + " is not active in a scene");
+    return scene->StartRoutine(*this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    if (Scene* scene = gameObject().scene()) scene->StopRoutine(handle);
+}
+
+void Behaviour::StopAllRoutines() {
+    if (Scene* scene = gameObject().scene()) scene->StopRoutinesOf(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/Debug.h"
+
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::ofstream file;
+    int consoleLevel = 0;
+    Debug::Listener listener;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+void Write(int level, std::string_view message) {
+    static constexpr std::string_view kPrefix[] = {"[info] ", "[warning] ", "[error] "};
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (level >= state.consoleLevel) std::cerr << kPrefix[level] << message << '\n';
+    if (state.file.is_open()) state.file << kPrefix[level] << message << '\n' << std::flush;
+    if (state.listener) state.listener(level, message);
+}
+
+}  // namespace
+
+void Debug::Log(std::string_view message) { Write(0, message); }
+void Debug::LogWarning(std::string_view message) { Write(1, message); }
+void Debug::LogError(std::string_view message) { Write(2, message); }
+
+void Debug::SetLogFile(const std::filesystem::path& path) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file.close();
+    if (!path.empty()) state.file.open(path, std::ios::app);
+}
+
+void Debug::SetConsoleLevel(int level) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.consoleLevel = level;
+}
+
+void Debug::SetListener(Listener listener) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.listener = std::move(listener);
+}
+
+}  // namespace engine

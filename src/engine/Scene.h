@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+// The running scene: owns the root object and drives every behaviour, frame by frame.
+// Front ends and tests create one, fill it through the boot function and call Tick.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The root: always active; objects attached below it are live.
+    GameObject& root() { return *root_; }
+
+    // One frame: posted work, pending Starts, the fixed steps the accumulated time holds,
+    // Updates, routines whose wait is over, then freeing what was destroyed.
+    void Tick(float deltaTime);
+    bool started() const { return frames_ > 0; }
+
+    // Application pause (true) and resume (false), to every awake behaviour of a live object.
+    void Pause(bool paused);
+
+    RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(const Behaviour& owner);
+
+    // Depth-first visit of every live object, parents before children.
+    template <class F>
+    void ForEachObject(F&& visit) { Visit(*root_, visit); }
+
+private:
+    friend class GameObject;
+    friend void Destroy(GameObject& object);
+
+    struct RunningRoutine {
+        RoutineHandle handle;
+        Behaviour* owner;
+        Routine routine;
+    };
+
+    template <class F>
+    static void Visit(GameObject& object, F& visit) {
+        visit(object);
+        for (const auto& child : object.children()) Visit(*child, visit);
+    }
+
+    void QueueStart(Behaviour& behaviour) { pendingStarts_.push_back(&behaviour); }
+    void Bury(std::unique_ptr<GameObject> object) { graveyard_.push_back(std::move(object)); }
+    void RunPendingStarts();
+    void RunFixedSteps(float deltaTime);
+    void RunUpdates();
+    void RunRoutines();
+    std::vector<Behaviour*> LiveBehaviours() const;
+
+    std::unique_ptr<GameObject> root_;
+    std::vector<Behaviour*> pendingStarts_;
+    std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    RoutineHandle nextRoutine_ = 1;
+    double fixedAccumulator_ = 0;
+    int64_t frames_ = 0;
+};
+
+}  // namespace engine
