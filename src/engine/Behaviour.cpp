@@ -8,8 +8,9 @@
 namespace engine {
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    // Awake may start routines too: the object is already active in the hierarchy then.
     Scene* scene = gameObject().scene();
-    if (!scene || !enabled_)
+    if (!scene || destroyed_ || !gameObject().activeInHierarchy())
         throw std::logic_error("StartRoutine: " + gameObject().name() + " is not active in a scene");
     return scene->StartRoutine(*this, std::move(routine));
 }

@@ -32,6 +32,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabled_ = false;  // OnEnable called and OnDisable not yet
+    bool startQueued_ = false;
     bool destroyed_ = false;
 };
 

@@ -24,10 +24,15 @@ LogState& State() {
 void Write(int level, std::string_view message) {
     static constexpr std::string_view kPrefix[] = {"[info] ", "[warning] ", "[error] "};
     LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    if (level >= state.consoleLevel) std::cerr << kPrefix[level] << message << '\n';
-    if (state.file.is_open()) state.file << kPrefix[level] << message << '\n' << std::flush;
-    if (state.listener) state.listener(level, message);
+    Debug::Listener listener;
+    {
+        std::lock_guard lock(state.mutex);
+        if (level >= state.consoleLevel) std::cerr << kPrefix[level] << message << '\n';
+        if (state.file.is_open()) state.file << kPrefix[level] << message << '\n' << std::flush;
+        listener = state.listener;
+    }
+    // Outside the lock, so a listener may log in turn.
+    if (listener) listener(level, message);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     children_.erase(it);
     owned->parent_ = nullptr;
     owned->RefreshHierarchyState();  // sleeps while it still knows its scene
+    if (scene_) scene_->ForgetStarts(*owned);
     owned->SetScene(nullptr);
     return owned;
 }
@@ -64,7 +65,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
-    if (activeInHierarchy_ && dynamic_cast<Behaviour*>(&ref)) WakeBehaviours();
+    // Only the newcomer wakes: a behaviour adding a component from its Awake gets its own
+    // OnEnable after that Awake returns, not inside it.
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&ref); behaviour && activeInHierarchy_) WakeBehaviour(*behaviour);
 }
 
 void GameObject::SetScene(Scene* scene) {
@@ -88,40 +91,62 @@ void GameObject::RefreshHierarchyState() {
 }
 
 void GameObject::WakeBehaviours() {
-    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
-        if (!behaviour || behaviour->destroyed_) continue;
-        if (!behaviour->awoken_) {
-            behaviour->awoken_ = true;
-            scene_->QueueStart(*behaviour);
-            behaviour->Awake();
-        }
-        if (activeInHierarchy_ && !behaviour->enabled_) {
-            behaviour->enabled_ = true;
-            behaviour->OnEnable();
-        }
+    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get())) WakeBehaviour(*behaviour);
+}
+
+void GameObject::WakeBehaviour(Behaviour& behaviour) {
+    if (behaviour.destroyed_) return;
+    if (!behaviour.awoken_) {
+        behaviour.awoken_ = true;
+        behaviour.Awake();
     }
+    if (!activeInHierarchy_ || behaviour.enabled_ || behaviour.destroyed_) return;
+    behaviour.enabled_ = true;
+    if (!behaviour.started_ && !behaviour.startQueued_) scene_->QueueStart(behaviour);
+    behaviour.OnEnable();
 }
 
 void GameObject::SleepBehaviours() {
     for (size_t i = 0; i < components_.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
-        if (!behaviour || !behaviour->enabled_) continue;
-        behaviour->enabled_ = false;
+        if (!behaviour) continue;
+        // Also the routines an Awake started before it put its own object to sleep.
         behaviour->StopAllRoutines();
+        if (!behaviour->enabled_) continue;
+        behaviour->enabled_ = false;
         behaviour->OnDisable();
     }
 }
 
 void GameObject::MarkDestroyed() {
+    FlagDestroyed();
+    NotifyDestroyed();
+}
+
+void GameObject::FlagDestroyed() {
     destroyed_ = true;
-    for (auto& component : components_) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    for (auto& child : children_) child->FlagDestroyed();
+}
+
+void GameObject::NotifyDestroyed() {
+    // Indexed walks: an OnDestroy may still add components or children here.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
         if (!behaviour || behaviour->destroyed_) continue;
         behaviour->destroyed_ = true;
         if (behaviour->awoken_) behaviour->OnDestroy();
     }
-    for (auto& child : children_) child->MarkDestroyed();
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->destroyed_ = true;
+        children_[i]->NotifyDestroyed();
+    }
+}
+
+bool GameObject::IsWithin(const GameObject& ancestor) const {
+    for (const GameObject* object = this; object; object = object->parent_)
+        if (object == &ancestor) return true;
+    return false;
 }
 
 GameObject& Instantiate(const Template& prefab, GameObject& parent) {

@@ -81,8 +81,14 @@ private:
     void SetScene(Scene* scene);
     void RefreshHierarchyState();
     void WakeBehaviours();
+    void WakeBehaviour(Behaviour& behaviour);
     void SleepBehaviours();
+    // Flags the whole tree first, so that a Destroy called from an OnDestroy inside it does nothing,
+    // then tells each awake behaviour.
     void MarkDestroyed();
+    void FlagDestroyed();
+    void NotifyDestroyed();
+    bool IsWithin(const GameObject& ancestor) const;
 
     std::string name_;
     bool activeSelf_ = true;

@@ -48,12 +48,14 @@ inline HttpRequest::Awaiter operator co_await(std::shared_ptr<HttpRequest> reque
     return HttpRequest::Awaiter{std::move(request)};
 }
 
-// HTTP on libcurl; TLS certificates are verified.
+// HTTP on libcurl; TLS certificates are verified. Neither call throws: a failure is the
+// response's `error`. A timeout of zero waits without limit.
 class Http {
 public:
     // Blocks until the response or the timeout.
     static HttpResponse Get(const std::string& url, std::chrono::milliseconds timeout);
-    // Starts a POST of a raw body with one request header ("Name: value") and returns at once.
+    // Starts a POST of a raw body with one request header ("Name: value") and returns at once;
+    // the request is finished when the response is complete or has failed.
     static std::shared_ptr<HttpRequest> Post(const std::string& url, std::string body, std::string header,
                                              std::chrono::milliseconds timeout);
 };

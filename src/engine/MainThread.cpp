@@ -1,5 +1,7 @@
 #include "engine/MainThread.h"
 
+#include <cstddef>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -27,7 +29,17 @@ void MainThread::RunPosted() {
         std::lock_guard lock(QueueMutex());
         work.swap(Queue());
     }
-    for (auto& item : work) item();
+    for (size_t i = 0; i < work.size(); ++i) {
+        try {
+            work[i]();
+        } catch (...) {
+            // What was not run yet keeps its place, ahead of anything posted since.
+            std::lock_guard lock(QueueMutex());
+            Queue().insert(Queue().begin(), std::make_move_iterator(work.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                           std::make_move_iterator(work.end()));
+            throw;
+        }
+    }
 }
 
 }  // namespace engine

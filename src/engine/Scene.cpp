@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/MainThread.h"
@@ -16,9 +17,11 @@ Scene::Scene() : root_(std::make_unique<GameObject>("Canvas")) {
 }
 
 Scene::~Scene() {
-    routines_.clear();
+    if (Application::scene() == this) Application::SetScene(nullptr);
+    auto routines = std::move(routines_);
+    routines.clear();
     // Every awake behaviour hears OnDestroy, so singletons let go of this scene.
-    for (const auto& child : root_->children()) child->MarkDestroyed();
+    root_->MarkDestroyed();
     pendingStarts_.clear();
 }
 
@@ -29,10 +32,13 @@ void Scene::Tick(float deltaTime) {
     RunPendingStarts();
     RunFixedSteps(deltaTime);
     Time::deltaTime_ = deltaTime;
+    RunPendingStarts();
     RunUpdates();
     RunRoutines();
-    std::erase_if(pendingStarts_, [](Behaviour* b) { return b->destroyed_; });
-    graveyard_.clear();
+    std::erase_if(pendingStarts_, [](Behaviour* b) { return !b || b->destroyed_; });
+    // Freed through a local: a destructor that destroys more objects buries them for next frame.
+    auto dead = std::move(graveyard_);
+    dead.clear();
     ++frames_;
     ++Time::frameCount_;
 }
@@ -42,15 +48,28 @@ void Scene::Pause(bool paused) {
         if (!behaviour->destroyed_ && behaviour->enabled_) behaviour->OnApplicationPause(paused);
 }
 
+void Scene::QueueStart(Behaviour& behaviour) {
+    behaviour.startQueued_ = true;
+    pendingStarts_.push_back(&behaviour);
+}
+
+void Scene::ForgetStarts(const GameObject& tree) {
+    for (Behaviour*& behaviour : pendingStarts_) {
+        if (!behaviour || !behaviour->gameObject().IsWithin(tree)) continue;
+        behaviour->startQueued_ = false;
+        behaviour = nullptr;
+    }
+}
+
 void Scene::RunPendingStarts() {
     // Starts may wake further objects; those start in this same pass.
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Behaviour* behaviour = pendingStarts_[i];
-        if (behaviour->destroyed_ || behaviour->started_ || !behaviour->enabled_) continue;
+        if (!behaviour || behaviour->destroyed_ || behaviour->started_ || !behaviour->enabled_) continue;
         behaviour->started_ = true;
         behaviour->Start();
     }
-    std::erase_if(pendingStarts_, [](Behaviour* b) { return b->destroyed_ || b->started_; });
+    std::erase_if(pendingStarts_, [](Behaviour* b) { return !b || b->destroyed_ || b->started_; });
 }
 
 void Scene::RunFixedSteps(float deltaTime) {
@@ -62,7 +81,7 @@ void Scene::RunFixedSteps(float deltaTime) {
     Time::deltaTime_ = Time::kFixedDeltaTime;
     for (int64_t step = 0; step < steps; ++step)
         for (Behaviour* behaviour : LiveBehaviours())
-            if (!behaviour->destroyed_ && behaviour->enabled_) behaviour->FixedUpdate();
+            if (!behaviour->destroyed_ && behaviour->enabled_ && behaviour->started_) behaviour->FixedUpdate();
 }
 
 void Scene::RunUpdates() {
@@ -108,7 +127,9 @@ void Scene::StopRoutinesOf(const Behaviour& owner) {
 
 void Scene::RunRoutines() {
     // Routines may start or stop routines while they run: index the list and erase afterwards.
-    for (size_t i = 0; i < routines_.size(); ++i) {
+    // Those started during this pass have had their first step and go on from the next frame.
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
         RunningRoutine* running = routines_[i].get();
         if (!running->owner) continue;
         try {
@@ -118,7 +139,13 @@ void Scene::RunRoutines() {
             running->owner = nullptr;
         }
     }
-    std::erase_if(routines_, [](const auto& running) { return running->owner == nullptr; });
+    // The ended ones leave the list before their frames are freed: a local's destructor in a
+    // routine may start or stop routines itself.
+    std::vector<std::unique_ptr<RunningRoutine>> ended;
+    for (auto& running : routines_)
+        if (!running->owner) ended.push_back(std::move(running));
+    std::erase(routines_, nullptr);
+    ended.clear();
 }
 
 }  // namespace engine

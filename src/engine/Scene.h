@@ -21,8 +21,9 @@ public:
     // The root: always active; objects attached below it are live.
     GameObject& root() { return *root_; }
 
-    // One frame: posted work, pending Starts, the fixed steps the accumulated time holds,
-    // Updates, routines whose wait is over, then freeing what was destroyed.
+    // One frame: posted work, pending Starts, the fixed steps the accumulated time holds, the
+    // Starts of what those steps woke, Updates, routines whose wait is over, then freeing what
+    // was destroyed. A behaviour gets neither FixedUpdate nor Update before its Start.
     void Tick(float deltaTime);
     bool started() const { return frames_ > 0; }
 
@@ -33,7 +34,8 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopRoutinesOf(const Behaviour& owner);
 
-    // Depth-first visit of every live object, parents before children.
+    // Depth-first visit of every live object, parents before children. The visit must not add
+    // or remove objects.
     template <class F>
     void ForEachObject(F&& visit) { Visit(*root_, visit); }
 
@@ -53,7 +55,9 @@ private:
         for (const auto& child : object.children()) Visit(*child, visit);
     }
 
-    void QueueStart(Behaviour& behaviour) { pendingStarts_.push_back(&behaviour); }
+    void QueueStart(Behaviour& behaviour);
+    // Drops the pending Starts of a tree that leaves the scene; they queue again if it comes back.
+    void ForgetStarts(const GameObject& tree);
     void Bury(std::unique_ptr<GameObject> object) { graveyard_.push_back(std::move(object)); }
     void RunPendingStarts();
     void RunFixedSteps(float deltaTime);
@@ -62,7 +66,7 @@ private:
     std::vector<Behaviour*> LiveBehaviours() const;
 
     std::unique_ptr<GameObject> root_;
-    std::vector<Behaviour*> pendingStarts_;
+    std::vector<Behaviour*> pendingStarts_;  // null where a Start was forgotten
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     RoutineHandle nextRoutine_ = 1;

@@ -1,0 +1,119 @@
+#include "engine/HttpTransfer.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+// curl_global_init at first use and curl_global_cleanup at exit, after every transfer's owner.
+class CurlLibrary {
+public:
+    CurlLibrary() : code_(curl_global_init(CURL_GLOBAL_DEFAULT)) {}
+    ~CurlLibrary() {
+        if (code_ == CURLE_OK) curl_global_cleanup();
+    }
+    CURLcode code() const { return code_; }
+
+private:
+    CURLcode code_;
+};
+
+std::string_view TrimSpace(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+void HttpTransfer::InitLibrary() {
+    static const CurlLibrary library;
+    if (library.code() != CURLE_OK)
+        throw std::runtime_error(std::string("libcurl did not start: ") + curl_easy_strerror(library.code()));
+}
+
+HttpTransfer::HttpTransfer(const std::string& url, std::chrono::milliseconds timeout) {
+    InitLibrary();
+    easy_ = curl_easy_init();
+    if (!easy_) throw std::runtime_error("libcurl could not start a transfer");
+    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+}
+
+HttpTransfer::~HttpTransfer() {
+    curl_easy_cleanup(easy_);
+    curl_slist_free_all(requestHeaders_);
+}
+
+void HttpTransfer::SetPost(std::string body, const std::string& header) {
+    if (header.find_first_of("\r\n") != std::string::npos)
+        throw std::invalid_argument("a request header may not hold a line break");
+    postBody_ = std::move(body);
+    curl_easy_setopt(easy_, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, postBody_.data());
+    // The body goes at once, without waiting for a "100 Continue".
+    for (const char* line : {"Expect:", header.c_str()}) {
+        if (!*line) continue;
+        curl_slist* grown = curl_slist_append(requestHeaders_, line);
+        if (!grown) throw std::runtime_error("libcurl could not add a request header");
+        requestHeaders_ = grown;
+    }
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, requestHeaders_);
+}
+
+HttpResponse HttpTransfer::Finish(CURLcode result) {
+    if (result != CURLE_OK) {
+        HttpResponse failed;
+        failed.error = curl_easy_strerror(result);
+        if (errorText_[0]) failed.error += std::string(": ") + errorText_;
+        return failed;
+    }
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.status);
+    return std::move(response_);
+}
+
+// Nothing may be thrown through libcurl: a failure here ends the transfer with a write error.
+size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
+    try {
+        static_cast<HttpTransfer*>(self)->AddHeaderLine(std::string_view(data, size * count));
+        return size * count;
+    } catch (...) {
+        return 0;
+    }
+}
+
+size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
+    try {
+        static_cast<HttpTransfer*>(self)->response_.body.append(data, size * count);
+        return size * count;
+    } catch (...) {
+        return 0;
+    }
+}
+
+void HttpTransfer::AddHeaderLine(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    auto& headers = response_.headers;
+    if (line.starts_with("HTTP/")) {
+        headers.clear();  // a new response (after a "100 Continue"): its own headers only
+    } else if (line.empty()) {
+        return;
+    } else if (line.front() == ' ' || line.front() == '\t') {
+        if (!headers.empty()) headers.back().second += " " + std::string(TrimSpace(line));
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        headers.emplace_back(std::string(line.substr(0, colon)), std::string(TrimSpace(line.substr(colon + 1))));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <chrono>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "engine/Http.h"
+
+namespace engine {
+
+// One libcurl transfer: an easy handle set up for a URL and a timeout, with TLS verified and no
+// signals, gathering the status, the headers in arrival order and the body. Http::Get performs
+// it in place; the HttpWorker thread carries the POSTs.
+class HttpTransfer {
+public:
+    // Throws std::runtime_error when libcurl cannot start a transfer.
+    HttpTransfer(const std::string& url, std::chrono::milliseconds timeout);
+    ~HttpTransfer();
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    // Makes it a POST of the raw body with one request header line ("Name: value", or empty).
+    void SetPost(std::string body, const std::string& header);
+
+    CURL* handle() const { return easy_; }
+    // The response once libcurl reports `result`; on a failure, only the error text.
+    HttpResponse Finish(CURLcode result);
+
+    // curl_global_init, once for the process, from any thread.
+    static void InitLibrary();
+
+private:
+    static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+    static size_t OnBody(char* data, size_t size, size_t count, void* self);
+    void AddHeaderLine(std::string_view line);
+
+    CURL* easy_ = nullptr;
+    curl_slist* requestHeaders_ = nullptr;
+    std::string postBody_;
+    HttpResponse response_;
+    char errorText_[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace engine

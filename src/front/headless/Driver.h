@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Scene.h"
+#include "front/headless/CommandLine.h"
+
+// The headless driver: plays a booted game by commands, one line in and one JSON object out
+// ({"ok":true,...} or {"ok":false,"error":"..."}). --headless serves it on stdin and stdout;
+// ScenarioRunner runs scripts through it.
+class Driver {
+public:
+    using ScreenshotHook = std::function<void(engine::Scene&, const std::string& png)>;
+
+    // What one command gave: the reply, and whether an error came from the game's own handlers
+    // (logged, and the game goes on) rather than from the command.
+    struct Reply {
+        nlohmann::json json;
+        bool gameError = false;
+
+        bool ok() const { return json.value("ok", false); }
+        std::string error() const { return json.value("error", std::string()); }
+    };
+
+    explicit Driver(engine::Scene& scene) : scene_(scene) {}
+
+    // How `screenshot` renders; the window front end provides it. Without one it is an error.
+    void SetScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
+
+    Reply Execute(std::string_view line);
+    // True once `quit` has run.
+    bool quitting() const { return quitting_; }
+
+    // Answers every line of `in` on `out` until `quit` or the end of the input.
+    void Serve(std::istream& in, std::ostream& out);
+
+    // One reply as its line of output.
+    static std::string Dump(const nlohmann::json& reply);
+
+private:
+    Reply Run(CommandLine& line);
+    engine::GameObject& Object(const std::string& selector);
+    template <class T>
+    T& ComponentOf(const std::string& selector, std::string_view kind);
+    void Advance(double seconds);
+
+    engine::Scene& scene_;
+    ScreenshotHook screenshot_;
+    bool quitting_ = false;
+};

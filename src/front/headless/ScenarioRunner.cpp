@@ -1,0 +1,123 @@
+#include "front/headless/ScenarioRunner.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <regex>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Mismatch(const Json& expected, const Json& actual) {
+    return "expected " + Driver::Dump(expected) + ", actual " + Driver::Dump(actual);
+}
+
+std::string Trim(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    const size_t end = text.find_last_not_of(" \t");
+    return std::string(text.substr(start, end - start + 1));
+}
+
+// "A | B | C" as the texts A, B and C, each unescaped; nothing at all is the empty list.
+Json MessageList(std::string_view text) {
+    Json list = Json::array();
+    if (Trim(text).empty()) return list;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = text.find('|', start);
+        list.push_back(CommandLine::Unescape(Trim(text.substr(start, bar - start))));
+        if (bar == std::string_view::npos) return list;
+        start = bar + 1;
+    }
+}
+
+}  // namespace
+
+bool ScenarioRunner::RunFile(const std::filesystem::path& file, std::ostream& report) {
+    std::ifstream script(file);
+    if (!script) {
+        report << file.string() << ": cannot be opened\n";
+        return false;
+    }
+    return Run(script, report);
+}
+
+bool ScenarioRunner::Run(std::istream& script, std::ostream& report) {
+    std::string line;
+    for (int number = 1; std::getline(script, line) && !driver_.quitting(); ++number) {
+        const std::string failure = RunLine(line);
+        if (failure.empty()) continue;
+        report << "line " << number << ": " << Trim(line) << "\n  " << failure << '\n';
+        return false;
+    }
+    return true;
+}
+
+std::string ScenarioRunner::RunLine(const std::string& text) {
+    CommandLine line(text);
+    if (line.command().empty() || line.command().front() == '#') return {};
+    try {
+        if (line.command().starts_with("expect-")) return Expect(line);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    const Driver::Reply reply = driver_.Execute(text);
+    if (reply.ok() || reply.gameError) return {};
+    return reply.error();
+}
+
+std::string ScenarioRunner::Expect(CommandLine& line) {
+    const std::string& kind = line.command();
+    if (kind == "expect-messages") {
+        const Json expected = MessageList(line.Rest());
+        const Json actual = Query("messages", "messages");
+        return actual == expected ? std::string() : Mismatch(expected, actual);
+    }
+    if (kind == "expect-profile") {
+        const Json::json_pointer pointer(line.Word("json pointer"));
+        const Json expected = Json::parse(Trim(line.Rest()));
+        const Json profile = Query("profile", "profile");
+        if (!profile.contains(pointer)) return "expected " + Driver::Dump(expected) + ", actual nothing at " + pointer.to_string();
+        const Json& actual = profile.at(pointer);
+        return actual == expected ? std::string() : Mismatch(expected, actual);
+    }
+    const std::string selector = line.Word("selector");
+    if (kind == "expect-text") {
+        const Json expected = CommandLine::Unescape(line.Rest());
+        const Json actual = Query("text " + selector, "text");
+        return actual == expected ? std::string() : Mismatch(expected, actual);
+    }
+    if (kind == "expect-match") {
+        const std::string pattern = line.Rest();
+        const std::regex regex(pattern, std::regex::ECMAScript);
+        const Json actual = Query("text " + selector, "text");
+        return std::regex_search(actual.get<std::string>(), regex) ? std::string()
+                                                                   : "expected a match of /" + pattern + "/, actual " + Driver::Dump(actual);
+    }
+    if (kind == "expect-active") {
+        const std::string word = line.Word("true or false");
+        line.End();
+        if (word != "true" && word != "false") throw std::invalid_argument("expect-active: not true or false: " + word);
+        const Json expected = word == "true";
+        const Json actual = Query("active " + selector, "active");
+        return actual == expected ? std::string() : Mismatch(expected, actual);
+    }
+    if (kind == "expect-count") {
+        const Json expected = Json::parse(line.Word("count"));
+        line.End();
+        if (!expected.is_number_unsigned()) throw std::invalid_argument("expect-count: not a count: " + expected.dump());
+        const Json actual = Query("count " + selector, "count");
+        return actual == expected ? std::string() : Mismatch(expected, actual);
+    }
+    throw std::invalid_argument("unknown expectation: " + kind);
+}
+
+Json ScenarioRunner::Query(const std::string& command, const std::string& field) {
+    const Driver::Reply reply = driver_.Execute(command);
+    if (!reply.ok()) throw std::runtime_error(reply.error());
+    return reply.json.at(field);
+}

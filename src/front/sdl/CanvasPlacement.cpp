@@ -1,0 +1,59 @@
+#include "front/sdl/CanvasPlacement.h"
+
+#include <algorithm>
+
+#include "engine/ScrollRect.h"
+#include "engine/VerticalLayout.h"
+#include "front/sdl/Letterbox.h"
+
+namespace {
+
+// A scroll view whose content is drawn shifted up by its scroll.
+struct Scrolled {
+    const engine::GameObject* content;
+    float scroll;
+};
+
+void PlaceObject(engine::GameObject& object, float parentX, float parentY, const engine::Rect& clip,
+                 std::vector<Scrolled>& scrolled, std::vector<Placement>& placed) {
+    if (!object.activeInHierarchy()) return;
+    float y = parentY + object.rect.y;
+    for (const Scrolled& s : scrolled)
+        if (s.content == &object) y -= s.scroll;
+    const engine::Rect box{parentX + object.rect.x, y, object.rect.w, object.rect.h};
+    placed.push_back({&object, box, clip});
+
+    engine::Rect childClip = clip;
+    const auto* scrollRect = object.GetComponent<engine::ScrollRect>();
+    if (scrollRect) {
+        childClip = CanvasPlacement::Intersect(clip, box);
+        scrolled.push_back({scrollRect->content, scrollRect->scroll});
+    }
+    for (const auto& child : object.children()) PlaceObject(*child, box.x, box.y, childClip, scrolled, placed);
+    if (scrollRect) scrolled.pop_back();
+}
+
+}  // namespace
+
+void CanvasPlacement::ArrangeLayouts(engine::GameObject& root) {
+    if (!root.activeInHierarchy()) return;
+    for (const auto& child : root.children()) ArrangeLayouts(*child);
+    if (auto* layout = root.GetComponent<engine::VerticalLayout>()) layout->Arrange();
+    if (auto* scrollRect = root.GetComponent<engine::ScrollRect>()) scrollRect->ScrollBy(0);
+}
+
+std::vector<Placement> CanvasPlacement::Place(engine::GameObject& root) {
+    std::vector<Placement> placed;
+    std::vector<Scrolled> scrolled;
+    const engine::Rect canvas{0, 0, Letterbox::kCanvasWidth, Letterbox::kCanvasHeight};
+    PlaceObject(root, 0, 0, canvas, scrolled, placed);
+    return placed;
+}
+
+engine::Rect CanvasPlacement::Intersect(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.w, b.x + b.w);
+    const float bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}

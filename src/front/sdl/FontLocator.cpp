@@ -1,0 +1,51 @@
+#include "front/sdl/FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Characters every screen shows; a font without them would draw empty boxes.
+constexpr FcChar32 kProbe[] = {0x4FEE, 0x4ED9, 0x91D1, 0x5E01};  // 修 仙 金 币
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+bool CoversProbe(FcPattern* font) {
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) return false;
+    for (FcChar32 c : kProbe)
+        if (!FcCharSetHasChar(charset, c)) return false;
+    return true;
+}
+
+FontFace MatchChineseFont() {
+    if (!FcInit()) throw std::runtime_error("fontconfig could not start; pass a font with --font FILE");
+    Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn")));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !CoversProbe(match.get()))
+        throw std::runtime_error(
+            "no font with Chinese characters found through fontconfig; install fonts-wqy-microhei "
+            "or pass a font with --font FILE");
+    int index = 0;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return {reinterpret_cast<const char*>(file), index};
+}
+
+}  // namespace
+
+FontFace FontLocator::Find(const std::string& fontFile) {
+    if (fontFile.empty()) return MatchChineseFont();
+    if (!std::filesystem::is_regular_file(fontFile))
+        throw std::runtime_error("font file not found: " + fontFile);
+    return {fontFile, 0};
+}

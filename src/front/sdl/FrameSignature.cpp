@@ -1,0 +1,80 @@
+#include "front/sdl/FrameSignature.h"
+
+#include <bit>
+#include <functional>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Scrollbar.h"
+#include "engine/Text.h"
+
+namespace {
+
+class Digest {
+public:
+    void Add(uint64_t value) {
+        state_ ^= value + 0x9E3779B97F4A7C15ULL + (state_ << 6) + (state_ >> 2);
+    }
+    void Add(float value) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
+    void Add(const void* pointer) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer))); }
+    void Add(const std::string& text) { Add(static_cast<uint64_t>(std::hash<std::string>{}(text))); }
+    void Add(const engine::Rect& rect) {
+        Add(rect.x);
+        Add(rect.y);
+        Add(rect.w);
+        Add(rect.h);
+    }
+    void Add(const engine::Color& color) {
+        Add(color.r);
+        Add(color.g);
+        Add(color.b);
+        Add(color.a);
+    }
+    uint64_t value() const { return state_; }
+
+private:
+    uint64_t state_ = 0xCBF29CE484222325ULL;
+};
+
+void AddControls(Digest& digest, const engine::GameObject& object) {
+    if (const auto* image = object.GetComponent<engine::Image>()) {
+        digest.Add(image->color);
+        digest.Add(image->cornerRadius);
+    }
+    if (const auto* text = object.GetComponent<engine::Text>()) {
+        digest.Add(text->text);
+        digest.Add(text->color);
+        digest.Add(text->fontSize);
+        digest.Add(static_cast<uint64_t>(text->alignment) * 2 + text->richText);
+    }
+    if (const auto* button = object.GetComponent<engine::Button>()) digest.Add(uint64_t{button->interactable});
+    if (const auto* gauge = object.GetComponent<engine::Scrollbar>()) {
+        digest.Add(gauge->size);
+        digest.Add(gauge->fillColor);
+    }
+    if (const auto* field = object.GetComponent<engine::InputField>()) {
+        digest.Add(field->text());
+        digest.Add(field->placeholder);
+    }
+}
+
+}  // namespace
+
+uint64_t FrameSignature::Of(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown, int width,
+                            int height) {
+    Digest digest;
+    digest.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
+    for (const Placement& placement : placed) {
+        digest.Add(placement.object);
+        digest.Add(placement.box);
+        digest.Add(placement.clip);
+        AddControls(digest, *placement.object);
+    }
+    digest.Add(look.hovered);
+    digest.Add(look.pressed);
+    digest.Add(look.focused);
+    digest.Add(uint64_t{caretShown});
+    return digest.value();
+}

@@ -1,0 +1,174 @@
+#include "front/sdl/GameWindow.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "front/sdl/FontLocator.h"
+#include "front/sdl/FrameSignature.h"
+#include "front/sdl/GuardedCall.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kMinimisedFrameSeconds = 1.0 / 10;
+constexpr Uint32 kCaretBlinkMs = 500;
+constexpr int kSmallestWidth = 270;
+constexpr int kSmallestHeight = 480;
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+    return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window& window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) throw std::runtime_error(std::string("cannot draw in the game window: ") + SDL_GetError());
+    return renderer;
+}
+
+void SleepUntil(Uint64 deadline) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= deadline) return;
+    const double seconds = static_cast<double>(deadline - now) / SDL_GetPerformanceFrequency();
+    SDL_Delay(static_cast<Uint32>(seconds * 1000));
+}
+
+}  // namespace
+
+GameWindow::VideoSession::VideoSession() {
+    // Touches arrive as finger events; the mouse must not pretend to be a finger.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot open the game window: no display available (") + SDL_GetError() +
+                                 "); set DISPLAY or WAYLAND_DISPLAY, or play without a window with --headless "
+                                 "or --script");
+}
+
+GameWindow::VideoSession::~VideoSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+
+GameWindow::GameWindow(engine::Scene& scene, const WindowOptions& options)
+    : scene_(scene),
+      fonts_(FontLocator::Find(options.fontFile)),
+      window_(OpenWindow(options)),
+      renderer_(OpenRenderer(*window_)),
+      drawer_(*renderer_, fonts_),
+      input_(scene.root()) {
+    SDL_StopTextInput();
+    UpdateView();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    engine::Debug::Log("game window open, " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                       ", drawn by the " + (info.name ? info.name : "unknown") + " renderer");
+}
+
+void GameWindow::ShowError(const std::string& title, const std::string& message) {
+    std::cerr << "xiuxian: " << message << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+int GameWindow::Run() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (running_) {
+        UpdateView();
+        SDL_Event event;
+        while (running_ && SDL_PollEvent(&event)) HandleEvent(event);
+        if (!running_) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const auto deltaTime = static_cast<float>((now - last) / frequency);
+        last = now;
+        if (!Frame(deltaTime)) {
+            GuardedCall("saving after the failed frame", [] { engine::Application::Pause(true); });
+            return 1;
+        }
+        const double period = minimised_ ? kMinimisedFrameSeconds : kFrameSeconds;
+        SleepUntil(now + static_cast<Uint64>(period * frequency));
+    }
+    return 0;
+}
+
+void GameWindow::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Close(); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        default: input_.Handle(event); break;
+    }
+}
+
+void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        // Not HIDDEN: X11 sends a HIDDEN and SHOWN pair while mapping a new window.
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            mustRedraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mustRedraw_ = true;
+            UpdateView();
+            break;
+        case SDL_WINDOWEVENT_CLOSE: Close(); break;
+        default: break;
+    }
+    UpdateBackground();
+}
+
+void GameWindow::UpdateBackground() {
+    const bool background = !focused_ || minimised_;
+    if (background == background_ || !running_) return;
+    background_ = background;
+    GuardedCall(background ? "pause" : "resume", [background] { engine::Application::Pause(background); });
+}
+
+void GameWindow::Close() {
+    if (!running_) return;
+    // Always a pause, even when already in the background: the game went on running there.
+    GuardedCall("pause before closing", [] { engine::Application::Pause(true); });
+    running_ = false;
+}
+
+void GameWindow::UpdateView() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    input_.SetView(Letterbox(width, height));
+}
+
+bool GameWindow::Frame(float deltaTime) {
+    if (!GuardedCall("frame", [this, deltaTime] { scene_.Tick(deltaTime); })) return false;
+    CanvasPlacement::ArrangeLayouts(scene_.root());
+    const std::vector<Placement> placed = CanvasPlacement::Place(scene_.root());
+    input_.Forget(placed);
+    if (!minimised_) Redraw(placed);
+    return true;
+}
+
+void GameWindow::Redraw(const std::vector<Placement>& placed) {
+    const PointerLook look = input_.look();
+    const bool caretShown = look.focused && (SDL_GetTicks() / kCaretBlinkMs) % 2 == 0;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const uint64_t signature = FrameSignature::Of(placed, look, caretShown, width, height);
+    if (!mustRedraw_ && signature == drawnSignature_) return;
+    drawer_.Draw(placed, look, caretShown);
+    SDL_RenderPresent(renderer_.get());
+    drawnSignature_ = signature;
+    mustRedraw_ = false;
+}
+
+int RunWindow(engine::Scene& scene, const WindowOptions& options) {
+    GameWindow window(scene, options);
+    return window.Run();
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "front/sdl/CanvasPlacement.h"
+#include "front/sdl/FontSet.h"
+#include "front/sdl/SceneInput.h"
+#include "front/sdl/SceneRenderer.h"
+#include "front/sdl/SdlHandles.h"
+#include "front/sdl/WindowOptions.h"
+
+// The game's resizable window: runs the scene frame after frame (60 a second, 10 while
+// minimised), draws it when the picture changed, feeds it the player's input, and reports the
+// application lifecycle: losing focus or being minimised pauses, coming back resumes, closing
+// the window (or SIGINT/SIGTERM) pauses once more, so the game saves, and ends the run.
+class GameWindow {
+public:
+    // Throws std::runtime_error with the cause when there is no display, no font or no window.
+    GameWindow(engine::Scene& scene, const WindowOptions& options);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Plays until the window closes: 0, or 1 when a frame of the game failed (logged, then saved).
+    int Run();
+
+    // Handles one event as the loop would; tests push events through it.
+    void HandleEvent(const SDL_Event& event);
+    bool running() const { return running_; }
+
+    // A message box for a game that cannot start (a broken save file); stderr gets it as well.
+    static void ShowError(const std::string& title, const std::string& message);
+
+private:
+    // SDL's video and event subsystems, held for the window's life.
+    class VideoSession {
+    public:
+        VideoSession();
+        ~VideoSession();
+        VideoSession(const VideoSession&) = delete;
+        VideoSession& operator=(const VideoSession&) = delete;
+    };
+
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void UpdateBackground();
+    void Close();
+    bool Frame(float deltaTime);
+    void Redraw(const std::vector<Placement>& placed);
+    void UpdateView();
+
+    engine::Scene& scene_;
+    FontSet fonts_;
+    VideoSession video_;
+    WindowHandle window_;
+    RendererHandle renderer_;
+    SceneRenderer drawer_;
+    SceneInput input_;
+    bool running_ = true;
+    bool focused_ = true;
+    bool minimised_ = false;
+    bool background_ = false;
+    bool mustRedraw_ = true;
+    uint64_t drawnSignature_ = 0;
+};
+
+// Opens the window on the booted scene and plays until it closes; the exit status.
+int RunWindow(engine::Scene& scene, const WindowOptions& options);

@@ -1,0 +1,102 @@
+#include "front/sdl/TextCache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/RichText.h"
+#include "front/sdl/TextLayout.h"
+
+namespace {
+
+SDL_Color ToSdl(const engine::Color& color) {
+    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+int LineOffset(TextStyle::Justify justify, int blockWidth, int lineWidth) {
+    switch (justify) {
+        case TextStyle::Justify::Left: return 0;
+        case TextStyle::Justify::Center: return (blockWidth - lineWidth) / 2;
+        case TextStyle::Justify::Right: return blockWidth - lineWidth;
+    }
+    return 0;
+}
+
+void BlitPiece(TTF_Font& font, const TextPiece& piece, SDL_Surface& block, int x, int y) {
+    if (piece.text.empty()) return;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(&font, piece.text.c_str(), ToSdl(piece.color));
+    if (!rendered) return;
+    // Pieces sit side by side: copy their pixels as they are, alpha included.
+    SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+    SDL_Rect at{x, y, rendered->w, rendered->h};
+    SDL_BlitSurface(rendered, nullptr, &block, &at);
+    SDL_FreeSurface(rendered);
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer& renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+TextCache::~TextCache() {
+    for (auto& [owner, entry] : entries_)
+        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+}
+
+const RenderedText& TextCache::Get(const void* owner, const TextStyle& style) {
+    auto found = entries_.find(owner);
+    if (found != entries_.end() && found->second.style == style) {
+        found->second.used = true;
+        return found->second.rendered;
+    }
+    if (found != entries_.end() && found->second.rendered.texture) SDL_DestroyTexture(found->second.rendered.texture);
+    Entry& entry = entries_[owner];
+    entry = Entry{style, Render(style), true};
+    return entry.rendered;
+}
+
+void TextCache::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+        it = entries_.erase(it);
+    }
+}
+
+RenderedText TextCache::Render(const TextStyle& style) {
+    ++renders_;
+    if (style.text.empty()) return {};
+    TTF_Font& font = fonts_.AtSize(style.pixels);
+    const std::vector<engine::TextRun> runs = style.richText
+                                                  ? engine::RichText::Parse(style.text, style.color)
+                                                  : std::vector<engine::TextRun>{{style.text, style.color}};
+    const auto measure = [&font](std::string_view piece) {
+        int w = 0;
+        TTF_SizeUTF8(&font, std::string(piece).c_str(), &w, nullptr);
+        return w;
+    };
+    const std::vector<TextLine> lines = TextLayout::Wrap(runs, style.wrapWidth, measure);
+    int width = 1;
+    for (const TextLine& line : lines) width = std::max(width, line.width);
+    const int lineSkip = TTF_FontLineSkip(&font);
+    const int height = lineSkip * static_cast<int>(lines.size());
+
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return {};
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 0, 0, 0, 0));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int x = LineOffset(style.justify, width, lines[i].width);
+        for (const TextPiece& piece : lines[i].pieces)
+            BlitPiece(font, piece, *block, x + piece.x, static_cast<int>(i) * lineSkip);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, block);
+    SDL_FreeSurface(block);
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return {texture, width, height};
+}

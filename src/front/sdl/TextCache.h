@@ -1,0 +1,63 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Color.h"
+#include "front/sdl/FontSet.h"
+
+// How a label is to look: everything that changes its rendered pixels.
+struct TextStyle {
+    enum class Justify { Left, Center, Right };
+
+    std::string text;
+    bool richText = true;
+    engine::Color color;
+    int pixels = 40;     // font size
+    int wrapWidth = 0;   // pixels; 0 for no wrapping
+    Justify justify = Justify::Left;
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// A label rendered once into a texture, `width` x `height` pixels; no texture for empty text.
+struct RenderedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Rendered labels kept as textures, one per label, rendered again only when the label's text,
+// size, colour or wrapping changes. The scene renderer draws every Text and InputField through it.
+class TextCache {
+public:
+    TextCache(SDL_Renderer& renderer, FontSet& fonts);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The label of `owner` (a control) in this style.
+    const RenderedText& Get(const void* owner, const TextStyle& style);
+    // Frees the labels not asked for since the last sweep (their controls are gone or hidden).
+    void Sweep();
+
+    // How many times any label was rendered.
+    size_t renders() const { return renders_; }
+    FontSet& fonts() { return fonts_; }
+
+private:
+    struct Entry {
+        TextStyle style;
+        RenderedText rendered;
+        bool used = true;
+    };
+
+    RenderedText Render(const TextStyle& style);
+
+    SDL_Renderer& renderer_;
+    FontSet& fonts_;
+    std::unordered_map<const void*, Entry> entries_;
+    size_t renders_ = 0;
+};

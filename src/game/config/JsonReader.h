@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "game/config/JsonRecord.h"
+
+// Reads records from JSON text by walking each record's field list: the game tables at start-up
+// and the save file. A key matches its field exactly, else equal but for ASCII letter case; an
+// absent key keeps the default, an unknown key is ignored, and a value of the wrong type is an
+// error naming the source (table or file), the record index and the key.
+class JsonReader {
+public:
+    // Fills `into` from `text`; `source` names the table or file in every error.
+    template <class T>
+    static void ParseInto(std::string_view text, std::string_view source, T& into) {
+        const nlohmann::json document = ParseDocument(text, source);
+        JsonReader reader(source);
+        reader.Read(document, into);
+    }
+
+    template <class T>
+    static T Parse(std::string_view text, std::string_view source) {
+        T value{};
+        ParseInto(text, source, value);
+        return value;
+    }
+
+    // One field of the record being read; called by the record's Fields.
+    template <class T>
+    void operator()(std::string_view key, T& field) {
+        const nlohmann::json* value = FindKey(*object_, key);
+        if (value == nullptr) return;
+        path_.emplace_back(std::string(key));
+        Read(*value, field);
+        path_.pop_back();
+    }
+
+private:
+    explicit JsonReader(std::string_view source) : source_(source) {}
+
+    template <class T>
+    void Read(const nlohmann::json& json, T& value) {
+        if constexpr (std::is_same_v<T, int32_t>) {
+            value = ReadInt32(json);
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+            value = ReadInt64(json);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            value = ReadBool(json);
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            value = ReadText(json);
+        } else if constexpr (std::is_enum_v<T>) {
+            static_assert(std::is_same_v<std::underlying_type_t<T>, int32_t>);
+            value = static_cast<T>(ReadInt32(json));
+        } else if constexpr (IsSharedPtr<T>::value) {
+            if (json.is_null()) {
+                value.reset();
+                return;
+            }
+            auto record = std::make_shared<typename T::element_type>();
+            Read(json, *record);
+            value = std::move(record);
+        } else if constexpr (IsVector<T>::value) {
+            ReadList(json, value);
+        } else {
+            static_assert(JsonRecord<T>, "a field type the JSON reader does not know");
+            ExpectObject(json);
+            const nlohmann::json* outer = object_;
+            object_ = &json;
+            T::Fields(*this, value);
+            object_ = outer;
+        }
+    }
+
+    template <class T>
+    void ReadList(const nlohmann::json& json, std::vector<T>& list) {
+        list.clear();
+        if (json.is_null()) return;
+        ExpectArray(json);
+        list.reserve(json.size());
+        for (size_t index = 0; index < json.size(); ++index) {
+            path_.emplace_back(index);
+            const nlohmann::json& element = json[index];
+            // A list holds records, never gaps: a null element is a fault of the text.
+            if constexpr (IsSharedPtr<T>::value) ExpectObject(element);
+            T item{};
+            Read(element, item);
+            list.push_back(std::move(item));
+            path_.pop_back();
+        }
+    }
+
+    static nlohmann::json ParseDocument(std::string_view text, std::string_view source);
+    static const nlohmann::json* FindKey(const nlohmann::json& object, std::string_view key);
+
+    int32_t ReadInt32(const nlohmann::json& json) const;
+    int64_t ReadInt64(const nlohmann::json& json) const;
+    bool ReadBool(const nlohmann::json& json) const;
+    std::optional<std::string> ReadText(const nlohmann::json& json) const;
+    void ExpectObject(const nlohmann::json& json) const;
+    void ExpectArray(const nlohmann::json& json) const;
+    [[noreturn]] void Fail(std::string_view expected, const nlohmann::json& found) const;
+    std::string Place() const;
+
+    std::string source_;
+    // Where the reader is: keys of nested objects and indices of list elements.
+    std::vector<std::variant<std::string, size_t>> path_;
+    const nlohmann::json* object_ = nullptr;
+};

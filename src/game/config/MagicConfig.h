@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/config/EquipmentQuality.h"
+
+// A magic artefact (reference record): every artefact of the table sits in the profile's list,
+// locked until the sect reaches `unlockgrade`, levelled with gold and re-rolled with stones.
+class MagicConfig {
+public:
+    std::optional<std::string> id;
+    std::optional<std::string> name;
+    std::optional<std::string> introduce;
+    int32_t grade = 0;
+    // Attack at level 1.
+    int32_t baseaggressivity = 0;
+    // Gold price of the next level.
+    int32_t gold = 0;
+    int32_t maxgrade = 0;
+    // Sect level from which the artefact can be used.
+    int32_t unlockgrade = 0;
+    // A re-roll of `grow` lands in [minrange, maxrange).
+    int32_t minrange = 0;
+    int32_t maxrange = 0;
+    EquipmentQuality quality = EquipmentQuality::拙劣;
+    // True for the single artefact in use.
+    bool isequip = false;
+    // Attack added per level above 1.
+    int32_t grow = 0;
+
+    MagicConfig() = default;
+    // `grow` is the fifth argument although it is the last field.
+    MagicConfig(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> introduce,
+                int32_t grade, int32_t grow, int32_t baseaggressivity, int32_t gold, int32_t maxgrade,
+                int32_t unlockgrade, int32_t minrange, int32_t maxrange, EquipmentQuality quality);
+    MagicConfig(const MagicConfig&) = delete;
+    MagicConfig& operator=(const MagicConfig&) = delete;
+
+    // One level up; the next level costs g·g·10 + 100 gold, g the level before.
+    void UpGrade();
+    // Re-rolls `grow` in [minrange, maxrange).
+    void Wash();
+    int32_t GetAggressivity() const;
+
+    template <class Visit, class Self>
+    static void Fields(Visit& visit, Self& self) {
+        visit("id", self.id);
+        visit("name", self.name);
+        visit("introduce", self.introduce);
+        visit("grade", self.grade);
+        visit("baseaggressivity", self.baseaggressivity);
+        visit("gold", self.gold);
+        visit("maxgrade", self.maxgrade);
+        visit("unlockgrade", self.unlockgrade);
+        visit("minrange", self.minrange);
+        visit("maxrange", self.maxrange);
+        visit("quality", self.quality);
+        visit("isequip", self.isequip);
+        visit("grow", self.grow);
+    }
+};

@@ -1,0 +1,114 @@
+#include "game/config/SaveFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/AtomicFile.h"
+#include "engine/Debug.h"
+#include "game/config/JsonReader.h"
+#include "game/config/JsonWriter.h"
+#include "game/config/SaveFileError.h"
+#include "game/tool/ConstValue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files that Load found unusable: nothing is written over them in this process.
+std::set<fs::path>& RefusedFiles() {
+    static std::set<fs::path> refused;
+    return refused;
+}
+
+fs::path Key(const fs::path& file) { return fs::absolute(file).lexically_normal(); }
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SaveFileError(file, std::string("无法读取（") + std::strerror(errno) + "）");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) throw SaveFileError(file, "无法读取（读取中断）");
+    return bytes.str();
+}
+
+std::string Unscramble(const fs::path& file, std::string_view bytes) {
+    try {
+        return ConstValue::XorEncryptDecrypt(bytes, ConstValue::JSON_KEY);
+    } catch (const std::invalid_argument& error) {
+        throw SaveFileError(file, std::string("无法解扰（") + error.what() + "）");
+    }
+}
+
+// The profile in plain JSON `text`, checked to be one the game can start from.
+std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view text) {
+    auto info = std::make_shared<UserInfo>();
+    try {
+        JsonReader::ParseInto(text, file.filename().string(), *info);
+    } catch (const std::runtime_error& error) {
+        throw SaveFileError(file, std::string("无法解析（") + error.what() + "）");
+    }
+    if (!info->roleconfig) throw SaveFileError(file, "缺少角色 roleconfig");
+    if (!info->sectconfig || !info->sectconfig->cave) throw SaveFileError(file, "缺少宗门 sectconfig 或其洞府 cave");
+    if (!SaveFile::LoginTimeOf(*info))
+        throw SaveFileError(file, "登录时间 login_time 无法解析（" + info->login_time.value_or("null") + "）");
+    return info;
+}
+
+// "20261222-180801" for the local time now.
+std::string Stamp() {
+    const engine::DateTime now = engine::DateTime::Now();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(), now.day(), now.hour(),
+                  now.minute(), now.second());
+    return text;
+}
+
+}  // namespace
+
+fs::path SaveFile::Path() { return engine::Application::persistentDataPath() / "one.txt"; }
+
+std::shared_ptr<UserInfo> SaveFile::Load(const fs::path& file) {
+    try {
+        return ParseProfile(file, Unscramble(file, ReadBytes(file)));
+    } catch (const SaveFileError&) {
+        RefusedFiles().insert(Key(file));
+        throw;
+    }
+}
+
+void SaveFile::Write(const fs::path& file, const UserInfo& info) {
+    if (RefusedFiles().contains(Key(file)))
+        throw std::runtime_error(file.string() + " could not be loaded; it is kept as it is");
+    engine::AtomicFile::WriteAtomically(file, ConstValue::XorEncryptDecrypt(ToJsonText(info), ConstValue::JSON_KEY));
+}
+
+std::string SaveFile::ToJsonText(const UserInfo& info) { return JsonWriter::Write(info); }
+
+std::optional<engine::DateTime> SaveFile::LoginTimeOf(const UserInfo& info) {
+    if (!info.login_time) return std::nullopt;
+    return engine::DateTime::Parse(*info.login_time);
+}
+
+std::string SaveFile::Decode(const fs::path& file) { return Unscramble(file, ReadBytes(file)); }
+
+std::string SaveFile::Encode(const fs::path& file) {
+    const std::shared_ptr<UserInfo> info = ParseProfile(file, ReadBytes(file));
+    return ConstValue::XorEncryptDecrypt(ToJsonText(*info), ConstValue::JSON_KEY);
+}
+
+std::optional<fs::path> SaveFile::SetAside(const fs::path& file) {
+    if (!fs::exists(file)) return std::nullopt;
+    const std::string base = file.string() + ".broken-" + Stamp();
+    fs::path target = base;
+    for (int n = 2; fs::exists(target); ++n) target = base + "-" + std::to_string(n);
+    fs::rename(file, target);
+    RefusedFiles().erase(Key(file));
+    engine::Debug::Log("存档已移到 " + target.string());
+    return target;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/DateTime.h"
+#include "game/config/UserInfo.h"
+
+// The save file "one.txt" in the data folder: the profile's JSON, scrambled with
+// ConstValue::JSON_KEY, stored as UTF-8 and replaced atomically. The profile loads and saves
+// through it; `--new-game` sets a file aside; `save decode|encode` convert it for people.
+class SaveFile {
+public:
+    // <data folder>/one.txt
+    static std::filesystem::path Path();
+
+    // Reads, unscrambles and parses a save file whose start time parses back. Anything else is
+    // a SaveFileError naming the file and the reason; the file is left as it was and no Write
+    // goes over it for the rest of the process (until SetAside moves it).
+    static std::shared_ptr<UserInfo> Load(const std::filesystem::path& file);
+    // Replaces the file with the scrambled JSON of `info`; throws when that fails, leaving the
+    // old file as it was, and refuses a file that Load found unusable.
+    static void Write(const std::filesystem::path& file, const UserInfo& info);
+
+    // The plain JSON a save writes: compact, keys in declaration order, UTF-8.
+    static std::string ToJsonText(const UserInfo& info);
+    // The start time of a loaded profile, which Load has checked.
+    static std::optional<engine::DateTime> LoginTimeOf(const UserInfo& info);
+
+    // `save decode FILE`: the plain JSON text held by a save file.
+    static std::string Decode(const std::filesystem::path& file);
+    // `save encode FILE`: the bytes of a save file for the plain JSON in `file`, which must be a
+    // profile the game can start from.
+    static std::string Encode(const std::filesystem::path& file);
+
+    // Moves `file`, if there is one, aside as "<file>.broken-<yyyymmdd-hhmmss>" (with "-2", "-3"
+    // ... when that name is taken) and returns the new name. `--new-game` calls it.
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+};

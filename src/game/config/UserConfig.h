@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/config/MapConfig.h"
+#include "game/config/UserInfo.h"
+
+// The player profile: the one object that owns the player's state (UserInfo), builds a new game
+// or reads the save file, saves it, and carries out every game action that changes it.
+class UserConfig {
+public:
+    // The profile; the first access builds it (a new game, or the save file) and may throw
+    // SaveFileError when the save file cannot be used.
+    static UserConfig& Instance();
+    // Drops the profile so that the next Instance() builds it anew (the boot and tests use it).
+    static void Reset();
+
+    UserConfig(const UserConfig&) = delete;
+    UserConfig& operator=(const UserConfig&) = delete;
+
+    // Read-only views of the state; each is the field itself.
+    const std::optional<std::string>& ID() const { return userinfo->userid; }
+    int32_t ADAmount() const { return userinfo->ad_amount; }
+    const std::optional<std::string>& SigninTime() const { return userinfo->signin_time; }
+    const std::optional<std::string>& LoginTime() const { return userinfo->login_time; }
+    const std::shared_ptr<RoleConfig>& Role() const { return userinfo->roleconfig; }
+    int64_t Gold() const { return userinfo->gold; }
+    int64_t Diamond() const { return userinfo->diamond; }
+    int32_t Endless_Index() const { return userinfo->endless_index; }
+    const std::shared_ptr<EquipmentConfig>& GetEquipmentConfig() const { return userinfo->equipmentconfig; }
+    const std::shared_ptr<SkillConfig>& GetSkillConfig() const { return userinfo->skillconfig; }
+    const std::shared_ptr<MagicConfig>& GetMagicConfig() const { return userinfo->magicconfig; }
+    const std::shared_ptr<SectConfig>& GetSectConfig() const { return userinfo->sectconfig; }
+    std::vector<std::shared_ptr<EquipmentConfig>>& EquipmentList() { return userinfo->equipment_list; }
+    std::vector<std::shared_ptr<SkillConfig>>& SkillList() { return userinfo->skill_List; }
+    std::vector<std::shared_ptr<MagicConfig>>& MagicList() { return userinfo->magic_List; }
+    std::vector<std::shared_ptr<SpiritConfig>>& SpiritList() { return userinfo->spirit_List; }
+    std::vector<std::shared_ptr<PropConfig>>& PropList() { return userinfo->prop_list; }
+    std::vector<std::shared_ptr<ChallengeConfig>>& ChallengeList() { return userinfo->challenge_List; }
+    std::vector<std::shared_ptr<ShopConfig>>& ShopList() { return userinfo->shop_List; }
+    std::vector<std::shared_ptr<DanConfig>>& DanList() { return userinfo->dan_List; }
+    // The whole record, for the fields without a view of their own.
+    UserInfo& GetUserInfo() { return *userinfo; }
+
+    // Writes the save file. A failure is logged ("存档失败") and changes nothing, neither the
+    // state in memory nor the file on disk; success logs "存档成功".
+    void Save();
+    // At start-up, hands the profile's lists to the screens that list them: under the bag panel
+    // (if the game has one) every INeed<const std::vector<std::shared_ptr<T>>&> gets its list,
+    // weapons, techniques, props and pills in that order; then likewise under the spirit panel.
+    void InitBag();
+
+    // Currency and experience (UserConfig_Currency.cpp). Each refreshes the currency bar; the
+    // rewards announce themselves as floating messages.
+    void Gold_UpdateMsg(int32_t amount);
+    void GoldUpdate(int64_t amount);
+    void Gold_Update();
+    void Diamond_Update(int32_t amount);
+    void Role_AddEp(int32_t epamount);
+    void Role_AddEpMsg(int32_t epamount);
+    // The total attack: the items in use and the character, raised by the sect's percentage in
+    // single precision.
+    int32_t Aggressivity() const;
+
+    // Challenges, sign-in and advert reward (UserConfig_Challenge.cpp).
+    // Pays a won boss and moves the ladder on: the next reserve boss joins the end of the list,
+    // the new first is unlocked, and the challenge panel follows.
+    void ChallengeSuccess(std::shared_ptr<ChallengeConfig> challengeConfig);
+    // Shows the map battle in place of the tower and starts it on the map.
+    void ChallengeMap(const MapConfig& mapConfig);
+    // The daily sign-in: the date, then diamonds and experience announced and gold silently,
+    // each the character's level times a random amount.
+    void Signin();
+    // A rewarded advert watched to its end: diamonds, and one advert fewer left today.
+    void AD_Finish();
+
+private:
+    UserConfig();
+    // Reads the save file, or builds a new game when there is none.
+    void Init();
+    void LoadSaveFile();
+    void NewGame();
+
+    static inline std::unique_ptr<UserConfig> instance;
+    std::shared_ptr<UserInfo> userinfo;
+};

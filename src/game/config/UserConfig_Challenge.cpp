@@ -1,0 +1,58 @@
+// The profile's recurring rewards: a won boss challenge with the ladder moving on, the start of a
+// map battle, the daily sign-in and a watched advert.
+#include <algorithm>
+
+#include "engine/Random.h"
+#include "game/config/UserConfig.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/ChallengePanel.h"
+#include "game/panel/panel1/LevelPanel.h"
+#include "game/tool/ConstValue.h"
+
+namespace {
+
+ChallengePanel& ShowChallengePanel(UIManager& ui) {
+    return dynamic_cast<ChallengePanel&>(ui.ShowPanel(PanelType::Challenge));
+}
+
+}  // namespace
+
+void UserConfig::ChallengeSuccess(std::shared_ptr<ChallengeConfig> challengeConfig) {
+    if (PoolManager* pool = PoolManager::Instance()) pool->OutMsg(ConstValue::SUCCESS_CHALLENGE);
+    Gold_UpdateMsg(challengeConfig->gold);
+    Diamond_Update(challengeConfig->dimoand);
+
+    auto& shown = userinfo->challenge_List;
+    auto& reserve = userinfo->all_challenge_List;
+    UIManager* ui = UIManager::Instance();
+    if (const auto won = std::find(shown.begin(), shown.end(), challengeConfig); won != shown.end()) shown.erase(won);
+    if (!reserve.empty()) {
+        const std::shared_ptr<ChallengeConfig> next = reserve.front();
+        shown.push_back(next);
+        reserve.erase(reserve.begin());
+        if (ui) ShowChallengePanel(*ui).AddPrefab(next);
+    }
+    if (!shown.empty()) {
+        shown.front()->isunlock = true;
+        if (ui) dynamic_cast<ChallengePanel&>(ui->GetPanel(PanelType::Challenge)).RefreshPrefab(shown.front());
+    }
+    if (ui) ShowChallengePanel(*ui).DestroyPrefab(challengeConfig);
+}
+
+void UserConfig::ChallengeMap(const MapConfig& mapConfig) {
+    if (UIManager* ui = UIManager::Instance()) ui->Show_LevelPanel().SetMapConfig(mapConfig);
+}
+
+void UserConfig::Signin() {
+    const int32_t grade = userinfo->roleconfig->grade;
+    userinfo->signin_time = ConstValue::GetNetDateTime().ToShortDateString();
+    Diamond_Update(grade * engine::Random::Range(10, 20));
+    GoldUpdate(grade * engine::Random::Range(20, 50));
+    Role_AddEpMsg(grade * engine::Random::Range(50, 100));
+}
+
+void UserConfig::AD_Finish() {
+    Diamond_Update(engine::Random::Range(200, 500));
+    userinfo->ad_amount -= 1;
+}

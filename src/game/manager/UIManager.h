@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "game/panel/BasePanel.h"
+#include "game/panel/PanelType.h"
+
+class EndlessPanel;
+class LevelPanel;
+
+// The panel manager: shows one panel at a time by its type, finds panels for code that refreshes
+// them, brings up the profile when the scene starts and saves it on every pause and resume.
+// One object of the scene carries it; everything reaches it through Instance().
+class UIManager : public engine::Behaviour {
+public:
+    // Null until the manager's object first becomes active, and again once it is destroyed.
+    static UIManager* Instance() { return instance; }
+
+    // Hides the panel shown now, then shows the panel of that type and returns it. When no panel
+    // answers the type the current one is already hidden and the "为空" error follows.
+    BasePanel& ShowPanel(PanelType type);
+    // The panel of that type, shown or not; a std::runtime_error "<type>为空" when none answers.
+    BasePanel& GetPanel(PanelType type);
+    // The two battle panels share the battle area outside the panel stack: each of these hides
+    // the other one and shows its own, and returns it. "<type>为空" when the scene gave none.
+    LevelPanel& Show_LevelPanel();
+    EndlessPanel& Show_EndlessPanel();
+    // The panel shown through ShowPanel, or null.
+    BasePanel* CurrentPanel() const { return panelStack.empty() ? nullptr : panelStack.back(); }
+    // Takes a panel that goes away off the list (and off the stack).
+    void ForgetPanel(const BasePanel& panel);
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // Every panel ShowPanel and GetPanel can reach, one per type; filled by the scene.
+    std::vector<BasePanel*> panelList;
+    // The map battle and the endless tower; set by the scene.
+    LevelPanel* levelPanel = nullptr;
+    EndlessPanel* endlessPanel = nullptr;
+
+private:
+    static inline UIManager* instance = nullptr;
+    // The panel now shown; never more than one entry.
+    std::vector<BasePanel*> panelStack;
+};

@@ -1,0 +1,72 @@
+#include "game/panel/panel1/BattlePanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/config/UserConfig.h"
+#include "game/tool/ConstValue.h"
+
+namespace {
+
+const std::string REPORT_TITLE = "<color=yellow>战报:</color>\n";
+const std::string GAINS_TITLE = "<color=green>收获:</color>\n";
+
+std::string HpText(int32_t hp) { return "生命:" + std::to_string(hp); }
+
+std::string RoleName() { return UserConfig::Instance().Role()->name.value_or(""); }
+
+}  // namespace
+
+void BattlePanel::Show() {
+    if (!gameObject().activeSelf()) gameObject().SetActive(true);
+}
+
+void BattlePanel::Hide() {
+    if (gameObject().activeSelf()) gameObject().SetActive(false);
+}
+
+void BattlePanel::Update() {
+    timer1 += engine::Time::deltaTime();
+    if (timer1 > INTERVAL_TIME) {
+        roundend = true;
+        timer1 -= INTERVAL_TIME;
+        Strike();
+    } else if (roundend && timer1 > INTERVAL_ROUND_TIME) {
+        roundend = false;
+        fight_Txt->text.clear();
+        NextRound();
+    }
+}
+
+void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
+    enemyConfig = enemy;
+    enemy_name_Txt->text = enemyConfig.name.value_or("");
+    enemy_hp_Txt->text = HpText(enemyConfig.hp);
+    hp_scrollbar->size = 1;
+}
+
+void BattlePanel::Strike() {
+    const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, 10);
+    if (damage < enemyConfig.hp)
+        ReportFail(damage);
+    else
+        ReportKill(damage);
+}
+
+void BattlePanel::ReportFail(int32_t damage) {
+    const int32_t hp = enemyConfig.hp;
+    const int32_t left = hp - damage;
+    hp_scrollbar->size = static_cast<float>(left) / static_cast<float>(hp);
+    enemy_hp_Txt->text = HpText(left) + "/" + std::to_string(hp);
+    fight_Txt->text = REPORT_TITLE + RoleName() + "造成伤害" + std::to_string(damage) + ",伤害少于" +
+                      enemyConfig.name.value_or("") + "的生命值\n" + ConstValue::FAIL_CHALLENGE;
+}
+
+void BattlePanel::ReportKill(int32_t damage) {
+    hp_scrollbar->size = 0;
+    enemy_hp_Txt->text = HpText(0);
+    const std::string gains = PayKill();
+    fight_Txt->text = REPORT_TITLE + RoleName() + "造成伤害" + std::to_string(damage) + ",击杀了" +
+                      enemyConfig.name.value_or("") + "\n" + ConstValue::SUCCESS_CHALLENGE + "\n" + GAINS_TITLE +
+                      gains;
+}

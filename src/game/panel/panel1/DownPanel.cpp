@@ -1,0 +1,30 @@
+#include "game/panel/panel1/DownPanel.h"
+
+#include "game/config/UserConfig.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/PanelType.h"
+
+namespace {
+void Show(PanelType type) { UIManager::Instance()->ShowPanel(type); }
+}  // namespace
+
+void DownPanel::Start() {
+    role_Btn->AddListener(&DownPanel::ShowRole);
+    other_Btn->AddListener([] { Show(PanelType::Other); });
+    spirit_Btn->AddListener([] { Show(PanelType::Spirit); });
+    map_Btn->AddListener([] { Show(PanelType::Map); });
+    bag_Btn->AddListener([] { Show(PanelType::Bag); });
+    shop_Btn->AddListener([] { Show(PanelType::Shop); });
+    sect_Btn->AddListener(&DownPanel::ShowSect);
+}
+
+void DownPanel::ShowRole() { Show(PanelType::Role); }
+
+void DownPanel::ShowSect() {
+    if (UserConfig::Instance().Role()->grade < SECT_UNLOCK_GRADE) {
+        PoolManager::Instance()->OutMsg("10级解锁");
+        return;
+    }
+    Show(PanelType::Sect);
+}

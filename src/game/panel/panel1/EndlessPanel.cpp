@@ -1,0 +1,21 @@
+#include "game/panel/panel1/EndlessPanel.h"
+
+#include "game/config/UserConfig.h"
+#include "game/manager/JsonManager.h"
+
+void EndlessPanel::Challenge_Endless() {
+    const int32_t floor = UserConfig::Instance().Endless_Index();
+    level_Txt->text = "第" + std::to_string(floor) + "层";
+    EnemyConfig enemy = JsonManager::Instance().EndlessConfigs().at(floor % FLOOR_CYCLE);
+    SetEnemyConfig(enemy.TempEnemy(floor / FLOOR_CYCLE));
+    timer1 = 0;
+    roundend = false;
+}
+
+std::string EndlessPanel::PayKill() {
+    UserConfig& profile = UserConfig::Instance();
+    profile.Role_AddEp(enemyConfig.ep);
+    profile.Diamond_Update(FLOOR_DIAMONDS);
+    profile.GetUserInfo().endless_index += 1;
+    return "经验+" + std::to_string(enemyConfig.ep) + "\n钻石+" + std::to_string(FLOOR_DIAMONDS);
+}

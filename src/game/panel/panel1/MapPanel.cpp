@@ -1,0 +1,72 @@
+#include "game/panel/panel1/MapPanel.h"
+
+#include <string>
+
+#include "game/config/UserConfig.h"
+#include "game/manager/JsonManager.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/EndlessPanel.h"
+#include "game/prefab/MapPrefab.h"
+
+namespace {
+
+int32_t Grade() { return UserConfig::Instance().Role()->grade; }
+
+StateType Realm() { return UserConfig::Instance().Role()->stateConfig.type; }
+
+void Refuse(const std::string& msg) { PoolManager::Instance()->OutMsg(msg); }
+
+}  // namespace
+
+void MapPanel::Awake() {
+    FillLists();
+    human_Btn->AddListener([this] { OnHuman(); });
+    spirit_Btn->AddListener([this] { OnSpirit(); });
+    fairyland_Btn->AddListener([this] { OnFairyland(); });
+    challenge_Btn->AddListener([this] { OnChallenge(); });
+    yao_Btn->AddListener([this] { OnEndless(); });
+}
+
+void MapPanel::FillLists() {
+    for (const MapConfig& map : JsonManager::Instance().MapConfigs()) {
+        engine::GameObject& entry = engine::Instantiate(map_Prefab, ListOf(map.type));
+        entry.GetComponent<MapPrefab>()->SetMapConfig(map);
+    }
+}
+
+engine::GameObject& MapPanel::ListOf(MapType type) const {
+    if (type == MapType::人界) return *content1;
+    if (type == MapType::灵界) return *content2;
+    return *content3;
+}
+
+void MapPanel::ShowList(engine::GameObject& list) {
+    list.SetActive(true);
+    for (engine::GameObject* content : {content1, content2, content3})
+        if (content != &list) content->SetActive(false);
+}
+
+void MapPanel::OnHuman() { ShowList(*content1); }
+
+void MapPanel::OnSpirit() {
+    if (Realm() < SPIRIT_REALM) return Refuse("角色要达到化神境");
+    if (Grade() < SPIRIT_GRADE) return Refuse("角色要达到150级");
+    ShowList(*content2);
+}
+
+void MapPanel::OnFairyland() {
+    if (Realm() < FAIRYLAND_REALM) return Refuse("角色境界不足");
+    if (Grade() < FAIRYLAND_GRADE) return Refuse("角色等级达到200");
+    ShowList(*content3);
+}
+
+void MapPanel::OnChallenge() {
+    if (Grade() < CHALLENGE_GRADE) return Refuse("100级解锁");
+    UIManager::Instance()->ShowPanel(PanelType::Challenge);
+}
+
+void MapPanel::OnEndless() {
+    if (Grade() < ENDLESS_GRADE) return Refuse("50级解锁");
+    UIManager::Instance()->Show_EndlessPanel().Challenge_Endless();
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class JsonManager;
+
+// Checks the game tables for everything the game relies on: every realm, soul stage and
+// constitution present, enough bosses and tower floors, an odds row for every shop level, an
+// item for every class the odds can draw, sound map ranges, the named stones and pills, and the
+// design rules of rising maps, floors, bosses and realms. `xiuxian tables check` and tests use it.
+class TablesCheck {
+public:
+    struct Fault {
+        std::string table;             // "json/Map"
+        std::optional<size_t> record;  // index in the table, for a list table
+        std::string key;               // the field concerned, or empty
+        std::string message;
+
+        // "json/Map: record 3, key "maxhp": ..."
+        std::string ToString() const;
+    };
+
+    // Reads the eighteen tables from `folder` (Map.json, Endless.json ...) and checks them; a
+    // table that cannot be read or parsed is one fault, and its content is not checked further.
+    static std::vector<Fault> Run(const std::filesystem::path& folder);
+    // Checks tables already loaded.
+    static std::vector<Fault> Check(const JsonManager& tables);
+
+private:
+    TablesCheck(const JsonManager& tables, std::set<std::string> unreadable)
+        : tables_(tables), unreadable_(std::move(unreadable)) {}
+
+    void CheckAll();
+    // True when every named table was read, so its content can be checked.
+    bool Readable(std::initializer_list<const char*> tables) const;
+
+    void CheckRealms();
+    void CheckSouls();
+    void CheckConstitutions();
+    void CheckMaps();
+    void CheckEndless();
+    void CheckChallenges();
+    void CheckEquipment();
+    void CheckSkills();
+    void CheckSpirits();
+    void CheckMagic();
+    void CheckShops();
+    void CheckProbabilities();
+    void CheckProps();
+    void CheckDans();
+    void CheckRole();
+    void CheckSect();
+
+    void Add(const std::string& table, std::optional<size_t> record, const std::string& key,
+             const std::string& message);
+
+    const JsonManager& tables_;
+    std::set<std::string> unreadable_;
+    std::vector<Fault> faults_;
+};

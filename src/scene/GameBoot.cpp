@@ -1,0 +1,18 @@
+#include "scene/GameBoot.h"
+
+#include "engine/Application.h"
+#include "game/config/UserConfig.h"
+#include "game/manager/JsonManager.h"
+#include "scene/CombatScreens.h"
+#include "scene/MainScreens.h"
+#include "scene/ScreenContext.h"
+
+void BootGame(engine::Scene& scene) {
+    JsonManager::Reset();
+    UserConfig::Reset();
+    const ScreenContext context = BuildFrame(scene.root());
+    BuildMainScreens(context);
+    BuildCombatScreens(context);
+    engine::Application::SetScene(&scene);
+    scene.Tick(0);
+}

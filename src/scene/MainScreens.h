@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/GameObject.h"
+#include "scene/ScreenContext.h"
+
+// The frame of the game: ground, panel manager, timer, the battle and panel areas, and the
+// floating-message pool, in drawing order. Every other builder builds into what it returns.
+ScreenContext BuildFrame(engine::GameObject& canvas);
+
+// The screens around every panel: the currency bar on top, the navigation bar at the bottom and
+// the start screen over everything.
+void BuildMainScreens(const ScreenContext& context);

@@ -1,0 +1,58 @@
+#include "engine/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RangeCase {
+    const char* name;
+    int32_t a, b;
+};
+
+class RandomRangeTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(RandomRangeTest, DrawsStayInTheHalfOpenRangeAndReachBothEnds) {
+    const auto [name, a, b] = GetParam();
+    engine::Random::Seed(7);
+    std::set<int32_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int32_t value = engine::Random::Range(a, b);
+        ASSERT_GE(value, a);
+        ASSERT_LT(value, b);
+        seen.insert(value);
+    }
+    if (static_cast<int64_t>(b) - a <= 10) {
+        EXPECT_EQ(*seen.begin(), a);
+        EXPECT_EQ(*seen.rbegin(), b - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomRangeTest,
+                         testing::Values(RangeCase{"CoinFlip", 0, 2}, RangeCase{"Negative", -5, 3},
+                                         RangeCase{"SingleValue", 41, 42},
+                                         RangeCase{"WholeInt32", std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RandomTest, AnEmptyOrReversedRangeGivesItsLowerBound) {
+    for (const auto& [a, b] : {std::pair{5, 5}, std::pair{5, 3}, std::pair{-1, -9}}) EXPECT_EQ(engine::Random::Range(a, b), a);
+}
+
+TEST(RandomTest, TheSameSeedRepeatsTheSequence) {
+    const auto draw = [](uint64_t seed) {
+        engine::Random::Seed(seed);
+        std::vector<int32_t> values;
+        for (int i = 0; i < 20; ++i) values.push_back(engine::Random::Range(0, 1000000));
+        return values;
+    };
+    EXPECT_EQ(draw(42), draw(42));
+    EXPECT_NE(draw(42), draw(43));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "front/sdl/TextLayout.h"
+
+namespace {
+
+// Every character is 10 pixels wide, whatever its script.
+int Measure(std::string_view text) {
+    int characters = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++characters;
+    return characters * 10;
+}
+
+std::vector<std::string> LineTexts(const std::vector<TextLine>& lines) {
+    std::vector<std::string> texts;
+    for (const TextLine& line : lines) {
+        std::string text;
+        for (const TextPiece& piece : line.pieces) text += piece.text;
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+std::vector<std::string> Wrap(const std::string& text, int maxWidth) {
+    return LineTexts(TextLayout::Wrap({{text, engine::Color::White()}}, maxWidth, Measure));
+}
+
+TEST(TextLayout, BreaksAtExplicitLineBreaksOnly_WhenNotWrapping) {
+    EXPECT_EQ(Wrap("境界 筑基\n攻击 120\n\n完", 0), (std::vector<std::string>{"境界 筑基", "攻击 120", "", "完"}));
+}
+
+TEST(TextLayout, WrapsBetweenWordsAndDropsTheSpaceAtTheBreak) {
+    EXPECT_EQ(Wrap("gold 1200 earned today", 100), (std::vector<std::string>{"gold 1200", "earned", "today"}));
+}
+
+TEST(TextLayout, WrapsChineseBetweenAnyTwoCharacters) {
+    EXPECT_EQ(Wrap("每两秒获得一枚金币", 40), (std::vector<std::string>{"每两秒获", "得一枚金", "币"}));
+}
+
+TEST(TextLayout, NeverStartsALineWithClosingPunctuation) {
+    EXPECT_EQ(Wrap("数量不足，请稍后", 40), (std::vector<std::string>{"数量不足，", "请稍后"}));
+}
+
+TEST(TextLayout, BreaksAWordWiderThanTheLineIntoCharacters) {
+    EXPECT_EQ(Wrap("1234567890", 40), (std::vector<std::string>{"1234", "5678", "90"}));
+}
+
+TEST(TextLayout, KeepsEachRunsColourAndPosition) {
+    const engine::Color red{1, 0, 0, 1};
+    const auto lines = TextLayout::Wrap({{"获得", engine::Color::White()}, {"100", red}, {"金币", engine::Color::White()}},
+                                        40, Measure);
+    ASSERT_EQ(LineTexts(lines), (std::vector<std::string>{"获得", "100金", "币"}));
+    ASSERT_EQ(lines[1].pieces.size(), 2u);
+    EXPECT_EQ(lines[1].pieces[0].color, red);
+    EXPECT_EQ(lines[1].pieces[1].x, 30);
+    EXPECT_EQ(lines[1].width, 40);
+}
+
+}  // namespace

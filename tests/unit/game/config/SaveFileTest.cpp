@@ -1,0 +1,169 @@
+#include "game/config/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "ProfileTest.h"
+#include "game/config/SaveFileError.h"
+
+namespace {
+
+using Saving = ProfileTest;
+using UnusableSaveFile = ProfileTest;
+using SaveTools = ProfileTest;
+
+std::string Scramble(const std::string& text) { return ConstValue::XorEncryptDecrypt(text, ConstValue::JSON_KEY); }
+
+TEST_F(Saving, WritesTheScrambledJsonOfTheProfileAndLogsSuccess) {
+    UserConfig& profile = UserConfig::Instance();
+    profile.GetUserInfo().gold = 42;
+    profile.Save();
+    EXPECT_EQ(ReadBytes(SavePath()), Scramble(SaveFile::ToJsonText(profile.GetUserInfo())));
+    EXPECT_TRUE(LoggedStartingWith(kInfo, "存档成功"));
+    EXPECT_FALSE(LoggedStartingWith(kError, "存档失败"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "one.txt.tmp"));
+}
+
+TEST_F(Saving, AFailedSaveIsLoggedAndKeepsTheOldFileAndTheStateInMemory) {
+    // Tests run as root, so a read-only folder would not stop the write: something else holds
+    // the name the save writes to first, or the folder is gone.
+    const struct {
+        const char* name;
+        void (*obstruct)(const std::filesystem::path& dataDir);
+    } obstacles[] = {
+        {"a folder holds the temporary name",
+         [](const std::filesystem::path& dir) { std::filesystem::create_directory(dir / "one.txt.tmp"); }},
+        {"the data path is a file",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::remove_all(dir);
+             WriteBytes(dir, "not a folder");
+         }},
+    };
+    for (const auto& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        UserConfig& profile = UserConfig::Instance();
+        profile.GetUserInfo().gold = 10;
+        profile.Save();
+        const std::string before = ReadBytes(SavePath());
+
+        profile.GetUserInfo().gold = 99;
+        obstacle.obstruct(dataDir);
+        logged.clear();
+        profile.Save();
+        EXPECT_TRUE(LoggedStartingWith(kError, "存档失败"));
+        EXPECT_FALSE(LoggedStartingWith(kInfo, "存档成功"));
+        EXPECT_EQ(profile.Gold(), 99);
+        if (std::filesystem::is_directory(dataDir)) {
+            EXPECT_EQ(ReadBytes(SavePath()), before);
+        }
+        std::filesystem::remove_all(dataDir);
+    }
+}
+
+// The game's own save of a new game whose start time reads "昨天".
+std::string SaveWithUnparsableStartTime() {
+    UserInfo info;
+    info.roleconfig = std::make_shared<RoleConfig>();
+    info.sectconfig = std::make_shared<SectConfig>();
+    info.sectconfig->cave = std::make_shared<CaveConfig>();
+    info.login_time = "昨天";
+    return Scramble(SaveFile::ToJsonText(info));
+}
+
+TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWrittenOver) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"not UTF-8", "\xff\xfe\x00garbage", "无法解扰"},
+        {"empty", "", "无法解析"},
+        {"cut-off JSON", Scramble("{\"gold\":1,\"roleconfig\":{"), "无法解析"},
+        {"a field of the wrong type", Scramble("{\"gold\":\"much\"}"), "gold"},
+        {"no character", Scramble("{\"gold\":1}"), "roleconfig"},
+        {"a start time that does not parse", SaveWithUnparsableStartTime(), "login_time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(dataDir);
+        WriteBytes(SavePath(), c.bytes);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                UserConfig::Instance();
+                ADD_FAILURE() << "the profile was built from an unusable file";
+            } catch (const SaveFileError& error) {
+                EXPECT_EQ(error.file(), SavePath());
+                EXPECT_NE(std::string(error.what()).find(SavePath().string()), std::string::npos) << error.what();
+                EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.reason();
+            }
+        }
+        // Nothing in this process may replace it, whatever asks.
+        UserInfo other;
+        EXPECT_ANY_THROW(SaveFile::Write(SavePath(), other));
+        EXPECT_EQ(ReadBytes(SavePath()), c.bytes);
+        EXPECT_FALSE(std::filesystem::exists(dataDir / "one.txt.tmp"));
+        std::filesystem::remove(SavePath());
+    }
+}
+
+TEST_F(UnusableSaveFile, SetAsideForANewGameKeepsItsBytesUnderAStampedName) {
+    const std::string broken = "\xff broken";
+    WriteBytes(SavePath(), broken);
+    EXPECT_THROW(UserConfig::Instance(), SaveFileError);
+
+    const std::optional<std::filesystem::path> moved = SaveFile::SetAside(SavePath());
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(moved->parent_path(), dataDir);
+    EXPECT_TRUE(std::regex_match(moved->filename().string(), std::regex(R"(one\.txt\.broken-\d{8}-\d{6})")))
+        << *moved;
+    EXPECT_EQ(ReadBytes(*moved), broken);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    UserConfig& profile = UserConfig::Instance();
+    EXPECT_EQ(profile.Gold(), 0);
+    profile.Save();
+    EXPECT_TRUE(LoggedStartingWith(kInfo, "存档成功"));
+    EXPECT_EQ(ReadBytes(*moved), broken);
+}
+
+TEST_F(UnusableSaveFile, SetAsideNeverReplacesAnEarlierBrokenFile) {
+    WriteBytes(SavePath(), "first");
+    const auto first = SaveFile::SetAside(SavePath()).value();
+    WriteBytes(SavePath(), "second");
+    const auto second = SaveFile::SetAside(SavePath()).value();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(ReadBytes(first), "first");
+    EXPECT_EQ(ReadBytes(second), "second");
+    EXPECT_FALSE(SaveFile::SetAside(SavePath()).has_value()) << "nothing to set aside";
+}
+
+TEST_F(SaveTools, DecodeThenEncodeGivesTheSameBytes) {
+    UserConfig& profile = UserConfig::Instance();
+    profile.Role()->name = "韩立 😀";
+    auto weapon = std::make_shared<EquipmentConfig>();
+    weapon->name = "青锋剑";
+    weapon->isequip = true;
+    profile.EquipmentList().push_back(weapon);
+    profile.GetUserInfo().equipmentconfig = weapon;
+    profile.Save();
+
+    const std::string plain = SaveFile::Decode(SavePath());
+    EXPECT_EQ(plain, SaveFile::ToJsonText(profile.GetUserInfo()));
+    const std::filesystem::path edited = dataDir / "plain.json";
+    WriteBytes(edited, plain + "\n");
+    EXPECT_EQ(SaveFile::Encode(edited), ReadBytes(SavePath()));
+}
+
+TEST_F(SaveTools, EncodeRefusesJsonTheGameCouldNotStartFrom) {
+    std::filesystem::create_directories(dataDir);
+    const std::filesystem::path plain = dataDir / "plain.json";
+    WriteBytes(plain, "{\"gold\":1}");
+    EXPECT_THROW(SaveFile::Encode(plain), SaveFileError);
+    EXPECT_THROW(SaveFile::Decode(dataDir / "missing.txt"), SaveFileError);
+}
+
+}  // namespace

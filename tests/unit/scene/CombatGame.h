@@ -1,0 +1,81 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Scrollbar.h"
+#include "engine/Text.h"
+#include "front/headless/Selector.h"
+#include "game/config/UserConfig.h"
+#include "game/manager/PoolManager.h"
+#include "support/BootedGame.h"
+
+// A booted game set up for fights: the idle income stopped so balances move only by the fight,
+// the start-up messages taken, and helpers to reach objects by driver selectors, tap buttons
+// and fix the character's total attack and the next random rolls.
+class CombatGame : public BootedGame {
+protected:
+    void SetUp() override {
+        BootedGame::SetUp();
+        scene->root().Find("CorManager")->SetActive(false);
+        Messages();
+    }
+
+    UserConfig& Profile() { return UserConfig::Instance(); }
+    UserInfo& Info() { return UserConfig::Instance().GetUserInfo(); }
+    RoleConfig& Role() { return *UserConfig::Instance().Role(); }
+
+    engine::GameObject& Object(const std::string& selector) {
+        engine::GameObject* object = Selector(selector).Find(scene->root());
+        if (!object) throw std::runtime_error("no object " + selector);
+        return *object;
+    }
+    bool Active(const std::string& selector) { return Object(selector).activeInHierarchy(); }
+    size_t Count(const std::string& selector) { return Selector(selector).Count(scene->root()); }
+    const std::string& TextOf(const std::string& selector) { return Object(selector).GetComponent<engine::Text>()->text; }
+    float GaugeOf(const std::string& selector) { return Object(selector).GetComponent<engine::Scrollbar>()->size; }
+
+    // Clicks a button as a player can: only one that is on screen.
+    void Tap(const std::string& selector) {
+        engine::GameObject& object = Object(selector);
+        if (!object.activeInHierarchy()) throw std::runtime_error(selector + " is not on screen");
+        object.GetComponent<engine::Button>()->Click();
+    }
+
+    // Every floating message sent since the last call, in order.
+    std::vector<std::string> Messages() { return PoolManager::Instance()->TakeSentTexts(); }
+
+    // Makes the total attack exactly `attack`: nothing in use, no level, passive, soul, realm,
+    // constitution or sect bonus, and the character's base attack set to it.
+    void SetAttack(int32_t attack) {
+        RoleConfig& role = Role();
+        role.baseaggressivity = attack;
+        role.temp = 0;
+        role.passivegrade = 0;
+        role.soulConfig.aggressivity = 0;
+        role.stateConfig.aggressivity = 0;
+        role.constitutionConfig.value = 0;
+        Info().sectconfig->temp = 0;
+        Info().equipmentconfig = nullptr;
+        Info().skillconfig = nullptr;
+        Info().magicconfig = nullptr;
+        Info().spiritconfig = nullptr;
+        ASSERT_EQ(Profile().Aggressivity(), attack);
+    }
+
+    // Seeds the random generator so that its next draw in [0, 10) is `roll`.
+    static void NextRollIs(int32_t roll) {
+        for (uint64_t seed = 1;; ++seed) {
+            engine::Random::Seed(seed);
+            if (engine::Random::Range(0, 10) != roll) continue;
+            engine::Random::Seed(seed);
+            return;
+        }
+    }
+};

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "game/config/UserConfig.h"
+#include "game/manager/CorManager.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/UpPanel.h"
+#include "scene/Theme.h"
+#include "support/BootedGame.h"
+
+namespace {
+
+using MainScreensTest = BootedGame;
+
+engine::Text& Label(engine::Scene& scene, const char* name) {
+    return *scene.root().Find(name)->GetComponent<engine::Text>();
+}
+
+TEST_F(MainScreensTest, TheCurrencyBarShowsTheNewGamesBalancesOnceBooted) {
+    EXPECT_EQ(Label(*scene, "gold_Txt").text, "金币:0");
+    EXPECT_EQ(Label(*scene, "diamond_Txt").text, "钻石:0");
+}
+
+TEST_F(MainScreensTest, TheCurrencyBarWritesBalancesInFullWithTheirSign) {
+    UpPanel& bar = *UpPanel::Instance();
+    bar.Update_Gold(12345678901);
+    bar.Update_Diamond(-42);
+    EXPECT_EQ(Label(*scene, "gold_Txt").text, "金币:12345678901");
+    EXPECT_EQ(Label(*scene, "diamond_Txt").text, "钻石:-42");
+    bar.Update_Gold(INT64_MIN);
+    EXPECT_EQ(Label(*scene, "gold_Txt").text, "金币:-9223372036854775808");
+}
+
+TEST_F(MainScreensTest, ExactlyTwoSecondsOfFramesDoNotTickTheIdleIncome) {
+    scene->Tick(2.0f);
+    EXPECT_EQ(UserConfig::Instance().Gold(), 0);
+    EXPECT_FLOAT_EQ(CorManager::Instance()->Timer(), 2.0f);
+    scene->Tick(0.01f);
+    EXPECT_EQ(UserConfig::Instance().Gold(), 1);
+    EXPECT_EQ(Label(*scene, "gold_Txt").text, "金币:1");
+}
+
+TEST_F(MainScreensTest, ALongFrameTicksOnceAndCarriesTheRestOver) {
+    scene->Tick(4.5f);
+    EXPECT_EQ(UserConfig::Instance().Gold(), 1);
+    EXPECT_FLOAT_EQ(CorManager::Instance()->Timer(), 2.5f);
+    scene->Tick(0.25f);
+    EXPECT_EQ(UserConfig::Instance().Gold(), 2);
+    EXPECT_FLOAT_EQ(CorManager::Instance()->Timer(), 0.75f);
+}
+
+TEST_F(MainScreensTest, EveryPauseAndEveryResumeWritesTheSaveFile) {
+    ASSERT_FALSE(std::filesystem::exists(SavePath()));
+    for (const bool paused : {true, false, true}) {
+        std::filesystem::remove(SavePath());
+        engine::Application::Pause(paused);
+        EXPECT_TRUE(std::filesystem::exists(SavePath())) << (paused ? "pause" : "resume");
+    }
+}
+
+TEST_F(MainScreensTest, NamedActionsRepeatEveryMinuteUntilRemoved) {
+    CorManager& timer = *CorManager::Instance();
+    int runs = 0;
+    timer.AddCor("refine", [&] { ++runs; });
+    EXPECT_THROW(timer.AddCor("refine", [] {}), std::invalid_argument);
+    for (int second = 0; second < 59; ++second) scene->Tick(1);
+    EXPECT_EQ(runs, 0);
+    scene->Tick(1);
+    EXPECT_EQ(runs, 1);
+    for (int second = 0; second < 60; ++second) scene->Tick(1);
+    EXPECT_EQ(runs, 2);
+    timer.RemoveCor("refine");
+    EXPECT_FALSE(timer.IsRunning("refine"));
+    for (int second = 0; second < 120; ++second) scene->Tick(1);
+    EXPECT_EQ(runs, 2);
+    EXPECT_THROW(timer.RemoveCor("refine"), std::out_of_range);
+}
+
+TEST_F(MainScreensTest, TheSceneSingletonsAreSetAndLetGoWithTheScene) {
+    EXPECT_NE(UIManager::Instance(), nullptr);
+    EXPECT_NE(PoolManager::Instance(), nullptr);
+    EXPECT_NE(CorManager::Instance(), nullptr);
+    EXPECT_NE(UpPanel::Instance(), nullptr);
+    engine::Application::SetScene(nullptr);
+    scene.reset();
+    EXPECT_EQ(UIManager::Instance(), nullptr);
+    EXPECT_EQ(PoolManager::Instance(), nullptr);
+    EXPECT_EQ(CorManager::Instance(), nullptr);
+    EXPECT_EQ(UpPanel::Instance(), nullptr);
+}
+
+TEST_F(MainScreensTest, EveryTextIsReadableAndEveryButtonEasyToHit) {
+    std::vector<std::string> faults;
+    scene->ForEachObject([&](engine::GameObject& object) {
+        if (const auto* text = object.GetComponent<engine::Text>(); text && text->fontSize < Theme::kTextSmall)
+            faults.push_back(object.name() + " text " + std::to_string(text->fontSize));
+        if (object.GetComponent<engine::Button>() && object.rect.h < 96)
+            faults.push_back(object.name() + " height " + std::to_string(object.rect.h));
+    });
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+TEST_F(MainScreensTest, TheNavigationBarHoldsItsSevenButtonsInOrderAcrossTheBottom) {
+    engine::GameObject& bar = *scene->root().Find("DownPanel");
+    std::vector<std::string> names;
+    float right = 0;
+    for (const auto& child : bar.children()) {
+        if (!child->GetComponent<engine::Button>()) continue;
+        names.push_back(child->name());
+        EXPECT_GE(child->rect.x, right) << child->name();
+        right = child->rect.x + child->rect.w;
+        EXPECT_FALSE(child->GetComponent<engine::Text>()->text.empty()) << child->name();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"map_Btn", "spirit_Btn", "bag_Btn", "role_Btn", "shop_Btn",
+                                               "sect_Btn", "other_Btn"}));
+    EXPECT_LE(right, Theme::kCanvasWidth);
+    EXPECT_EQ(bar.rect.y + bar.rect.h, Theme::kCanvasHeight);
+}
+
+}  // namespace
