@@ -44,7 +44,8 @@ private:
     template <class T>
     static void AddCopies(std::vector<std::shared_ptr<T>>& into, const std::vector<std::shared_ptr<T>>& table,
                           size_t count) {
-        for (size_t i = 0; i < count && !table.empty(); ++i) into.push_back(std::make_shared<T>(*table[i % table.size()]));
+        for (size_t i = 0; i < count && !table.empty(); ++i)
+            into.push_back(std::make_shared<T>(*table[i % table.size()]));
     }
 
     static void Fill(UserConfig& profile) {

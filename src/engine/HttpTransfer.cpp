@@ -1,5 +1,7 @@
 #include "engine/HttpTransfer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine {
@@ -40,7 +42,7 @@ HttpTransfer::HttpTransfer(const std::string& url, std::chrono::milliseconds tim
     curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(0, timeout.count())));
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);

@@ -32,6 +32,11 @@ SDL_Renderer* OpenRenderer(SDL_Window& window) {
     return renderer;
 }
 
+std::runtime_error NoDisplay(const std::string& cause) {
+    return std::runtime_error("cannot open the game window: no display available (" + cause +
+                              "); set DISPLAY or WAYLAND_DISPLAY, or play without a window with --headless or --script");
+}
+
 void SleepUntil(Uint64 deadline) {
     const Uint64 now = SDL_GetPerformanceCounter();
     if (now >= deadline) return;
@@ -46,10 +51,13 @@ GameWindow::VideoSession::VideoSession() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot open the game window: no display available (") + SDL_GetError() +
-                                 "); set DISPLAY or WAYLAND_DISPLAY, or play without a window with --headless "
-                                 "or --script");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw NoDisplay(SDL_GetError());
+    // Without a display SDL settles for a driver that shows nothing; only on request is that a window.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplay("only the " + driver + " video driver is available");
+    }
 }
 
 GameWindow::VideoSession::~VideoSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }

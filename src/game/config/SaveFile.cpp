@@ -29,6 +29,10 @@ std::set<fs::path>& RefusedFiles() {
 fs::path Key(const fs::path& file) { return fs::absolute(file).lexically_normal(); }
 
 std::string ReadBytes(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) throw SaveFileError(file, "无法读取（文件不存在）");
+    if (!fs::is_regular_file(status)) throw SaveFileError(file, "无法读取（不是文件）");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SaveFileError(file, std::string("无法读取（") + std::strerror(errno) + "）");
     std::ostringstream bytes;
@@ -54,7 +58,8 @@ std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view te
         throw SaveFileError(file, std::string("无法解析（") + error.what() + "）");
     }
     if (!info->roleconfig) throw SaveFileError(file, "缺少角色 roleconfig");
-    if (!info->sectconfig || !info->sectconfig->cave) throw SaveFileError(file, "缺少宗门 sectconfig 或其洞府 cave");
+    if (!info->sectconfig || !info->sectconfig->cave)
+        throw SaveFileError(file, "缺少宗门 sectconfig 或其洞府 cave");
     if (!SaveFile::LoginTimeOf(*info))
         throw SaveFileError(file, "登录时间 login_time 无法解析（" + info->login_time.value_or("null") + "）");
     return info;

@@ -82,9 +82,10 @@ void CheckUniqueIds(const std::vector<std::shared_ptr<Item>>& items, const char*
             continue;
         }
         const auto [first, inserted] = seen.emplace(*items[i]->id, i);
-        if (!inserted)
+        if (!inserted) {
             AddFault(faults, table, i, "id",
                      "repeats the id " + Text(items[i]->id) + " of record " + std::to_string(first->second));
+        }
     }
 }
 
@@ -122,6 +123,8 @@ void CheckOdds(const std::vector<Row>& rows, const char* table, const Items& ite
     }
 }
 
+// Stones and pills are found by name, so each named one must be there once, and the sect must be
+// able to reach the level each asks for.
 template <class Goods>
 void CheckGoods(const std::vector<std::shared_ptr<Goods>>& goods, const char* table,
                 std::initializer_list<const char*> required, std::optional<int32_t> sectMaxGrade, Faults& faults) {
@@ -132,9 +135,10 @@ void CheckGoods(const std::vector<std::shared_ptr<Goods>>& goods, const char* ta
             continue;
         }
         const auto [first, inserted] = names.emplace(*goods[i]->name, i);
-        if (!inserted)
+        if (!inserted) {
             AddFault(faults, table, i, "name",
                      "repeats the name " + Text(goods[i]->name) + " of record " + std::to_string(first->second));
+        }
         if (goods[i]->gold < 0) AddFault(faults, table, i, "gold", "a price below 0");
         if (sectMaxGrade && goods[i]->grade > *sectMaxGrade) {
             AddFault(faults, table, i, "grade",
@@ -142,8 +146,9 @@ void CheckGoods(const std::vector<std::shared_ptr<Goods>>& goods, const char* ta
         }
     }
     for (const char* name : required) {
-        if (!names.count(name))
+        if (!names.count(name)) {
             AddFault(faults, table, std::nullopt, "name", std::string("no record named \"") + name + "\"");
+        }
     }
 }
 
@@ -170,12 +175,6 @@ std::vector<TablesCheck::Fault> TablesCheck::Run(const std::filesystem::path& fo
         });
     TablesCheck check(tables, std::move(unreadable));
     check.faults_ = std::move(unreadableFaults);
-    check.CheckAll();
-    return check.faults_;
-}
-
-std::vector<TablesCheck::Fault> TablesCheck::Check(const JsonManager& tables) {
-    TablesCheck check(tables, {});
     check.CheckAll();
     return check.faults_;
 }

@@ -29,8 +29,6 @@ public:
     // Reads the eighteen tables from `folder` (Map.json, Endless.json ...) and checks them; a
     // table that cannot be read or parsed is one fault, and its content is not checked further.
     static std::vector<Fault> Run(const std::filesystem::path& folder);
-    // Checks tables already loaded.
-    static std::vector<Fault> Check(const JsonManager& tables);
 
 private:
     TablesCheck(const JsonManager& tables, std::set<std::string> unreadable)

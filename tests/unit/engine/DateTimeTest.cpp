@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -99,6 +100,7 @@ struct HttpDateCase {
     const char* zone;
     const char* header;
     const char* local;
+    friend std::ostream& operator<<(std::ostream& out, const HttpDateCase& c) { return out << c.header; }
 };
 
 class HttpDateTest : public LocalZoneTest, public testing::WithParamInterface<HttpDateCase> {};

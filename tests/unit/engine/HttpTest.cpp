@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +53,7 @@ struct FailureCase {
     const char* name;
     std::string (*url)(LocalHttpServer& plain, LocalHttpServer& tls);
     const char* errorMentions;
+    friend std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.name; }
 };
 
 class HttpFailureTest : public testing::TestWithParam<FailureCase> {};

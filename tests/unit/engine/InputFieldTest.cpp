@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace {
 struct TypingCase {
     const char* typed;
     const char* kept;
+    friend std::ostream& operator<<(std::ostream& out, const TypingCase& c) { return out << '"' << c.typed << '"'; }
 };
 
 class IntegerTypingTest : public testing::TestWithParam<TypingCase> {};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 struct RangeCase {
     const char* name;
     int32_t a, b;
+    friend std::ostream& operator<<(std::ostream& out, const RangeCase& c) { return out << c.name; }
 };
 
 class RandomRangeTest : public testing::TestWithParam<RangeCase> {};

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +75,7 @@ struct EndingCase {
     const char* name;
     Ending ending;
     Log expected;
+    friend std::ostream& operator<<(std::ostream& out, const EndingCase& c) { return out << c.name; }
 };
 
 class RoutineEndingTest : public RoutineTest, public testing::WithParamInterface<EndingCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ struct ActivationCase {
     const char* name;
     std::vector<std::pair<char, bool>> steps;  // 'p' parent or 'c' child, SetActive(value)
     Log expected;
+    friend std::ostream& operator<<(std::ostream& out, const ActivationCase& c) { return out << c.name; }
 };
 
 class SceneActivationTest : public SceneTest, public testing::WithParamInterface<ActivationCase> {};
@@ -123,6 +125,7 @@ struct FrameCase {
     float deltaTime;
     int frames;
     long fixedSteps;
+    friend std::ostream& operator<<(std::ostream& out, const FrameCase& c) { return out << c.name; }
 };
 
 class SceneFrameTest : public SceneTest, public testing::WithParamInterface<FrameCase> {};
@@ -188,9 +191,11 @@ TEST_F(SceneTest, ABehaviourDestroyingItselfInUpdateIsGoneAndItsSiblingsRunOn) {
     EXPECT_EQ(Take(), (Log{"sibling.Update"}));
 }
 
-TEST_F(SceneTest, DestroyingChildrenFromOnDestroyTellsEachOnce) {
+TEST_F(SceneTest, DestroyingObjectsOfADyingTreeFromOnDestroyTellsEachOnce) {
     Probe& parent = ProbeOn(scene.root(), "parent");
-    ProbeOn(parent.gameObject(), "a");
+    ProbeOn(parent.gameObject(), "a").onDestroy = [](Probe& self) {
+        engine::Destroy(*self.gameObject().parent()->Find("b"));  // takes its neighbour along
+    };
     ProbeOn(parent.gameObject(), "b");
     parent.onDestroy = [](Probe& self) {
         std::vector<engine::GameObject*> children;

@@ -108,9 +108,9 @@ TEST_F(EndlessTowerTest, AFailureRetriesTheSameFloorEverySixSecondsAndEarnsNothi
                                 Entry(3).name.value_or("") + "的生命值\n挑战失败");
         EXPECT_EQ(TextOf("EndlessPanel/enemy_hp_Txt"), "生命:" + std::to_string(hp - 9) + "/" + std::to_string(hp));
         EXPECT_FLOAT_EQ(GaugeOf("EndlessPanel/hp_scrollbar"), static_cast<float>(hp - 9) / hp);
-        scene->Tick(1.99f);
+        scene->Tick(1.98f);
         EXPECT_NE(Report(), "");
-        scene->Tick(0.01f);
+        scene->Tick(0.02f);
         EXPECT_EQ(Report(), "") << "attempt " << attempt;
         EXPECT_EQ(Tower().Timer(), 0.0f) << "each attempt starts from nothing";
         EXPECT_EQ(TextOf("EndlessPanel/level_Txt"), "第3层");

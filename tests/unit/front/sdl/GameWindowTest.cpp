@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VirtualDisplay.h"
@@ -87,11 +88,27 @@ TEST_F(GameWindowTest, RunPlaysFramesUntilAQuitEventThenPausesAndReturnsZero) {
     EXPECT_TRUE(probe->pauses.back());
 }
 
-TEST(GameWindowWithoutDisplay, FailsWithAClearMessage) {
-    const char* saved = std::getenv("DISPLAY");
-    const std::string display = saved ? saved : "";
-    unsetenv("DISPLAY");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+// Without DISPLAY or WAYLAND_DISPLAY: SDL either finds no driver (x11 asked for) or settles for one
+// that shows nothing (none asked for); both are "no display".
+class GameWindowWithoutDisplay : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+            if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        if (GetParam()) SDL_SetHint(SDL_HINT_VIDEODRIVER, GetParam());
+        else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    void TearDown() override {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+    }
+    std::vector<std::pair<std::string, std::string>> saved;
+};
+
+TEST_P(GameWindowWithoutDisplay, FailsWithAClearMessage) {
     engine::Scene scene;
     try {
         GameWindow window(scene, WindowOptions{});
@@ -99,7 +116,11 @@ TEST(GameWindowWithoutDisplay, FailsWithAClearMessage) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("no display available"), std::string::npos) << error.what();
     }
-    if (saved) setenv("DISPLAY", display.c_str(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, GameWindowWithoutDisplay, testing::Values("x11", nullptr),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param ? info.param : "any");
+                         });
 
 }  // namespace

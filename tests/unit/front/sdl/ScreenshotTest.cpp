@@ -9,12 +9,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/Screenshot.h"
+#include "support/BootedGame.h"
 
 namespace {
 
@@ -137,6 +139,40 @@ TEST_F(ScreenshotTest, AMissingFontFileIsAClearError) {
 
 TEST_F(ScreenshotTest, AnUnwritablePathIsAnError) {
     EXPECT_THROW(SaveScreenshot(scene, "/nonexistent-folder/shot.png"), std::runtime_error);
+}
+
+// The booted game past its start screen: the currency bar and the navigation bar hold text.
+class GameScreenshotTest : public BootedGame {
+protected:
+    void TearDown() override {
+        std::filesystem::remove(png);
+        BootedGame::TearDown();
+    }
+    // Pixels of the object's rectangle that differ from its parent bar's own colour.
+    int TextPixels(const Png& shot, const char* bar, const char* label) {
+        engine::GameObject* barObject = scene->root().Find(bar);
+        engine::GameObject* labelObject = barObject ? barObject->Find(label) : nullptr;
+        if (!labelObject || !barObject->GetComponent<engine::Image>()) return -1;
+        const engine::Color c = barObject->GetComponent<engine::Image>()->color;
+        const auto byte = [](float v) { return static_cast<uint8_t>(v * 255 + 0.5f); };
+        const Pixel ground{byte(c.r), byte(c.g), byte(c.b), 255};
+        const engine::Rect r = labelObject->rect;
+        const int x = static_cast<int>(barObject->rect.x + r.x), y = static_cast<int>(barObject->rect.y + r.y);
+        return Differing(shot, x, y, x + static_cast<int>(r.w), y + static_cast<int>(r.h), ground);
+    }
+    std::filesystem::path png = dataDir.parent_path() / ("xiuxian-game-shot-" + std::to_string(::getpid()) + ".png");
+};
+
+TEST_F(GameScreenshotTest, TheBarsOfTheMainScreenShowTheirText) {
+    engine::GameObject* start = scene->root().Find("start_Btn");
+    ASSERT_NE(start, nullptr);
+    start->GetComponent<engine::Button>()->Click();
+    scene->Tick(1.0f / 60);
+    SaveScreenshot(*scene, png);
+    const Png shot = ReadPng(png);
+    ASSERT_EQ(shot.width, 1080);
+    EXPECT_GT(TextPixels(shot, "UpPanel", "gold_Txt"), 200);
+    EXPECT_GT(TextPixels(shot, "UpPanel", "diamond_Txt"), 200);
 }
 
 }  // namespace

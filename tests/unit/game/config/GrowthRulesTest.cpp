@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/Random.h"
 #include "game/config/CaveConfig.h"
 #include "game/config/EnemyConfig.h"
@@ -11,19 +13,6 @@
 #include "game/config/ShopConfig.h"
 #include "game/config/SkillConfig.h"
 #include "game/config/SpiritConfig.h"
-
-namespace {
-
-RoleConfig Character(int32_t grade, int64_t nowep, int64_t ep, int32_t maxgrade) {
-    RoleConfig role;
-    role.grade = grade;
-    role.nowep = nowep;
-    role.ep = ep;
-    role.maxgrade = maxgrade;
-    return role;
-}
-
-}  // namespace
 
 TEST(ExperienceTest, OneAmountClimbsSeveralLevelsWithTheRequirementOfEachNewLevel) {
     RoleConfig role;

@@ -110,6 +110,17 @@ TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWritten
     }
 }
 
+TEST_F(UnusableSaveFile, AFolderInItsPlaceCannotBeRead) {
+    std::filesystem::create_directories(SavePath() / "inside");
+    try {
+        UserConfig::Instance();
+        ADD_FAILURE() << "the profile was built from a folder";
+    } catch (const SaveFileError& error) {
+        EXPECT_NE(error.reason().find("无法读取"), std::string::npos) << error.reason();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath() / "inside"));
+}
+
 TEST_F(UnusableSaveFile, SetAsideForANewGameKeepsItsBytesUnderAStampedName) {
     const std::string broken = "\xff broken";
     WriteBytes(SavePath(), broken);

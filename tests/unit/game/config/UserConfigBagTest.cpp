@@ -62,7 +62,8 @@ TEST_F(InitBag, HandsTheBagItsFourListsInOrderAndThenTheSpiritsTheirs) {
     engine::GameObject& bag = AddPanel("BagPanel", PanelType::Bag).gameObject();
     // Listed out of order under the bag, one of them deeper down.
     auto& dans = bag.CreateChild("danPanel").AddComponent<RecordingList<DanConfig>>(calls, "dan");
-    auto& props = bag.CreateChild("root").CreateChild("propPanel").AddComponent<RecordingList<PropConfig>>(calls, "prop");
+    engine::GameObject& deeper = bag.CreateChild("root").CreateChild("propPanel");
+    auto& props = deeper.AddComponent<RecordingList<PropConfig>>(calls, "prop");
     auto& skills = bag.CreateChild("skillPanel").AddComponent<RecordingList<SkillConfig>>(calls, "skill");
     auto& weapons = bag.CreateChild("equipmentPanel").AddComponent<RecordingList<EquipmentConfig>>(calls, "equipment");
     auto& spirits = AddPanel("SpiritPanel", PanelType::Spirit).gameObject().AddComponent<RecordingList<SpiritConfig>>(

@@ -24,7 +24,8 @@ public:
                 ("xiuxian-tables-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(Json());
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(XIUXIAN_ASSETS_DIR) / "json")) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(XIUXIAN_ASSETS_DIR) / "json")) {
             std::filesystem::copy_file(entry.path(), Json() / entry.path().filename());
         }
         previousAssets_ = engine::Application::assetsPath();

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/tool/TablesCheck.h"
+#include "support/TableFolder.h"
+
+namespace {
+
+using Table = nlohmann::ordered_json;
+
+std::vector<std::string> Faults(const std::filesystem::path& folder) {
+    std::vector<std::string> shown;
+    for (const auto& fault : TablesCheck::Run(folder)) shown.push_back(fault.ToString());
+    return shown;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+// Keeps the rows of a list table for which `keep` holds.
+std::function<void(Table&)> Keep(const std::function<bool(const Table&)>& keep) {
+    return [keep](Table& table) {
+        Table kept = Table::array();
+        for (const auto& row : table) {
+            if (keep(row)) kept.push_back(row);
+        }
+        table = kept;
+    };
+}
+
+std::function<void(Table&)> FirstRows(size_t count) {
+    return [count](Table& table) { table.erase(table.begin() + static_cast<std::ptrdiff_t>(count), table.end()); };
+}
+
+struct BrokenTable {
+    const char* fault;  // the kind of fault
+    const char* table;
+    std::function<void(Table&)> edit;
+    const char* expected;
+};
+
+}  // namespace
+
+TEST(TablesCheckTest, TheShippedTablesHaveNoFault) {
+    const auto faults = Faults(std::filesystem::path(XIUXIAN_ASSETS_DIR) / "json");
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+TEST(TablesCheckTest, EachKindOfFaultIsFoundAndNamed) {
+    const BrokenTable cases[] = {
+        {"missing realm", "State", Keep([](const Table& row) { return row["type"] != 5; }),
+         R"(json/State: key "type": no realm of type 5 (筑基中期))"},
+        {"missing soul stage", "Soul", Keep([](const Table& row) { return row["type"] != 12; }),
+         R"(json/Soul: key "type": no soul stage of type 12 (帝境后期))"},
+        {"missing constitution", "Constitution", Keep([](const Table& row) { return row["type"] != 8; }),
+         R"(json/Constitution: key "type": no constitution of type 8 (混沌体))"},
+        {"ordinary constitution with a bonus", "Constitution", [](Table& t) { t[0]["value"] = 3; },
+         R"(json/Constitution: record 0, key "value": 普通 must add 0%)"},
+        {"too few bosses", "Challenge", FirstRows(9), "json/Challenge: a new game shows 10 bosses, found 9"},
+        {"too few tower enemies", "Endless", FirstRows(49),
+         "json/Endless: the tower needs at least 50 enemies, found 49"},
+        {"shop level without odds", "SkillProbability", Keep([](const Table& row) { return row["grade"] != 4; }),
+         R"(json/SkillProbability: key "grade": no odds for level 4 of the 功法 shop)"},
+        {"last threshold short of 10000", "EquipmentProbability", [](Table& t) { t[2]["ten"] = 9990; },
+         R"(json/EquipmentProbability: record 2, key "ten": the last threshold must be 10000)"},
+        {"thresholds out of order", "SpiritProbability", [](Table& t) { t[0]["three"] = t[0]["two"].get<int>() - 1; },
+         R"(json/SpiritProbability: record 0, key "three": below the threshold before it)"},
+        {"class without an item", "Equipment", Keep([](const Table& row) { return row["quality"] != 9; }),
+         "json/Equipment: no item of class 神话, which json/EquipmentProbability record 0 can draw"},
+        {"technique tier without an item", "Skill", Keep([](const Table& row) { return row["type"] != 0; }),
+         "json/Skill: no item of class 一阶, which json/SkillProbability record 0 can draw"},
+        {"map without enemy names", "Map", [](Table& t) { t[4]["enemynames"] = Table::array(); },
+         R"(json/Map: record 4, key "enemynames": a map without enemy names)"},
+        {"map range upside down", "Map", [](Table& t) { t[0]["minep"] = t[0]["maxep"].get<int>() + 1; },
+         R"(json/Map: record 0, key "maxep": maxep 8 is below minep 9)"},
+        {"map easier than the one before", "Map", [](Table& t) { t[3]["maxhp"] = t[3]["minhp"]; },
+         R"(json/Map: record 3, key "maxhp": lower than on "黑风岭", the map before it in 人界)"},
+        {"stone missing", "Prop", Keep([](const Table& row) { return row["name"] != "升星石"; }),
+         R"(json/Prop: key "name": no record named "升星石")"},
+        {"pill missing", "Dan", Keep([](const Table& row) { return row["name"] != "聚灵丹"; }),
+         R"(json/Dan: key "name": no record named "聚灵丹")"},
+        {"shop of no kind", "Shop", [](Table& t) { t[2]["name"] = 5; },
+         R"(json/Shop: record 2, key "name": 5 is not a kind of shop)"},
+        {"realm cheaper than the one below", "State", [](Table& t) { t[10]["time"] = 1; },
+         R"(json/State: record 10, key "time": a breakthrough costs less than from the realm below)"},
+        {"spirit bounds upside down", "Spirit", [](Table& t) { t[1]["maxqualification"] = 0; },
+         R"(json/Spirit: record 1, key "maxqualification": below minqualification)"},
+        {"duplicate weapon id", "Equipment", [](Table& t) { t[3]["id"] = t[1]["id"]; },
+         R"(json/Equipment: record 3, key "id": repeats the id "equip_02" of record 1)"},
+        {"character level cap beyond the experience range", "Role", [](Table& t) { t["maxgrade"] = 10000; },
+         R"(json/Role: key "maxgrade": above 9663, where experience overflows)"},
+        {"sect without a cave", "Sect", [](Table& t) { t["cave"] = nullptr; },
+         R"(json/Sect: key "cave": the sect has no cave)"},
+        {"tower cycle tougher than the next", "Endless", [](Table& t) { t[49]["hp"] = t[0]["hp"].get<int>() + 50001; },
+         R"(json/Endless: record 49, key "hp": floor 49 is tougher than floor 50 (the first enemy with 50000 more hit points))"},
+        {"wrong type", "Magic", [](Table& t) { t[2]["unlockgrade"] = "x"; },
+         R"(json/Magic: record 2, key "unlockgrade": expected a 32-bit integer, found "x")"},
+    };
+    for (const auto& broken : cases) {
+        TableFolder folder;
+        folder.Edit(broken.table, broken.edit);
+        const auto faults = Faults(folder.Json());
+        EXPECT_NE(std::find(faults.begin(), faults.end(), broken.expected), faults.end())
+            << broken.fault << ": expected " << broken.expected << "\nfound:\n"
+            << Joined(faults);
+    }
+}
+
+TEST(TablesCheckTest, AnUnreadableTableIsOneFaultAndItsContentIsNotCheckedFurther) {
+    TableFolder folder;
+    folder.Write("Equipment", "[{\"id\": }]");
+    folder.Remove("Sect");
+    const auto faults = Faults(folder.Json());
+    ASSERT_EQ(faults.size(), 2u) << Joined(faults);
+    EXPECT_EQ(faults[0].rfind("json/Equipment: malformed JSON: ", 0), 0u) << faults[0];
+    EXPECT_EQ(faults[1], "json/Sect: cannot read " + (folder.Json() / "Sect.json").string());
+}

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/ScrollRect.h"
+#include "engine/Scrollbar.h"
+#include "engine/Text.h"
+#include "engine/VerticalLayout.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/EndlessPanel.h"
+#include "game/panel/panel1/LevelPanel.h"
+#include "scene/Theme.h"
+#include "unit/scene/CombatGame.h"
+
+namespace {
+
+class CombatScreensTest : public CombatGame {
+protected:
+    // Opens every combat screen so that their lists are built: the map panel, the tower, a map
+    // battle and the boss challenges.
+    void OpenEverything() {
+        Tap("StartPanel/start_Btn");
+        Role().grade = 100;
+        Tap("DownPanel/map_Btn");
+        Tap("MapPanel/yao_Btn");
+        Tap("MapPanel/content1/MapPrefab/t_Btn");
+        Tap("MapPanel/challenge_Btn");
+    }
+
+    // Every object below `root` whose rectangle leaves its parent's, except the rows of a list
+    // (its layout grows it to hold them) and the list inside its scrolled viewport.
+    static std::vector<std::string> Overflowing(const engine::GameObject& root) {
+        std::vector<std::string> faults;
+        for (const auto& child : root.children()) {
+            const engine::Rect& r = child->rect;
+            const bool listed = root.GetComponent<engine::VerticalLayout>() || root.GetComponent<engine::ScrollRect>();
+            if (!listed && (r.x < 0 || r.y < 0 || r.x + r.w > root.rect.w || r.y + r.h > root.rect.h))
+                faults.push_back(child->name() + " in " + root.name());
+            for (const auto& fault : Overflowing(*child)) faults.push_back(fault);
+        }
+        return faults;
+    }
+};
+
+TEST_F(CombatScreensTest, EveryCombatTextIsReadableAndEveryButtonEasyToHit) {
+    OpenEverything();
+    std::vector<std::string> faults;
+    scene->ForEachObject([&](engine::GameObject& object) {
+        if (const auto* text = object.GetComponent<engine::Text>(); text && text->fontSize < Theme::kTextSmall)
+            faults.push_back(object.name() + " text " + std::to_string(text->fontSize));
+        if (object.GetComponent<engine::Button>() && object.rect.h < 96)
+            faults.push_back(object.name() + " height " + std::to_string(object.rect.h));
+    });
+    for (const char* panel : {"MapPanel", "ChallengePanel", "LevelPanel", "EndlessPanel"})
+        for (const auto& fault : Overflowing(Object(panel))) faults.push_back(fault);
+    EXPECT_GT(Count("MapPanel/MapPrefab"), 0u);
+    EXPECT_GT(Count("ChallengePanel/ChallengePrefab"), 0u);
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(CombatScreensTest, TheBattlePanelsFillTheBattleAreaAndNameTheirLabels) {
+    const engine::GameObject& area = Object("BattleArea");
+    for (const char* panel : {"LevelPanel", "EndlessPanel"}) {
+        const engine::GameObject& object = Object(panel);
+        EXPECT_EQ(object.parent(), &area);
+        EXPECT_EQ(object.rect, (engine::Rect{0, 0, area.rect.w, area.rect.h})) << panel;
+        for (const char* label : {"level_Txt", "enemy_name_Txt", "enemy_hp_Txt", "fight_Txt"})
+            EXPECT_NE(object.Find(label)->GetComponent<engine::Text>(), nullptr) << panel << "/" << label;
+        EXPECT_NE(object.Find("hp_scrollbar")->GetComponent<engine::Scrollbar>(), nullptr) << panel;
+    }
+    EXPECT_EQ(UIManager::Instance()->levelPanel->gameObject().name(), "LevelPanel");
+    EXPECT_EQ(UIManager::Instance()->endlessPanel->gameObject().name(), "EndlessPanel");
+}
+
+TEST_F(CombatScreensTest, TheMapAndChallengePanelsAreManagedPanelsInThePanelArea) {
+    for (const auto& [type, name] :
+         {std::pair{PanelType::Map, "MapPanel"}, std::pair{PanelType::Challenge, "ChallengePanel"}}) {
+        BasePanel& panel = UIManager::Instance()->GetPanel(type);
+        EXPECT_EQ(panel.gameObject().name(), name);
+        EXPECT_EQ(panel.gameObject().parent()->name(), "PanelArea");
+        EXPECT_FALSE(panel.gameObject().activeSelf()) << name << " waits to be shown";
+    }
+}
+
+}  // namespace
