@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 Json Ok() { return Json{{"ok", true}}; }
 
@@ -176,6 +176,6 @@ void Driver::Serve(std::istream& in, std::ostream& out) {
     while (!quitting_ && std::getline(in, line)) out << Dump(Execute(line).json) << '\n' << std::flush;
 }
 
-std::string Driver::Dump(const nlohmann::json& reply) {
-    return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string Driver::Dump(const nlohmann::ordered_json& reply) {
+    return reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -16,10 +16,10 @@ class Driver {
 public:
     using ScreenshotHook = std::function<void(engine::Scene&, const std::string& png)>;
 
-    // What one command gave: the reply, and whether an error came from the game's own handlers
-    // (logged, and the game goes on) rather than from the command.
+    // What one command gave: the reply ("ok" first, then its fields), and whether an error came
+    // from the game's own handlers (logged, and the game goes on) rather than from the command.
     struct Reply {
-        nlohmann::json json;
+        nlohmann::ordered_json json;
         bool gameError = false;
 
         bool ok() const { return json.value("ok", false); }
@@ -39,7 +39,7 @@ public:
     void Serve(std::istream& in, std::ostream& out);
 
     // One reply as its line of output.
-    static std::string Dump(const nlohmann::json& reply);
+    static std::string Dump(const nlohmann::ordered_json& reply);
 
 private:
     Reply Run(CommandLine& line);

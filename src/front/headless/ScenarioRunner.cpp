@@ -11,8 +11,10 @@ namespace {
 
 using Json = nlohmann::json;
 
+std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 std::string Mismatch(const Json& expected, const Json& actual) {
-    return "expected " + Driver::Dump(expected) + ", actual " + Driver::Dump(actual);
+    return "expected " + Dump(expected) + ", actual " + Dump(actual);
 }
 
 std::string Trim(std::string_view text) {
@@ -81,7 +83,7 @@ std::string ScenarioRunner::Expect(CommandLine& line) {
         const Json::json_pointer pointer(line.Word("json pointer"));
         const Json expected = Json::parse(Trim(line.Rest()));
         const Json profile = Query("profile", "profile");
-        if (!profile.contains(pointer)) return "expected " + Driver::Dump(expected) + ", actual nothing at " + pointer.to_string();
+        if (!profile.contains(pointer)) return "expected " + Dump(expected) + ", actual nothing at " + pointer.to_string();
         const Json& actual = profile.at(pointer);
         return actual == expected ? std::string() : Mismatch(expected, actual);
     }
@@ -96,7 +98,7 @@ std::string ScenarioRunner::Expect(CommandLine& line) {
         const std::regex regex(pattern, std::regex::ECMAScript);
         const Json actual = Query("text " + selector, "text");
         return std::regex_search(actual.get<std::string>(), regex) ? std::string()
-                                                                   : "expected a match of /" + pattern + "/, actual " + Driver::Dump(actual);
+                                                                   : "expected a match of /" + pattern + "/, actual " + Dump(actual);
     }
     if (kind == "expect-active") {
         const std::string word = line.Word("true or false");
@@ -119,5 +121,6 @@ std::string ScenarioRunner::Expect(CommandLine& line) {
 Json ScenarioRunner::Query(const std::string& command, const std::string& field) {
     const Driver::Reply reply = driver_.Execute(command);
     if (!reply.ok()) throw std::runtime_error(reply.error());
-    return reply.json.at(field);
+    // Compared as plain JSON, where the order of an object's keys does not count.
+    return Json::parse(Driver::Dump(reply.json.at(field)));
 }

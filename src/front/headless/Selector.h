@@ -19,8 +19,6 @@ public:
     // ignored); std::invalid_argument when those earlier names match nothing.
     size_t Count(engine::GameObject& root) const;
 
-    const std::string& text() const { return text_; }
-
 private:
     struct Step {
         std::string name;

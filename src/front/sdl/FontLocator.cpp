@@ -24,13 +24,19 @@ bool CoversProbe(FcPattern* font) {
     return true;
 }
 
+struct ConfigDeleter {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+
 FontFace MatchChineseFont() {
-    if (!FcInit()) throw std::runtime_error("fontconfig could not start; pass a font with --font FILE");
+    // A configuration of our own, released after the match, rather than fontconfig's global one.
+    std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
+    if (!config) throw std::runtime_error("fontconfig could not start; pass a font with --font FILE");
     Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn")));
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    Pattern match(FcFontMatch(config.get(), pattern.get(), &result));
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !CoversProbe(match.get()))
         throw std::runtime_error(

@@ -45,7 +45,6 @@ public:
 
     // How many times any label was rendered.
     size_t renders() const { return renders_; }
-    FontSet& fonts() { return fonts_; }
 
 private:
     struct Entry {

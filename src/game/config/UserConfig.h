@@ -48,10 +48,6 @@ public:
     // Writes the save file. A failure is logged ("存档失败") and changes nothing, neither the
     // state in memory nor the file on disk; success logs "存档成功".
     void Save();
-    // At start-up, hands the profile's lists to the screens that list them: under the bag panel
-    // (if the game has one) every INeed<const std::vector<std::shared_ptr<T>>&> gets its list,
-    // weapons, techniques, props and pills in that order; then likewise under the spirit panel.
-    void InitBag();
 
     // Currency and experience (UserConfig_Currency.cpp). Each refreshes the currency bar; the
     // rewards announce themselves as floating messages.

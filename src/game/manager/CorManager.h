@@ -22,7 +22,6 @@ public:
     void AddCor(const std::string& name, std::function<void()> action);
     // Stops the action running under name; std::out_of_range when none does.
     void RemoveCor(const std::string& name);
-    bool IsRunning(const std::string& name) const { return cor_Dic.contains(name); }
 
     // Seconds gathered towards the next idle income tick.
     float Timer() const { return timer; }

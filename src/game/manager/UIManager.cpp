@@ -59,9 +59,8 @@ void UIManager::ForgetPanel(const BasePanel& panel) {
 
 void UIManager::Awake() { instance = this; }
 
-void UIManager::Start() {
-    UserConfig::Instance().InitBag();
-}
+// The scene starts: the profile comes up, from the save file or as a new game.
+void UIManager::Start() { UserConfig::Instance(); }
 
 void UIManager::OnApplicationPause(bool /*paused*/) { UserConfig::Instance().Save(); }
 

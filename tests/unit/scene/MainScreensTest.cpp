@@ -78,7 +78,6 @@ TEST_F(MainScreensTest, NamedActionsRepeatEveryMinuteUntilRemoved) {
     for (int second = 0; second < 60; ++second) scene->Tick(1);
     EXPECT_EQ(runs, 2);
     timer.RemoveCor("refine");
-    EXPECT_FALSE(timer.IsRunning("refine"));
     for (int second = 0; second < 120; ++second) scene->Tick(1);
     EXPECT_EQ(runs, 2);
     EXPECT_THROW(timer.RemoveCor("refine"), std::out_of_range);

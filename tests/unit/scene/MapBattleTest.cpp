@@ -10,6 +10,7 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/LevelPanel.h"
+#include "game/prefab/MapPrefab.h"
 #include "unit/scene/CombatGame.h"
 
 namespace {
@@ -59,14 +60,15 @@ TEST_F(MapBattleTest, BothBattlePanelsStartHiddenInTheBattleArea) {
 TEST_F(MapBattleTest, TheMapPanelListsEveryMapUnderItsWorldInTableOrder) {
     std::vector<std::string> expected[3];
     for (const MapConfig& map : JsonManager::Instance().MapConfigs())
-        expected[static_cast<int>(map.type)].push_back(map.name.value_or(""));
+        expected[static_cast<int>(map.type)].push_back(map.id.value_or("") + " " + map.name.value_or(""));
     ASSERT_FALSE(expected[0].empty());
     for (int world = 0; world < 3; ++world) {
         const std::string list = "MapPanel/content" + std::to_string(world + 1);
         std::vector<std::string> shown;
         for (const auto& entry : Object(list).children()) {
             EXPECT_EQ(entry->name(), "MapPrefab");
-            shown.push_back(entry->Find("name_Txt")->GetComponent<engine::Text>()->text);
+            shown.push_back(entry->GetComponent<MapPrefab>()->GetMapConfig().id.value_or("") + " " +
+                            entry->Find("name_Txt")->GetComponent<engine::Text>()->text);
         }
         EXPECT_EQ(shown, expected[world]) << list;
     }

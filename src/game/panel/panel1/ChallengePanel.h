@@ -31,8 +31,6 @@ public:
     // Removes the entry of this very record, if it has one; the finish text shows when none is left.
     void DestroyPrefab(const std::shared_ptr<ChallengeConfig>& challengeConfig);
 
-    const std::vector<ChallengePrefab*>& Prefabs() const { return prefab_list; }
-
     // Set by the scene.
     engine::GameObject* content = nullptr;
     engine::Template obj;

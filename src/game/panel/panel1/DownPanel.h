@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // Counts frames, game time and pause events.
 class Probe : public engine::Behaviour {

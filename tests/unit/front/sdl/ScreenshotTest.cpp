@@ -148,17 +148,18 @@ protected:
         std::filesystem::remove(png);
         BootedGame::TearDown();
     }
-    // Pixels of the object's rectangle that differ from its parent bar's own colour.
-    int TextPixels(const Png& shot, const char* bar, const char* label) {
-        engine::GameObject* barObject = scene->root().Find(bar);
-        engine::GameObject* labelObject = barObject ? barObject->Find(label) : nullptr;
-        if (!labelObject || !barObject->GetComponent<engine::Image>()) return -1;
-        const engine::Color c = barObject->GetComponent<engine::Image>()->color;
+    static Pixel ColourOf(const engine::GameObject& bar) {
+        const engine::Color c = bar.GetComponent<engine::Image>()->color;
         const auto byte = [](float v) { return static_cast<uint8_t>(v * 255 + 0.5f); };
-        const Pixel ground{byte(c.r), byte(c.g), byte(c.b), 255};
+        return {byte(c.r), byte(c.g), byte(c.b), 255};
+    }
+    // Pixels of the label's rectangle that differ from its bar's own colour.
+    int TextPixels(const Png& shot, const engine::GameObject& bar, const char* label) {
+        const engine::GameObject* labelObject = bar.Find(label);
+        if (!labelObject) return -1;
         const engine::Rect r = labelObject->rect;
-        const int x = static_cast<int>(barObject->rect.x + r.x), y = static_cast<int>(barObject->rect.y + r.y);
-        return Differing(shot, x, y, x + static_cast<int>(r.w), y + static_cast<int>(r.h), ground);
+        const int x = static_cast<int>(bar.rect.x + r.x), y = static_cast<int>(bar.rect.y + r.y);
+        return Differing(shot, x, y, x + static_cast<int>(r.w), y + static_cast<int>(r.h), ColourOf(bar));
     }
     std::filesystem::path png = dataDir.parent_path() / ("xiuxian-game-shot-" + std::to_string(::getpid()) + ".png");
 };
@@ -171,8 +172,12 @@ TEST_F(GameScreenshotTest, TheBarsOfTheMainScreenShowTheirText) {
     SaveScreenshot(*scene, png);
     const Png shot = ReadPng(png);
     ASSERT_EQ(shot.width, 1080);
-    EXPECT_GT(TextPixels(shot, "UpPanel", "gold_Txt"), 200);
-    EXPECT_GT(TextPixels(shot, "UpPanel", "diamond_Txt"), 200);
+    const engine::GameObject* bar = scene->root().Find("UpPanel");
+    ASSERT_TRUE(bar && bar->GetComponent<engine::Image>());
+    // Uncovered: the bar's top row shows its own colour from edge to edge.
+    ASSERT_EQ(Differing(shot, 0, 2, 1080, 3, ColourOf(*bar)), 0);
+    EXPECT_GT(TextPixels(shot, *bar, "gold_Txt"), 200);
+    EXPECT_GT(TextPixels(shot, *bar, "diamond_Txt"), 200);
 }
 
 }  // namespace
