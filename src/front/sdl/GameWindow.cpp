@@ -60,7 +60,7 @@ GameWindow::VideoSession::VideoSession() {
     }
 }
 
-GameWindow::VideoSession::~VideoSession() { SDL_Quit(); }
+GameWindow::VideoSession::~VideoSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
 GameWindow::GameWindow(engine::Scene& scene, const WindowOptions& options)
     : scene_(scene),

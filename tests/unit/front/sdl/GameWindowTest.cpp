@@ -16,12 +16,19 @@
 
 namespace {
 
-// Hears every pause and resume and counts frames, as the game's panel manager would.
+// Hears every pause and resume and counts frames, as the game's panel manager would; after a
+// set number of frames it asks to quit, as the window manager would.
 class LifecycleProbe : public engine::Behaviour {
 public:
-    void Update() override { ++frames; }
+    void Update() override {
+        if (++frames != quitAfterFrames) return;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
     int frames = 0;
+    int quitAfterFrames = -1;
     std::vector<bool> pauses;
 };
 
@@ -69,21 +76,14 @@ TEST_F(GameWindowTest, ClosingPausesOnceMoreAndEndsTheRun_EvenFromTheBackground)
     EXPECT_FALSE(window.running());
 }
 
-TEST_F(GameWindowTest, RunPlaysFramesUntilAQuitEventThenPausesAndReturnsZero) {
+TEST_F(GameWindowTest, RunPlaysPacedFramesUntilAQuitEventThenPausesAndReturnsZero) {
     GameWindow window(scene, WindowOptions{});
-    // The quit arrives from a timer a quarter second in, as from the window manager.
-    const SDL_TimerID timer = SDL_AddTimer(
-        250,
-        [](Uint32, void*) -> Uint32 {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-            return 0;
-        },
-        nullptr);
-    ASSERT_NE(timer, 0) << SDL_GetError();
+    probe->quitAfterFrames = 10;
+    const Uint64 start = SDL_GetTicks64();
     EXPECT_EQ(window.Run(), 0);
-    EXPECT_GT(probe->frames, 3);
+    EXPECT_EQ(probe->frames, 10);
+    // Ten frames at 60 a second take about a sixth of a second, not none.
+    EXPECT_GE(SDL_GetTicks64() - start, 140u);
     ASSERT_FALSE(probe->pauses.empty());
     EXPECT_TRUE(probe->pauses.back());
 }

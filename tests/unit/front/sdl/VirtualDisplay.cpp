@@ -9,26 +9,55 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr const char* kXvfb = "/usr/bin/Xvfb";
 constexpr int kStartTimeoutMs = 10000;
 
-bool DisplayAnswers() {
+// Starts SDL's video on the display and keeps it for the test, after drawing once in a hidden
+// window. That first start-up leaves allocations in dbus, the X input method and the GL driver
+// for good; the leak checker must not blame them on the test.
+bool HoldVideo() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    const bool answers = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (answers) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+    bool answers = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (answers) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+        answers = renderer != nullptr;
+        if (renderer) {
+            SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixel);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+            SDL_DestroyTexture(texture);
+            SDL_FreeSurface(pixel);
+            SDL_DestroyRenderer(renderer);
+        }
+        if (window) SDL_DestroyWindow(window);
+        if (!answers) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
     return answers;
 }
 
 }  // namespace
 
 VirtualDisplay::VirtualDisplay() {
-    if (const char* display = std::getenv("DISPLAY"); display && *display && DisplayAnswers()) {
+    if (const char* display = std::getenv("DISPLAY"); display && *display && HoldVideo()) {
         name_ = display;
         return;
     }
-    if (StartXvfb() && DisplayAnswers()) return;
+    if (StartXvfb() && HoldVideo()) return;
     name_.clear();
 }
 
@@ -65,6 +94,7 @@ bool VirtualDisplay::StartXvfb() {
 }
 
 VirtualDisplay::~VirtualDisplay() {
+    if (available()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (server_ <= 0) return;
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -50,6 +51,9 @@ protected:
             const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(out, STDOUT_FILENO);
             dup2(out, STDERR_FILENO);
+            // In a sanitizer build the X, dbus and GL libraries keep allocations until exit, which
+            // the leak checker would turn into a failing exit status; the in-process tests check leaks.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             execl(XIUXIAN_EXECUTABLE, XIUXIAN_EXECUTABLE, "--data-dir", data.c_str(), "--settings", settings.c_str(),
                   static_cast<char*>(nullptr));
             _exit(127);
