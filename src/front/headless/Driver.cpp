@@ -17,7 +17,7 @@
 #include "game/config/SaveFile.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
-#include "scene/ClickDispatch.h"
+#include "engine/Guarded.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ Driver::Reply Driver::Run(CommandLine& line) {
         line.End();
         auto& button = ComponentOf<engine::Button>(selector, "button");
         if (!button.gameObject().activeInHierarchy()) throw std::invalid_argument(selector + " is not active");
-        if (const auto error = DispatchClick(button)) return Reply{Json{{"ok", false}, {"error", *error}}, true};
+        if (const auto error = engine::Guarded([&button] { button.Click(); }))
+            return Reply{Json{{"ok", false}, {"error", *error}}, true};
         return Reply{Ok()};
     }
     if (command == "type") {

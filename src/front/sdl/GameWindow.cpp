@@ -7,7 +7,7 @@
 #include "engine/Debug.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/FrameSignature.h"
-#include "front/sdl/GuardedCall.h"
+#include "engine/Guarded.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ int GameWindow::Run() {
         const auto deltaTime = static_cast<float>((now - last) / frequency);
         last = now;
         if (!Frame(deltaTime)) {
-            GuardedCall("saving after the failed frame", [] { engine::Application::Pause(true); });
+            engine::Guarded([] { engine::Application::Pause(true); });
             return 1;
         }
         const double period = minimised_ ? kMinimisedFrameSeconds : kFrameSeconds;
@@ -138,13 +138,13 @@ void GameWindow::UpdateBackground() {
     const bool background = !focused_ || minimised_;
     if (background == background_ || !running_) return;
     background_ = background;
-    GuardedCall(background ? "pause" : "resume", [background] { engine::Application::Pause(background); });
+    engine::Guarded([background] { engine::Application::Pause(background); });
 }
 
 void GameWindow::Close() {
     if (!running_) return;
     // Always a pause, even when already in the background: the game went on running there.
-    GuardedCall("pause before closing", [] { engine::Application::Pause(true); });
+    engine::Guarded([] { engine::Application::Pause(true); });
     running_ = false;
 }
 
@@ -155,7 +155,7 @@ void GameWindow::UpdateView() {
 }
 
 bool GameWindow::Frame(float deltaTime) {
-    if (!GuardedCall("frame", [this, deltaTime] { scene_.Tick(deltaTime); })) return false;
+    if (engine::Guarded([this, deltaTime] { scene_.Tick(deltaTime); })) return false;
     CanvasPlacement::ArrangeLayouts(scene_.root());
     const std::vector<Placement> placed = CanvasPlacement::Place(scene_.root());
     input_.Forget(placed);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "front/sdl/GuardedCall.h"
+#include "engine/Guarded.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void SceneInput::Release(SDL_FPoint at) {
     pressed_ = nullptr;
     dragScroll_ = nullptr;
     dragging_ = false;
-    if (click) GuardedCall("click handler", [pressed] { pressed->Click(); });
+    if (click) engine::Guarded([pressed] { pressed->Click(); });
 }
 
 void SceneInput::Wheel(float steps) {
@@ -116,7 +116,7 @@ void SceneInput::KeyDown(const SDL_Keysym& key) {
     if (!focused_) return;
     engine::InputField* field = focused_;
     switch (key.sym) {
-        case SDLK_BACKSPACE: GuardedCall("input field", [field] { field->Backspace(); }); break;
+        case SDLK_BACKSPACE: engine::Guarded([field] { field->Backspace(); }); break;
         case SDLK_ESCAPE:
         case SDLK_RETURN:
         case SDLK_KP_ENTER: Focus(nullptr); break;
@@ -126,7 +126,7 @@ void SceneInput::KeyDown(const SDL_Keysym& key) {
                 std::string line = pasted ? pasted : "";
                 SDL_free(pasted);
                 std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
-                GuardedCall("input field", [field, &line] { field->Type(line); });
+                engine::Guarded([field, &line] { field->Type(line); });
             }
             break;
         default: break;
@@ -136,7 +136,7 @@ void SceneInput::KeyDown(const SDL_Keysym& key) {
 void SceneInput::TypeText(const char* text) {
     if (!focused_) return;
     engine::InputField* field = focused_;
-    GuardedCall("input field", [field, text] { field->Type(text); });
+    engine::Guarded([field, text] { field->Type(text); });
 }
 
 void SceneInput::Focus(engine::InputField* field) {

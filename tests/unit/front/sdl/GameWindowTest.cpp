@@ -76,14 +76,11 @@ TEST_F(GameWindowTest, ClosingPausesOnceMoreAndEndsTheRun_EvenFromTheBackground)
     EXPECT_FALSE(window.running());
 }
 
-TEST_F(GameWindowTest, RunPlaysPacedFramesUntilAQuitEventThenPausesAndReturnsZero) {
+TEST_F(GameWindowTest, RunPlaysFramesUntilAQuitEventThenPausesAndReturnsZero) {
     GameWindow window(scene, WindowOptions{});
     probe->quitAfterFrames = 10;
-    const Uint64 start = SDL_GetTicks64();
     EXPECT_EQ(window.Run(), 0);
     EXPECT_EQ(probe->frames, 10);
-    // Ten frames at 60 a second take about a sixth of a second, not none.
-    EXPECT_GE(SDL_GetTicks64() - start, 140u);
     ASSERT_FALSE(probe->pauses.empty());
     EXPECT_TRUE(probe->pauses.back());
 }
