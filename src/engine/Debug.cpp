@@ -45,7 +45,15 @@ void Debug::SetLogFile(const std::filesystem::path& path) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.file.close();
-    if (!path.empty()) state.file.open(path, std::ios::app);
+    if (path.empty()) return;
+    // A log that has grown past its limit starts afresh; the previous one is kept beside it.
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > kLogFileLimit && !error) {
+        std::filesystem::path previous = path;
+        previous += ".old";
+        std::filesystem::rename(path, previous, error);
+    }
+    state.file.open(path, std::ios::app);
 }
 
 void Debug::SetConsoleLevel(int level) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -13,7 +14,9 @@ public:
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
 
-    // Appends every later line to this file as well; an empty path stops that.
+    // Appends every later line to this file as well; an empty path stops that. A file already
+    // past kLogFileLimit bytes is moved aside to <file>.old first, so the log never grows unbounded.
+    static constexpr std::uintmax_t kLogFileLimit = 1 << 20;
     static void SetLogFile(const std::filesystem::path& path);
     // Lines go to stderr only from this level up: 0 information, 1 warning, 2 error.
     static void SetConsoleLevel(int level);
