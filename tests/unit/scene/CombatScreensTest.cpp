@@ -15,6 +15,7 @@
 #include "game/panel/panel1/LevelPanel.h"
 #include "scene/Theme.h"
 #include "unit/scene/CombatGame.h"
+#include "support/ScreenSizeFaults.h"
 
 namespace {
 
@@ -48,13 +49,7 @@ protected:
 
 TEST_F(CombatScreensTest, EveryCombatTextIsReadableAndEveryButtonEasyToHit) {
     OpenEverything();
-    std::vector<std::string> faults;
-    scene->ForEachObject([&](engine::GameObject& object) {
-        if (const auto* text = object.GetComponent<engine::Text>(); text && text->fontSize < Theme::kTextSmall)
-            faults.push_back(object.name() + " text " + std::to_string(text->fontSize));
-        if (object.GetComponent<engine::Button>() && object.rect.h < 96)
-            faults.push_back(object.name() + " height " + std::to_string(object.rect.h));
-    });
+    std::vector<std::string> faults = ScreenSizeFaults(*scene);
     for (const char* panel : {"MapPanel", "ChallengePanel", "LevelPanel", "EndlessPanel"})
         for (const auto& fault : Overflowing(Object(panel))) faults.push_back(fault);
     EXPECT_GT(Count("MapPanel/MapPrefab"), 0u);

@@ -15,6 +15,7 @@
 #include "game/panel/panel1/UpPanel.h"
 #include "scene/Theme.h"
 #include "support/BootedGame.h"
+#include "support/ScreenSizeFaults.h"
 
 namespace {
 
@@ -97,13 +98,7 @@ TEST_F(MainScreensTest, TheSceneSingletonsAreSetAndLetGoWithTheScene) {
 }
 
 TEST_F(MainScreensTest, EveryTextIsReadableAndEveryButtonEasyToHit) {
-    std::vector<std::string> faults;
-    scene->ForEachObject([&](engine::GameObject& object) {
-        if (const auto* text = object.GetComponent<engine::Text>(); text && text->fontSize < Theme::kTextSmall)
-            faults.push_back(object.name() + " text " + std::to_string(text->fontSize));
-        if (object.GetComponent<engine::Button>() && object.rect.h < 96)
-            faults.push_back(object.name() + " height " + std::to_string(object.rect.h));
-    });
+    std::vector<std::string> faults = ScreenSizeFaults(*scene);
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
