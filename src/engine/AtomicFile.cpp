@@ -1,9 +1,11 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -47,11 +49,25 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
     }
 }
 
-// Writes and flushes the temporary file; one this call made is removed again when a step fails.
-void WriteAndSync(const std::filesystem::path& temporary, std::string_view bytes) {
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+// What follows a file's name in the names of its temporary files.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+// mkostemp's pattern: six characters that it fills in.
+constexpr std::string_view kTemporaryPattern = "XXXXXX";
+// The single fixed temporary name that earlier versions of the game wrote through.
+constexpr std::string_view kOldTemporarySuffix = ".tmp";
+
+// Creates a new temporary file beside `path` and writes and flushes it; the file is removed
+// again when a step fails. Returns its name.
+std::filesystem::path WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
+    std::string name = path.string();
+    name += kTemporaryMark;
+    name += kTemporaryPattern;
+    // O_CREAT | O_EXCL: a name that exists, even as a dangling link, is never opened.
+    Descriptor file(::mkostemp(name.data(), O_CLOEXEC));
+    const std::filesystem::path temporary = name;
     if (file.get() < 0) Fail("cannot create", temporary, errno);
     try {
+        if (::fchmod(file.get(), 0644) != 0) Fail("cannot set the mode of", temporary, errno);
         WriteAll(file.get(), bytes, temporary);
         if (::fsync(file.get()) != 0) Fail("cannot flush", temporary, errno);
         if (file.Close() != 0) Fail("cannot close", temporary, errno);
@@ -59,6 +75,7 @@ void WriteAndSync(const std::filesystem::path& temporary, std::string_view bytes
         ::unlink(temporary.c_str());
         throw;
     }
+    return temporary;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -69,15 +86,30 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    return temporary;
+bool AtomicFile::IsTemporaryOf(const std::filesystem::path& path, const std::filesystem::path& candidate) {
+    if (candidate.parent_path() != path.parent_path()) return false;
+    const std::string base = path.filename().string();
+    const std::string name = candidate.filename().string();
+    if (name == base + std::string(kOldTemporarySuffix)) return true;
+    const std::string prefix = base + std::string(kTemporaryMark);
+    return name.size() == prefix.size() + kTemporaryPattern.size() && name.starts_with(prefix);
+}
+
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path candidate = path.parent_path() / entry.path().filename();
+        if (!IsTemporaryOf(path, candidate) || !entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 void AtomicFile::WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path temporary = TemporaryPath(path);
-    WriteAndSync(temporary, bytes);
+    const std::filesystem::path temporary = WriteAndSync(path, bytes);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());

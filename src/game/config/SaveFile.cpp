@@ -1,11 +1,12 @@
 #include "game/config/SaveFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/Application.h"
@@ -28,17 +29,30 @@ std::set<fs::path>& RefusedFiles() {
 
 fs::path Key(const fs::path& file) { return fs::absolute(file).lexically_normal(); }
 
+// The bytes of a regular file at `file`; a link, even to a good save, is not followed.
 std::string ReadBytes(const fs::path& file) {
     std::error_code error;
-    const fs::file_status status = fs::status(file, error);
+    const fs::file_status status = fs::symlink_status(file, error);
     if (!fs::exists(status)) throw SaveFileError(file, "无法读取（文件不存在）");
-    if (!fs::is_regular_file(status)) throw SaveFileError(file, "无法读取（不是文件）");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SaveFileError(file, std::string("无法读取（") + std::strerror(errno) + "）");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw SaveFileError(file, "无法读取（读取中断）");
-    return bytes.str();
+    if (fs::is_symlink(status)) throw SaveFileError(file, "无法读取（是符号链接，不是普通文件）");
+    if (!fs::is_regular_file(status)) throw SaveFileError(file, "无法读取（不是普通文件）");
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) throw SaveFileError(file, std::string("无法读取（") + std::strerror(errno) + "）");
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int cause = errno;
+            ::close(fd);
+            throw SaveFileError(file, std::string("无法读取（") + std::strerror(cause) + "）");
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 std::string Unscramble(const fs::path& file, std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 #include "engine/Guid.h"
 #include "game/config/SaveFile.h"
@@ -42,9 +43,13 @@ UserConfig::UserConfig() { Init(); }
 
 void UserConfig::Init() {
     const std::filesystem::path path = SaveFile::Path();
+    if (const int removed = engine::AtomicFile::RemoveLeftovers(path))
+        engine::Debug::Log("已删除 " + std::to_string(removed) + " 个未完成的临时存档文件");
     std::error_code error;
-    const bool saved = std::filesystem::exists(path, error);
-    if (error) throw SaveFileError(path, "无法读取（" + error.message() + "）");
+    // Anything at the save's name, a dangling link too, is loaded or refused, never replaced.
+    const bool saved = std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw SaveFileError(path, "无法读取（" + error.message() + "）");
     if (saved)
         LoadSaveFile();
     else

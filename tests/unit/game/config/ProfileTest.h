@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -50,6 +51,15 @@ protected:
     }
 
     std::filesystem::path SavePath() const { return dataDir / "one.txt"; }
+
+    // The names of the entries in the data folder.
+    std::set<std::string> NamesInDataDir() const {
+        std::set<std::string> names;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir, error))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
 
     static std::string ReadBytes(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 
 #include "ProfileTest.h"
@@ -23,7 +24,7 @@ TEST_F(Saving, WritesTheScrambledJsonOfTheProfileAndLogsSuccess) {
     EXPECT_EQ(ReadBytes(SavePath()), Scramble(SaveFile::ToJsonText(profile.GetUserInfo())));
     EXPECT_TRUE(LoggedStartingWith(kInfo, "存档成功"));
     EXPECT_FALSE(LoggedStartingWith(kError, "存档失败"));
-    EXPECT_FALSE(std::filesystem::exists(dataDir / "one.txt.tmp"));
+    EXPECT_EQ(NamesInDataDir(), std::set<std::string>{"one.txt"});
 }
 
 TEST_F(Saving, AFailedSaveIsLoggedAndKeepsTheOldFileAndTheStateInMemory) {
@@ -33,8 +34,6 @@ TEST_F(Saving, AFailedSaveIsLoggedAndKeepsTheOldFileAndTheStateInMemory) {
         const char* name;
         void (*obstruct)(const std::filesystem::path& dataDir);
     } obstacles[] = {
-        {"a folder holds the temporary name",
-         [](const std::filesystem::path& dir) { std::filesystem::create_directory(dir / "one.txt.tmp"); }},
         {"the data path is a file",
          [](const std::filesystem::path& dir) {
              std::filesystem::remove_all(dir);
@@ -105,7 +104,7 @@ TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWritten
         UserInfo other;
         EXPECT_ANY_THROW(SaveFile::Write(SavePath(), other));
         EXPECT_EQ(ReadBytes(SavePath()), c.bytes);
-        EXPECT_FALSE(std::filesystem::exists(dataDir / "one.txt.tmp"));
+        EXPECT_EQ(NamesInDataDir(), std::set<std::string>{"one.txt"});
         std::filesystem::remove(SavePath());
     }
 }
@@ -119,6 +118,37 @@ TEST_F(UnusableSaveFile, AFolderInItsPlaceCannotBeRead) {
         EXPECT_NE(error.reason().find("无法读取"), std::string::npos) << error.reason();
     }
     EXPECT_TRUE(std::filesystem::is_directory(SavePath() / "inside"));
+}
+
+TEST_F(UnusableSaveFile, ALinkInItsPlaceIsRefusedAndKeptEvenWhenItLeadsToAGoodSave) {
+    SaveEditedNewGame([](UserInfo& info) { info.gold = 7; });
+    const std::filesystem::path good = dataDir / "good.txt";
+    std::filesystem::rename(SavePath(), good);
+    const struct {
+        const char* name;
+        std::filesystem::path target;
+    } links[] = {{"a link to a good save", good}, {"a dangling link", dataDir / "missing.txt"}};
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.name);
+        std::filesystem::create_symlink(link.target, SavePath());
+        try {
+            UserConfig::Instance();
+            ADD_FAILURE() << "the profile was built through a link";
+        } catch (const SaveFileError& error) {
+            EXPECT_NE(error.reason().find("符号链接"), std::string::npos) << error.reason();
+        }
+        EXPECT_EQ(std::filesystem::read_symlink(SavePath()), link.target);
+        std::filesystem::remove(SavePath());
+        UserConfig::Reset();
+    }
+}
+
+TEST_F(Saving, TheStartRemovesTemporaryFilesLeftByAnInterruptedSave) {
+    std::filesystem::create_directories(dataDir);
+    WriteBytes(dataDir / "one.txt.tmp-Zq81xP", "half a save");
+    WriteBytes(dataDir / "one.txt.tmp", "half a save");
+    UserConfig::Instance();
+    EXPECT_EQ(NamesInDataDir(), std::set<std::string>{});
 }
 
 TEST_F(UnusableSaveFile, SetAsideForANewGameKeepsItsBytesUnderAStampedName) {
