@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/Layout.h"
 #include "engine/MainThread.h"
 #include "engine/Time.h"
 
@@ -36,6 +37,7 @@ void Scene::Tick(float deltaTime) {
     RunUpdates();
     RunRoutines();
     std::erase_if(pendingStarts_, [](Behaviour* b) { return !b || b->destroyed_; });
+    Layout::Arrange(*root_);
     // Freed through a local: a destructor that destroys more objects buries them for next frame.
     auto dead = std::move(graveyard_);
     dead.clear();

@@ -22,8 +22,8 @@ public:
     GameObject& root() { return *root_; }
 
     // One frame: posted work, pending Starts, the fixed steps the accumulated time holds, the
-    // Starts of what those steps woke, Updates, routines whose wait is over, then freeing what
-    // was destroyed. A behaviour gets neither FixedUpdate nor Update before its Start.
+    // Starts of what those steps woke, Updates, routines whose wait is over, the layout pass, then
+    // freeing what was destroyed. A behaviour gets neither FixedUpdate nor Update before its Start.
     void Tick(float deltaTime);
     bool started() const { return frames_ > 0; }
 

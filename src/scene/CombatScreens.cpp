@@ -3,177 +3,118 @@
 #include <memory>
 #include <string>
 
-#include "engine/Image.h"
-#include "engine/ScrollRect.h"
-#include "engine/Scrollbar.h"
-#include "engine/VerticalLayout.h"
 #include "game/panel/panel1/ChallengePanel.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/LevelPanel.h"
 #include "game/panel/panel1/MapPanel.h"
 #include "game/prefab/ChallengePrefab.h"
 #include "game/prefab/MapPrefab.h"
+#include "scene/EntryCard.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/ScrollList.h"
+#include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
-// Every object carrying a behaviour is built off the scene, its fields wired, and only then put
-// under its area: it wakes there with everything in place.
 namespace {
 
-constexpr float kInnerWidth = Theme::kCanvasWidth - 2 * Theme::kMargin;
-constexpr float kEntryHeight = 128;
-constexpr float kEntryButtonWidth = 240;
+constexpr ButtonField<MapPanel> kRealms[] = {
+    {"human_Btn", "人界", &MapPanel::human_Btn},
+    {"spirit_Btn", "灵界", &MapPanel::spirit_Btn},
+    {"fairyland_Btn", "仙界", &MapPanel::fairyland_Btn},
+};
+constexpr ButtonField<MapPanel> kBattles[] = {
+    {"challenge_Btn", "首领挑战", &MapPanel::challenge_Btn},
+    {"yao_Btn", "镇妖塔", &MapPanel::yao_Btn},
+};
+constexpr LabelField<MapPrefab> kMapLabels[] = {
+    {"name_Txt", "", &MapPrefab::name_Txt, {.alignment = engine::TextAlign::MiddleLeft}},
+};
+constexpr LabelField<ChallengePrefab> kBossLabels[] = {
+    {"name_Txt", "", &ChallengePrefab::name_Txt, {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft}},
+    {"hp_Txt", "", &ChallengePrefab::hp_Txt, {Theme::kTextSmall, Theme::kParchment, engine::TextAlign::MiddleLeft}},
+};
 
-std::unique_ptr<engine::GameObject> NewObject(std::string name, engine::Rect rect, engine::Color color) {
-    auto object = std::make_unique<engine::GameObject>(std::move(name));
-    object->rect = rect;
-    object->AddComponent<engine::Image>().color = color;
-    return object;
+// The lines both battle panels show, top to bottom, wired into the panel.
+void AddBattleLines(engine::GameObject& object, BattlePanel& panel) {
+    LayoutCursor area(LayoutCursor::Inset({0, 0, object.rect.w, object.rect.h}, Theme::kMargin, Theme::kListSpacing),
+                      Theme::kGapLine);
+    panel.level_Txt = &Widgets::Label(object, "level_Txt", area.Top(Theme::kBattleTitleHeight), "",
+                                      {Theme::kTextLarge, Theme::kGold});
+    panel.enemy_name_Txt = &Widgets::Label(object, "enemy_name_Txt", area.Top(Theme::kBattleLineHeight), "");
+    panel.hp_scrollbar = &Widgets::Gauge(object, "hp_scrollbar", area.Top(Theme::kGaugeHeight), Theme::kCinnabar);
+    panel.enemy_hp_Txt = &Widgets::Label(object, "enemy_hp_Txt", area.Top(Theme::kGaugeCaptionHeight), "",
+                                         {Theme::kText, Theme::kParchmentDim});
+    panel.fight_Txt = &Widgets::Label(object, "fight_Txt", area.Rest(), "",
+                                      {Theme::kTextSmall, Theme::kParchment, engine::TextAlign::UpperLeft});
 }
 
-// A clipped, scrollable viewport; returns the stacking object that holds its rows.
-engine::GameObject& ScrollList(engine::GameObject& parent, std::string name, engine::Rect rect,
-                               std::string contentName) {
-    engine::GameObject& viewport = parent.CreateChild(std::move(name));
-    viewport.rect = rect;
-    engine::GameObject& content = viewport.CreateChild(std::move(contentName));
-    content.rect = {0, 0, rect.w, 0};
-    content.AddComponent<engine::VerticalLayout>();
-    viewport.AddComponent<engine::ScrollRect>().content = &content;
-    return content;
-}
-
-// A stacking list inside another, for lists that take turns in one viewport.
-engine::GameObject& NestedList(engine::GameObject& parent, std::string name) {
-    engine::GameObject& list = parent.CreateChild(std::move(name));
-    list.rect = {0, 0, parent.rect.w, 0};
-    auto& layout = list.AddComponent<engine::VerticalLayout>();
-    layout.padding = 0;
-    return list;
-}
-
-// The labels and gauge both battle panels show, wired into the panel.
-void AddBattleLabels(engine::GameObject& object, BattlePanel& panel) {
-    const float x = Theme::kMargin;
-    panel.level_Txt = &Widgets::Label(object, "level_Txt", {x, 12, kInnerWidth, 64}, "", Theme::kTextLarge,
-                                      Theme::kGold);
-    panel.enemy_name_Txt = &Widgets::Label(object, "enemy_name_Txt", {x, 80, kInnerWidth, 52}, "");
-    engine::GameObject& gauge = Widgets::Box(object, "hp_scrollbar", {x, 140, kInnerWidth, 36}, Theme::kInkRaised);
-    gauge.GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
-    auto& scrollbar = gauge.AddComponent<engine::Scrollbar>();
-    scrollbar.fillColor = Theme::kCinnabar;
-    scrollbar.size = 1;
-    panel.hp_scrollbar = &scrollbar;
-    panel.enemy_hp_Txt = &Widgets::Label(object, "enemy_hp_Txt", {x, 184, kInnerWidth, 48}, "", Theme::kText,
-                                         Theme::kParchmentDim);
-    panel.fight_Txt = &Widgets::Label(object, "fight_Txt", {x, 240, kInnerWidth, Theme::kBattleAreaHeight - 252}, "",
-                                      Theme::kTextSmall, Theme::kParchment, engine::TextAlign::UpperLeft);
-}
-
+// A battle panel lies over the battle area's hint and is listed with the panel manager, which
+// never shows it: choosing a map or the tower does.
 template <class Panel>
 Panel& AddBattlePanel(const ScreenContext& context, std::string name) {
-    auto object = NewObject(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight}, Theme::kInkDeep);
+    auto object = Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight},
+                                    Theme::kInkDeep);
     auto& panel = object->template AddComponent<Panel>();
-    AddBattleLabels(*object, panel);
+    AddBattleLines(*object, panel);
     object->SetActive(false);
     context.uiManager.panelList.push_back(&panel);
     context.battleArea.AddChild(std::move(object));
     return panel;
 }
 
-engine::Template MapEntryTemplate() {
-    return [] {
-        auto entry = NewObject("MapPrefab", {0, 0, kInnerWidth, kEntryHeight}, Theme::kInkDeep);
-        entry->GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
-        auto& prefab = entry->AddComponent<MapPrefab>();
-        const float buttonTop = (kEntryHeight - Theme::kButtonHeight) / 2;
-        prefab.name_Txt = &Widgets::Label(*entry, "name_Txt",
-                                          {Theme::kMargin, 0, kInnerWidth - kEntryButtonWidth - 3 * Theme::kMargin,
-                                           kEntryHeight},
-                                          "", Theme::kText, Theme::kParchment, engine::TextAlign::MiddleLeft);
-        prefab.t_Btn = &Widgets::Button(
-            *entry, "t_Btn",
-            {kInnerWidth - kEntryButtonWidth - Theme::kMargin, buttonTop, kEntryButtonWidth, Theme::kButtonHeight},
-            "历练");
-        return entry;
-    };
+std::unique_ptr<engine::GameObject> MapEntry() {
+    EntryCard<MapPrefab> card("MapPrefab");
+    card.Labels(kMapLabels).SideButton({"t_Btn", "历练", &MapPrefab::t_Btn});
+    return card.Take();
 }
 
 void AddMapPanel(const ScreenContext& context) {
-    auto object = NewObject("MapPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+    auto object = Widgets::Detached("MapPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
     auto& panel = object->AddComponent<MapPanel>();
-    const float gap = 16;
-    const float third = (kInnerWidth - 2 * gap) / 3;
-    const float top = Theme::kMargin;
-    panel.human_Btn = &Widgets::Button(*object, "human_Btn", {Theme::kMargin, top, third, Theme::kButtonHeight}, "人界");
-    panel.spirit_Btn = &Widgets::Button(*object, "spirit_Btn",
-                                        {Theme::kMargin + third + gap, top, third, Theme::kButtonHeight}, "灵界");
-    panel.fairyland_Btn = &Widgets::Button(
-        *object, "fairyland_Btn", {Theme::kMargin + 2 * (third + gap), top, third, Theme::kButtonHeight}, "仙界");
-    const float half = (kInnerWidth - gap) / 2;
-    const float secondRow = top + Theme::kButtonHeight + gap;
-    panel.challenge_Btn = &Widgets::Button(*object, "challenge_Btn",
-                                           {Theme::kMargin, secondRow, half, Theme::kButtonHeight}, "首领挑战",
-                                           Theme::kJadeDeep);
-    panel.yao_Btn = &Widgets::Button(*object, "yao_Btn",
-                                     {Theme::kMargin + half + gap, secondRow, half, Theme::kButtonHeight}, "镇妖塔",
-                                     Theme::kJadeDeep);
-    const float listTop = secondRow + Theme::kButtonHeight + Theme::kMargin;
-    engine::GameObject& lists = ScrollList(
-        *object, "map_scroll", {Theme::kMargin, listTop, kInnerWidth, Theme::kPanelAreaHeight - listTop - Theme::kMargin},
-        "map_lists");
-    lists.GetComponent<engine::VerticalLayout>()->padding = 0;
-    panel.content1 = &NestedList(lists, "content1");
-    panel.content2 = &NestedList(lists, "content2");
-    panel.content3 = &NestedList(lists, "content3");
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, kRealms);
+    TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, kBattles, Theme::kJadeDeep);
+    engine::GameObject& lists = ScrollList::Add(*object, "map_scroll", area.Rest(), "map_lists", 0);
+    panel.content1 = &ScrollList::Nested(lists, "content1");
+    panel.content2 = &ScrollList::Nested(lists, "content2");
+    panel.content3 = &ScrollList::Nested(lists, "content3");
     panel.content2->SetActive(false);
     panel.content3->SetActive(false);
-    panel.map_Prefab = MapEntryTemplate();
+    panel.map_Prefab = MapEntry;
     context.AddPanel(std::move(object));
 }
 
-engine::Template ChallengeEntryTemplate() {
-    return [] {
-        auto entry = NewObject("ChallengePrefab", {0, 0, kInnerWidth, kEntryHeight}, Theme::kInkDeep);
-        entry->GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
-        auto& prefab = entry->AddComponent<ChallengePrefab>();
-        const float nameWidth = 400;
-        const float sideX = kInnerWidth - kEntryButtonWidth - Theme::kMargin;
-        prefab.name_Txt = &Widgets::Label(*entry, "name_Txt", {Theme::kMargin, 0, nameWidth, kEntryHeight}, "",
-                                          Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft);
-        prefab.hp_Txt = &Widgets::Label(*entry, "hp_Txt",
-                                        {Theme::kMargin + nameWidth, 0, sideX - nameWidth - 2 * Theme::kMargin,
-                                         kEntryHeight},
-                                        "", Theme::kTextSmall, Theme::kParchment, engine::TextAlign::MiddleLeft);
-        const engine::Rect side{sideX, (kEntryHeight - Theme::kButtonHeight) / 2, kEntryButtonWidth,
-                                Theme::kButtonHeight};
-        engine::GameObject& unlocked = entry->CreateChild("root1");
-        unlocked.rect = side;
-        prefab.root1 = &unlocked;
-        prefab.challenge_Btn = &Widgets::Button(unlocked, "challenge_Btn", {0, 0, side.w, side.h}, "挑战");
-        unlocked.SetActive(false);
-        engine::GameObject& locked = entry->CreateChild("root2");
-        locked.rect = side;
-        prefab.root2 = &locked;
-        Widgets::Label(locked, "lock_Txt", {0, 0, side.w, side.h}, "未解锁", Theme::kText, Theme::kParchmentDim);
-        return entry;
-    };
+// A boss entry's side holds the challenge button while the boss is unlocked (root1) and a note
+// while it is locked (root2).
+std::unique_ptr<engine::GameObject> BossEntry() {
+    EntryCard<ChallengePrefab> card("ChallengePrefab");
+    card.Labels(kBossLabels);
+    ChallengePrefab& entry = card.entry();
+    const engine::Rect side = card.side();
+    entry.root1 = &card.object().CreateChild("root1");
+    entry.root1->rect = side;
+    entry.challenge_Btn = &Widgets::Button(*entry.root1, "challenge_Btn", {0, 0, side.w, side.h}, "挑战");
+    entry.root1->SetActive(false);
+    entry.root2 = &card.object().CreateChild("root2");
+    entry.root2->rect = side;
+    Widgets::Label(*entry.root2, "lock_Txt", {0, 0, side.w, side.h}, "未解锁", {Theme::kText, Theme::kParchmentDim});
+    return card.Take();
 }
 
 void AddChallengePanel(const ScreenContext& context) {
-    auto object = NewObject("ChallengePanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+    auto object = Widgets::Detached("ChallengePanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
+                                    Theme::kInkRaised);
     auto& panel = object->AddComponent<ChallengePanel>();
-    const float titleHeight = 88;
-    Widgets::Label(*object, "title_Txt", {Theme::kMargin, Theme::kMargin, kInnerWidth, titleHeight}, "首领挑战",
-                   Theme::kTextLarge, Theme::kGold);
-    const engine::Rect listRect{Theme::kMargin, Theme::kMargin + titleHeight, kInnerWidth,
-                                Theme::kPanelAreaHeight - titleHeight - 2 * Theme::kMargin};
-    panel.content = &ScrollList(*object, "challenge_scroll", listRect, "content");
-    engine::Text& finish = Widgets::Label(*object, "finish_Txt", listRect, "所有首领均已击败", Theme::kTextLarge,
-                                          Theme::kParchmentDim);
+    LayoutCursor area = LayoutCursor::Inside(*object, Theme::kMargin, 0);
+    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "首领挑战", {Theme::kTextLarge, Theme::kGold});
+    panel.content = &ScrollList::Add(*object, "challenge_scroll", area.Rest(), "content");
+    engine::Text& finish = Widgets::Label(*object, "finish_Txt", area.Rest(), "所有首领均已击败",
+                                          {Theme::kTextLarge, Theme::kParchmentDim});
     finish.gameObject().SetActive(false);
     panel.finish_Txt = &finish.gameObject();
-    panel.obj = ChallengeEntryTemplate();
+    panel.obj = BossEntry;
     context.AddPanel(std::move(object));
 }
 

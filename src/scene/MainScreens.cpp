@@ -1,6 +1,5 @@
 #include "scene/MainScreens.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -12,34 +11,37 @@
 #include "game/panel/panel1/StartPanel.h"
 #include "game/panel/panel1/UpPanel.h"
 #include "game/prefab/MsgPrefab.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
-// Every object carrying a behaviour is built off the scene, its fields wired, and only then put
-// under the canvas: it wakes there with everything in place.
 namespace {
 
-std::unique_ptr<engine::GameObject> NewObject(std::string name, engine::Rect rect) {
-    auto object = std::make_unique<engine::GameObject>(std::move(name));
-    object->rect = rect;
-    return object;
-}
+constexpr ButtonField<DownPanel> kNavigation[] = {
+    {"map_Btn", "地图", &DownPanel::map_Btn},
+    {"spirit_Btn", "灵宠", &DownPanel::spirit_Btn},
+    {"bag_Btn", "背包", &DownPanel::bag_Btn},
+    {"role_Btn", "角色", &DownPanel::role_Btn},
+    {"shop_Btn", "商城", &DownPanel::shop_Btn},
+    {"sect_Btn", "宗门", &DownPanel::sect_Btn},
+    {"other_Btn", "其他", &DownPanel::other_Btn},
+};
 
-engine::Template MessageTemplate() {
-    return [] {
-        auto message = NewObject("MsgPrefab", {0, 0, Theme::kCanvasWidth - 2 * Theme::kMargin, Theme::kMessageHeight});
-        auto& label = message->AddComponent<engine::Text>();
-        label.fontSize = Theme::kText;
-        message->AddComponent<MsgPrefab>().msg_Txt = &label;
-        return message;
-    };
+std::unique_ptr<engine::GameObject> Message() {
+    auto message = Widgets::Detached("MsgPrefab", {0, 0, Theme::kInnerWidth, Theme::kMessageHeight});
+    auto& label = message->AddComponent<engine::Text>();
+    label.fontSize = Theme::kText;
+    message->AddComponent<MsgPrefab>().msg_Txt = &label;
+    return message;
 }
 
 UIManager& AddManagers(engine::GameObject& canvas) {
-    auto uiObject = NewObject("UIManager", {});
+    auto uiObject = Widgets::Detached("UIManager", {});
     auto& uiManager = uiObject->AddComponent<UIManager>();
     canvas.AddChild(std::move(uiObject));
-    auto timerObject = NewObject("CorManager", {});
+    auto timerObject = Widgets::Detached("CorManager", {});
     timerObject->AddComponent<CorManager>();
     canvas.AddChild(std::move(timerObject));
     return uiManager;
@@ -49,69 +51,48 @@ engine::GameObject& AddBattleArea(engine::GameObject& canvas) {
     engine::GameObject& area = Widgets::Box(canvas, "BattleArea",
                                             {0, Theme::kBattleAreaTop, Theme::kCanvasWidth, Theme::kBattleAreaHeight},
                                             Theme::kInkDeep);
-    Widgets::Label(area, "battle_hint", {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight},
-                   "选择地图，开始历练", Theme::kText, Theme::kParchmentDim);
+    Widgets::Label(area, "battle_hint", {0, 0, area.rect.w, area.rect.h}, "选择地图，开始历练",
+                   {Theme::kText, Theme::kParchmentDim});
     return area;
 }
 
 void AddMessagePool(engine::GameObject& canvas) {
-    auto poolObject = NewObject("PoolManager", {Theme::kMargin, Theme::kMessageTop,
-                                                Theme::kCanvasWidth - 2 * Theme::kMargin, Theme::kMessageHeight});
-    poolObject->AddComponent<PoolManager>().msg_Prefab = MessageTemplate();
+    auto poolObject = Widgets::Detached("PoolManager",
+                                        {Theme::kMargin, Theme::kMessageTop, Theme::kInnerWidth, Theme::kMessageHeight});
+    poolObject->AddComponent<PoolManager>().msg_Prefab = Message;
     canvas.AddChild(std::move(poolObject));
 }
 
 void AddCurrencyBar(engine::GameObject& canvas) {
-    auto bar = NewObject("UpPanel", {0, 0, Theme::kCanvasWidth, Theme::kTopBarHeight});
-    bar->AddComponent<engine::Image>().color = Theme::kInkRaised;
-    const float half = Theme::kCanvasWidth / 2;
-    auto& gold = Widgets::Label(*bar, "gold_Txt", {Theme::kMargin, 0, half - Theme::kMargin, Theme::kTopBarHeight},
-                                "", Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft);
-    auto& diamond = Widgets::Label(*bar, "diamond_Txt", {half, 0, half - Theme::kMargin, Theme::kTopBarHeight}, "",
-                                   Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleRight);
+    auto bar = Widgets::Detached("UpPanel", {0, 0, Theme::kCanvasWidth, Theme::kTopBarHeight}, Theme::kInkRaised);
     auto& panel = bar->AddComponent<UpPanel>();
-    panel.gold_Txt = &gold;
-    panel.diamond_Txt = &diamond;
+    const auto halves = LayoutCursor::Split(LayoutCursor::Inset({0, 0, bar->rect.w, bar->rect.h}, Theme::kMargin, 0), 2);
+    panel.gold_Txt = &Widgets::Label(*bar, "gold_Txt", halves[0], "",
+                                     {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft});
+    panel.diamond_Txt = &Widgets::Label(*bar, "diamond_Txt", halves[1], "",
+                                        {Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleRight});
     canvas.AddChild(std::move(bar));
 }
 
 void AddNavigationBar(engine::GameObject& canvas) {
-    auto bar = NewObject("DownPanel", {0, Theme::kBottomBarTop, Theme::kCanvasWidth, Theme::kBottomBarHeight});
-    bar->AddComponent<engine::Image>().color = Theme::kInkRaised;
+    auto bar = Widgets::Detached("DownPanel", {0, Theme::kBottomBarTop, Theme::kCanvasWidth, Theme::kBottomBarHeight},
+                                 Theme::kInkRaised);
     auto& panel = bar->AddComponent<DownPanel>();
-    struct Entry {
-        const char* name;
-        const char* caption;
-        engine::Button* DownPanel::*field;
-    };
-    const std::array<Entry, 7> entries = {{
-        {"map_Btn", "地图", &DownPanel::map_Btn},
-        {"spirit_Btn", "灵宠", &DownPanel::spirit_Btn},
-        {"bag_Btn", "背包", &DownPanel::bag_Btn},
-        {"role_Btn", "角色", &DownPanel::role_Btn},
-        {"shop_Btn", "商城", &DownPanel::shop_Btn},
-        {"sect_Btn", "宗门", &DownPanel::sect_Btn},
-        {"other_Btn", "其他", &DownPanel::other_Btn},
-    }};
-    const float gap = 10;
-    const float width = (Theme::kCanvasWidth - 2 * Theme::kMargin - gap * (entries.size() - 1)) / entries.size();
-    const float top = (Theme::kBottomBarHeight - Theme::kButtonHeight) / 2;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const engine::Rect rect{Theme::kMargin + i * (width + gap), top, width, Theme::kButtonHeight};
-        panel.*entries[i].field = &Widgets::Button(*bar, entries[i].name, rect, entries[i].caption);
-    }
+    const engine::Rect buttons = LayoutCursor::Centre({0, 0, bar->rect.w, bar->rect.h}, Theme::kInnerWidth,
+                                                      Theme::kButtonHeight);
+    TabBar::Build(*bar, buttons, panel, kNavigation, Theme::kJade, Theme::kGapNarrow);
     canvas.AddChild(std::move(bar));
 }
 
 void AddStartScreen(engine::GameObject& canvas) {
-    auto screen = NewObject("StartPanel", {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight});
-    screen->AddComponent<engine::Image>().color = Theme::kVeil;
-    Widgets::Label(*screen, "title", {0, 560, Theme::kCanvasWidth, 160}, "修仙", Theme::kTitle, Theme::kGold);
-    Widgets::Label(*screen, "subtitle", {0, 740, Theme::kCanvasWidth, 80}, "一念问道，踏上仙途", Theme::kText,
-                   Theme::kParchment);
-    const float width = 520;
-    auto& start = Widgets::Button(*screen, "start_Btn",
-                                  {(Theme::kCanvasWidth - width) / 2, 1300, width, Theme::kButtonHeight + 16}, "开始修行");
+    auto screen = Widgets::Detached("StartPanel", {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight}, Theme::kVeil);
+    LayoutCursor area({0, 0, screen->rect.w, screen->rect.h});
+    area.SkipTop(Theme::kStartTitleTop);
+    Widgets::Label(*screen, "title", area.Top(Theme::kStartTitleHeight), "修仙", {Theme::kTitle, Theme::kGold});
+    Widgets::Label(*screen, "subtitle", area.Top(Theme::kStartSubtitleHeight), "一念问道，踏上仙途");
+    const engine::Rect button{(screen->rect.w - Theme::kWideButtonWidth) / 2, Theme::kStartButtonTop,
+                              Theme::kWideButtonWidth, Theme::kLargeButtonHeight};
+    auto& start = Widgets::Button(*screen, "start_Btn", button, "开始修行");
     start.gameObject().GetComponent<engine::Text>()->fontSize = Theme::kTextLarge;
     screen->AddComponent<StartPanel>().start_Btn = &start;
     canvas.AddChild(std::move(screen));

@@ -29,8 +29,30 @@ struct Theme {
 
     // Touch targets and spacing.
     static constexpr float kButtonHeight = 112;  // never below 96
-    static constexpr float kMargin = 24;
+    static constexpr float kLargeButtonHeight = 128;
+    static constexpr float kWideButtonWidth = 520;
+    static constexpr float kMargin = 24;      // between a screen's edge and what it holds
+    static constexpr float kGap = 16;         // between neighbouring controls and bands
+    static constexpr float kGapNarrow = 10;   // between the buttons of a crowded bar
+    static constexpr float kGapLine = 8;      // between the lines of a stack of labels
     static constexpr float kCorner = 16;
+    static constexpr float kInnerWidth = kCanvasWidth - 2 * kMargin;  // a screen's width within its margins
+
+    // Lists, sheets and dialogs.
+    static constexpr float kTitleBandHeight = 88;    // a panel's title line
+    static constexpr float kEntryHeight = 128;       // one card of a list
+    static constexpr float kSideButtonWidth = 240;   // the button at a card's right
+    static constexpr float kListSpacing = 12;        // between the cards of a list, and around them
+    static constexpr float kSheetRowHeight = 72;     // one labelled value of a detail sheet
+    static constexpr float kSheetCaptionWidth = 300; // the caption column of a detail sheet
+    static constexpr float kDialogWidth = 840;       // an amount dialog's card
+    static constexpr float kInputHeight = 112;       // a text or number field
+
+    // The battle area's lines, top to bottom.
+    static constexpr float kBattleTitleHeight = 64;
+    static constexpr float kBattleLineHeight = 52;
+    static constexpr float kGaugeHeight = 36;
+    static constexpr float kGaugeCaptionHeight = 48;
 
     // The screen's bands, top to bottom.
     static constexpr float kTopBarHeight = 140;
@@ -40,6 +62,12 @@ struct Theme {
     static constexpr float kPanelAreaTop = kBattleAreaTop + kBattleAreaHeight;
     static constexpr float kBottomBarTop = kCanvasHeight - kBottomBarHeight;
     static constexpr float kPanelAreaHeight = kBottomBarTop - kPanelAreaTop;
+
+    // The start screen's title, subtitle and button.
+    static constexpr float kStartTitleTop = 560;
+    static constexpr float kStartTitleHeight = 160;
+    static constexpr float kStartSubtitleHeight = 80;
+    static constexpr float kStartButtonTop = 1300;
 
     // Where floating messages start rising, and their label size.
     static constexpr float kMessageTop = 1180;

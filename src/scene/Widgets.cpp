@@ -3,7 +3,18 @@
 #include <utility>
 
 #include "engine/Image.h"
-#include "scene/Theme.h"
+
+std::unique_ptr<engine::GameObject> Widgets::Detached(std::string name, engine::Rect rect) {
+    auto object = std::make_unique<engine::GameObject>(std::move(name));
+    object->rect = rect;
+    return object;
+}
+
+std::unique_ptr<engine::GameObject> Widgets::Detached(std::string name, engine::Rect rect, engine::Color color) {
+    auto object = Detached(std::move(name), rect);
+    object->AddComponent<engine::Image>().color = color;
+    return object;
+}
 
 engine::GameObject& Widgets::Box(engine::GameObject& parent, std::string name, engine::Rect rect,
                                  engine::Color color) {
@@ -13,25 +24,53 @@ engine::GameObject& Widgets::Box(engine::GameObject& parent, std::string name, e
     return box;
 }
 
+engine::GameObject& Widgets::Card(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                  engine::Color color) {
+    engine::GameObject& card = Box(parent, std::move(name), rect, color);
+    card.GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
+    return card;
+}
+
 engine::Text& Widgets::Label(engine::GameObject& parent, std::string name, engine::Rect rect, std::string text,
-                             float fontSize, engine::Color color, engine::TextAlign alignment) {
+                             TextStyle style) {
     engine::GameObject& object = parent.CreateChild(std::move(name));
     object.rect = rect;
     auto& label = object.AddComponent<engine::Text>();
     label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.alignment = alignment;
+    label.fontSize = style.fontSize;
+    label.color = style.color;
+    label.alignment = style.alignment;
     return label;
 }
 
 engine::Button& Widgets::Button(engine::GameObject& parent, std::string name, engine::Rect rect,
                                 std::string caption, engine::Color color) {
-    engine::GameObject& object = Box(parent, std::move(name), rect, color);
-    object.GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
+    engine::GameObject& object = Card(parent, std::move(name), rect, color);
     auto& label = object.AddComponent<engine::Text>();
     label.text = std::move(caption);
     label.fontSize = Theme::kText;
     label.color = Theme::kParchment;
     return object.AddComponent<engine::Button>();
+}
+
+engine::InputField& Widgets::NumberInput(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                         std::string hint) {
+    engine::GameObject& object = Card(parent, std::move(name), rect);
+    auto& style = object.AddComponent<engine::Text>();
+    style.fontSize = Theme::kTextLarge;
+    style.color = Theme::kParchment;
+    style.alignment = engine::TextAlign::MiddleCenter;
+    auto& input = object.AddComponent<engine::InputField>();
+    input.contentType = engine::InputContent::IntegerNumber;
+    input.placeholder = std::move(hint);
+    return input;
+}
+
+engine::Scrollbar& Widgets::Gauge(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                  engine::Color fill) {
+    engine::GameObject& track = Card(parent, std::move(name), rect, Theme::kInkRaised);
+    auto& gauge = track.AddComponent<engine::Scrollbar>();
+    gauge.fillColor = fill;
+    gauge.size = 1;
+    return gauge;
 }

@@ -1,26 +1,44 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Button.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/Rect.h"
+#include "engine/Scrollbar.h"
 #include "engine/Text.h"
+#include "scene/TextStyle.h"
 #include "scene/Theme.h"
 
-// The building blocks every screen builder uses: boxes, labels and buttons in the theme's
-// colours and sizes, added as named children of a parent.
+// The building blocks every screen builder and shared widget uses: boxes, labels, buttons, number
+// fields and gauges in the theme's colours and sizes, added as named children of a parent.
 class Widgets {
 public:
+    // An object built off the scene (filled with a colour when one is given): a screen's panel,
+    // bar or template root gets its components and fields first and joins the scene last, so it
+    // wakes with everything in place.
+    static std::unique_ptr<engine::GameObject> Detached(std::string name, engine::Rect rect);
+    static std::unique_ptr<engine::GameObject> Detached(std::string name, engine::Rect rect, engine::Color color);
+
     // A child filled with one colour.
     static engine::GameObject& Box(engine::GameObject& parent, std::string name, engine::Rect rect,
                                    engine::Color color);
-    // A child showing a text in parchment (or the given colour).
+    // A deep, rounded child: a list card or a dialog's well.
+    static engine::GameObject& Card(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                    engine::Color color = Theme::kInkDeep);
+    // A child showing a text, parchment and centred unless the style says otherwise.
     static engine::Text& Label(engine::GameObject& parent, std::string name, engine::Rect rect, std::string text,
-                               float fontSize = Theme::kText, engine::Color color = Theme::kParchment,
-                               engine::TextAlign alignment = engine::TextAlign::MiddleCenter);
+                               TextStyle style = {});
     // A jade (or the given colour) child with a centred caption that can be tapped; its object
     // carries the Image, the caption's Text and the Button.
     static engine::Button& Button(engine::GameObject& parent, std::string name, engine::Rect rect,
                                   std::string caption, engine::Color color = Theme::kJade);
+    // A deep well the player types a whole number into; the hint shows while it is empty.
+    static engine::InputField& NumberInput(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                           std::string hint);
+    // A rounded track in the raised ink whose filled share shows in the given colour, full at first.
+    static engine::Scrollbar& Gauge(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                    engine::Color fill);
 };

@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/Layout.h"
 #include "engine/Random.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
@@ -115,6 +116,14 @@ Driver::Reply Driver::Run(CommandLine& line) {
         const Selector selector(line.Word("selector"));
         line.End();
         return Reply{{{"ok", true}, {"count", selector.Count(scene_.root())}}};
+    }
+    if (command == "rect") {
+        const std::string selector = line.Word("selector");
+        line.End();
+        engine::GameObject& object = Object(selector);
+        engine::Layout::Arrange(scene_.root());
+        const engine::Rect box = engine::Layout::CanvasRect(object);
+        return Reply{{{"ok", true}, {"rect", Json::array({box.x, box.y, box.w, box.h})}}};
     }
     if (command == "messages") {
         line.End();

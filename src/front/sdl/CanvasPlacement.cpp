@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ScrollRect.h"
-#include "engine/VerticalLayout.h"
 #include "front/sdl/Letterbox.h"
 
 namespace {
@@ -34,13 +33,6 @@ void PlaceObject(engine::GameObject& object, float parentX, float parentY, const
 }
 
 }  // namespace
-
-void CanvasPlacement::ArrangeLayouts(engine::GameObject& root) {
-    if (!root.activeInHierarchy()) return;
-    for (const auto& child : root.children()) ArrangeLayouts(*child);
-    if (auto* layout = root.GetComponent<engine::VerticalLayout>()) layout->Arrange();
-    if (auto* scrollRect = root.GetComponent<engine::ScrollRect>()) scrollRect->ScrollBy(0);
-}
 
 std::vector<Placement> CanvasPlacement::Place(engine::GameObject& root) {
     std::vector<Placement> placed;

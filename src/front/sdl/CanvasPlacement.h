@@ -12,14 +12,11 @@ struct Placement {
     engine::Rect clip;
 };
 
-// Lays the scene out for a frame: stacks the vertical layouts, keeps scroll views within their
-// content, and lists the objects active in the hierarchy in drawing order (parents first, later
-// siblings on top) with their canvas rectangles. The renderer, the input and the tests use it.
+// Places an arranged scene for drawing: lists the objects active in the hierarchy in drawing order
+// (parents first, later siblings on top) with their canvas rectangles and clips. The renderer,
+// the input and the tests use it.
 class CanvasPlacement {
 public:
-    // Every active VerticalLayout arranges its children (inner layouts first); every ScrollRect
-    // keeps its scroll within its content's new height.
-    static void ArrangeLayouts(engine::GameObject& root);
     static std::vector<Placement> Place(engine::GameObject& root);
 
     static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b);

@@ -156,7 +156,6 @@ void GameWindow::UpdateView() {
 
 bool GameWindow::Frame(float deltaTime) {
     if (engine::Guarded([this, deltaTime] { scene_.Tick(deltaTime); })) return false;
-    CanvasPlacement::ArrangeLayouts(scene_.root());
     const std::vector<Placement> placed = CanvasPlacement::Place(scene_.root());
     input_.Forget(placed);
     if (!minimised_) Redraw(placed);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Layout.h"
 #include "front/sdl/CanvasPlacement.h"
 #include "front/sdl/FontSet.h"
 #include "front/sdl/Letterbox.h"
@@ -23,7 +24,7 @@ std::vector<uint8_t> RenderPixels(engine::Scene& scene, FontSet& fonts, int widt
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     {
         SceneRenderer drawer(*renderer, fonts);
-        CanvasPlacement::ArrangeLayouts(scene.root());
+        engine::Layout::Arrange(scene.root());
         drawer.Draw(CanvasPlacement::Place(scene.root()), {}, false);
         if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0)
             throw std::runtime_error(std::string("cannot read the screenshot: ") + SDL_GetError());

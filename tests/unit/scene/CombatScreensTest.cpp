@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/Layout.h"
 #include "engine/ScrollRect.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
@@ -55,6 +56,20 @@ TEST_F(CombatScreensTest, EveryCombatTextIsReadableAndEveryButtonEasyToHit) {
     EXPECT_GT(Count("MapPanel/MapPrefab"), 0u);
     EXPECT_GT(Count("ChallengePanel/ChallengePrefab"), 0u);
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(CombatScreensTest, HeadlessFramesStackTheMapEntriesBelowTheButtonsOnTheCanvas) {
+    Tap("StartPanel/start_Btn");
+    Tap("DownPanel/map_Btn");
+    scene->Tick(0);
+    const engine::Rect list = engine::Layout::CanvasRect(Object("MapPanel/map_scroll"));
+    const engine::Rect buttons = engine::Layout::CanvasRect(Object("MapPanel/challenge_Btn"));
+    EXPECT_GE(list.y, buttons.y + buttons.h);
+    const engine::Rect first = engine::Layout::CanvasRect(Object("MapPanel/content1/MapPrefab[0]"));
+    const engine::Rect second = engine::Layout::CanvasRect(Object("MapPanel/content1/MapPrefab[1]"));
+    EXPECT_EQ(first.y, list.y);
+    EXPECT_EQ(second.y, first.y + Theme::kEntryHeight + Theme::kListSpacing);
+    EXPECT_EQ(second.x, list.x);
 }
 
 TEST_F(CombatScreensTest, TheBattlePanelsFillTheBattleAreaAndNameTheirLabels) {

@@ -17,6 +17,7 @@
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/VerticalLayout.h"
 #include "front/headless/Driver.h"
 
 namespace {
@@ -103,6 +104,19 @@ TEST_F(DriverTest, ReadsTextActiveColourGaugeAndCount) {
     EXPECT_EQ(Run("count Probe/ok_Btn")["count"], 0);
     EXPECT_FALSE(Run("text frame")["ok"]);
     EXPECT_FALSE(Run("gauge name_Txt")["ok"]);
+}
+
+TEST_F(DriverTest, RectRepliesTheCanvasRectangleAfterLayout) {
+    engine::GameObject& panel = *scene.root().Find("Panel");
+    panel.rect = {10, 100, 500, 400};
+    engine::GameObject& list = panel.CreateChild("list");
+    list.rect = {20, 30, 400, 0};
+    list.AddComponent<engine::VerticalLayout>();
+    for (int i = 0; i < 2; ++i) list.CreateChild("entry").rect = {5, 0, 390, 100};
+    // No frame since the entries came: the command lays the scene out before it reads.
+    EXPECT_EQ(Run("rect list/entry[1]"), Json::parse(R"({"ok":true,"rect":[35,254,390,100]})"));
+    EXPECT_FALSE(Run("rect nowhere")["ok"]);
+    EXPECT_FALSE(Run("rect list/entry extra")["ok"]);
 }
 
 TEST_F(DriverTest, TypeSetsTheRestOfTheLineWithEscapes) {

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
+#include "engine/Layout.h"
 #include "engine/VerticalLayout.h"
 #include "front/sdl/CanvasPlacement.h"
 #include "front/sdl/HitTest.h"
@@ -92,7 +93,7 @@ protected:
         layout.spacing = 0;
         list->content = &content;
         for (int i = 0; i < 10; ++i) entries.push_back(&ButtonAt(content, "entry", {0, 0, 1080, 100}));
-        CanvasPlacement::ArrangeLayouts(scene.root());
+        engine::Layout::Arrange(scene.root());
     }
 
     engine::ScrollRect* list = nullptr;
@@ -120,7 +121,7 @@ TEST_F(ScrollListTest, ScrolledContentMovesUpAndIsClippedToTheViewport) {
 TEST_F(ScrollListTest, ShrinkingContentPullsTheScrollBack) {
     list->ScrollBy(700);
     for (int i = 3; i < 10; ++i) entries[i]->gameObject().SetActive(false);
-    CanvasPlacement::ArrangeLayouts(scene.root());
+    engine::Layout::Arrange(scene.root());
     EXPECT_FLOAT_EQ(list->scroll, 0);
     EXPECT_EQ(At(500, 250).button, entries[0]);
 }

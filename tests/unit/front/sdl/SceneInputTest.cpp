@@ -13,6 +13,7 @@
 #include "engine/InputField.h"
 #include "engine/Scene.h"
 #include "engine/ScrollRect.h"
+#include "engine/Layout.h"
 #include "engine/VerticalLayout.h"
 #include "front/sdl/CanvasPlacement.h"
 #include "front/sdl/SceneInput.h"
@@ -50,7 +51,7 @@ protected:
             auto& entry = Child(content, "entry", {0, 0, 1080, 100}).AddComponent<engine::Button>();
             entry.AddListener([this] { ++entryClicks; });
         }
-        CanvasPlacement::ArrangeLayouts(scene.root());
+        engine::Layout::Arrange(scene.root());
         engine::Debug::SetListener([this](int level, std::string_view message) {
             if (level == 2) errors.emplace_back(message);
         });

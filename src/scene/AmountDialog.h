@@ -1,0 +1,56 @@
+#pragma once
+#include <type_traits>
+
+#include "engine/GameObject.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/TabBar.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+
+// The dialog of the amount-entry panels (how many to use, sell, buy or refine): a veil over its
+// panel and a centred card with a title, a whole-number field, a preview line that the panel
+// rewrites as the number changes, and a confirm and a cancel button. Screen builders use it:
+//
+//     AmountDialog::Build(*object, panel, {
+//         .title = {"title_Txt", "出售数量", &SellPanel::title_Txt},
+//         .amount = {"inputField", "请输入数量", &SellPanel::inputField},
+//         .preview = {"price_Txt", "", &SellPanel::price_Txt},
+//         .confirm = {"ok_Btn", "确定", &SellPanel::ok_Btn},
+//         .cancel = {"close_Btn", "取消", &SellPanel::close_Btn},
+//     });
+class AmountDialog {
+public:
+    template <class Panel>
+    struct Parts {
+        LabelField<Panel> title;      // caption: the title
+        TextInputField<Panel> amount; // caption: the hint while the field is empty
+        LabelField<Panel> preview;    // caption: the first preview text
+        ButtonField<Panel> confirm;
+        ButtonField<Panel> cancel;
+    };
+
+    static constexpr float kCardHeight = 2 * Theme::kMargin + Theme::kTitleBandHeight + Theme::kInputHeight +
+                                         Theme::kSheetRowHeight + Theme::kButtonHeight + 3 * Theme::kGap;
+
+    // Builds the veil (named "dialog") over the whole parent and returns it.
+    template <class Panel>
+    static engine::GameObject& Build(engine::GameObject& parent, Panel& panel,
+                                     const Parts<std::type_identity_t<Panel>>& parts) {
+        engine::GameObject& veil = Widgets::Box(parent, "dialog", {0, 0, parent.rect.w, parent.rect.h}, Theme::kVeil);
+        engine::GameObject& card = Widgets::Card(
+            veil, "card", LayoutCursor::Centre(veil.rect, Theme::kDialogWidth, kCardHeight), Theme::kInkRaised);
+        LayoutCursor area = LayoutCursor::Inside(card);
+        parts.title.Wire(panel, Widgets::Label(card, parts.title.name, area.Top(Theme::kTitleBandHeight),
+                                               parts.title.caption, {Theme::kTextLarge, Theme::kGold}));
+        parts.amount.Wire(panel, Widgets::NumberInput(card, parts.amount.name, area.Top(Theme::kInputHeight),
+                                                      parts.amount.caption));
+        parts.preview.Wire(panel, Widgets::Label(card, parts.preview.name, area.Top(Theme::kSheetRowHeight),
+                                                 parts.preview.caption, parts.preview.style));
+        const auto buttons = LayoutCursor::Split(area.Top(Theme::kButtonHeight), 2);
+        parts.confirm.Wire(panel, Widgets::Button(card, parts.confirm.name, buttons[0], parts.confirm.caption));
+        parts.cancel.Wire(panel, Widgets::Button(card, parts.cancel.name, buttons[1], parts.cancel.caption,
+                                                 Theme::kJadeDeep));
+        return veil;
+    }
+};

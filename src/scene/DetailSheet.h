@@ -1,0 +1,47 @@
+#pragma once
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include "engine/GameObject.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/TabBar.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+
+// A sheet of labelled values over a row of actions, for the detail panels (an item, a spirit, a
+// service): each value is a line with its caption at the left and the text its panel writes at the
+// right; the actions are equal buttons along the bottom. Screen builders use it:
+//
+//     constexpr LabelField<ItemPanel> kValues[] = {
+//         {"name_Txt", "名称", &ItemPanel::name_Txt},
+//         {"level_Txt", "等级", &ItemPanel::level_Txt},
+//     };
+//     constexpr ButtonField<ItemPanel> kActions[] = {
+//         {"use_Btn", "使用", &ItemPanel::use_Btn},
+//         {"close_Btn", "关闭", &ItemPanel::close_Btn},
+//     };
+//     LayoutCursor area = LayoutCursor::Inside(*object);
+//     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "物品", {Theme::kTextLarge, Theme::kGold});
+//     DetailSheet::Build(*object, area, panel, kValues, kActions);
+class DetailSheet {
+public:
+    // The actions take the cursor's bottom band, the values one band each from its top; the
+    // cursor keeps what is left between them. A value shows its style; its caption is dim.
+    template <class Panel>
+    static void Build(engine::GameObject& parent, LayoutCursor& area, Panel& panel,
+                      std::span<const LabelField<std::type_identity_t<Panel>>> values,
+                      std::span<const ButtonField<std::type_identity_t<Panel>>> actions) {
+        if (!actions.empty()) TabBar::Build(parent, area.Bottom(Theme::kButtonHeight), panel, actions);
+        for (const auto& value : values) {
+            LayoutCursor row(area.Top(Theme::kSheetRowHeight));
+            Widgets::Label(parent, std::string(value.name) + "_caption", row.Left(Theme::kSheetCaptionWidth),
+                           value.caption, kCaption);
+            value.Wire(panel, Widgets::Label(parent, value.name, row.Rest(), "", value.style));
+        }
+    }
+
+private:
+    static constexpr TextStyle kCaption{Theme::kText, Theme::kParchmentDim, engine::TextAlign::MiddleLeft};
+};

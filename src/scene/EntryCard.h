@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Rect.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+
+// A list entry's card, for the templates that list panels instantiate: a rounded deep card of the
+// list's width carrying the entry component, its labels in equal cells from the left (name first,
+// then the facts) and a side slot at the right for its button. Screen builders use it:
+//
+//     engine::Template ItemEntryTemplate() {
+//         return [] {
+//             EntryCard<ItemPrefab> card("ItemPrefab");
+//             card.Labels(kItemLabels);                      // a LabelField<ItemPrefab> table
+//             card.SideButton({"use_Btn", "使用", &ItemPrefab::use_Btn});
+//             return card.Take();
+//         };
+//     }
+//
+// An entry that swaps what its side shows builds into side() itself (see the boss entries).
+template <class Prefab>
+class EntryCard {
+public:
+    explicit EntryCard(std::string name, float width = Theme::kInnerWidth, float height = Theme::kEntryHeight)
+        : object_(Widgets::Detached(std::move(name), {0, 0, width, height}, Theme::kInkDeep)),
+          entry_(object_->template AddComponent<Prefab>()) {
+        object_->template GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
+        LayoutCursor inside(LayoutCursor::Inset({0, 0, width, height}, Theme::kMargin, 0));
+        side_ = LayoutCursor::Centre(inside.Right(Theme::kSideButtonWidth), Theme::kSideButtonWidth,
+                                     Theme::kButtonHeight);
+        labels_ = inside.Rest();
+    }
+
+    engine::GameObject& object() { return *object_; }
+    Prefab& entry() { return entry_; }
+    // Where the side button goes, in the card's units.
+    engine::Rect side() const { return side_; }
+
+    // The labels, left to right in equal cells of the card's height; each shows its caption first.
+    EntryCard& Labels(std::span<const LabelField<std::type_identity_t<Prefab>>> labels) {
+        const auto cells = LayoutCursor::Split(labels_, labels.size());
+        for (size_t i = 0; i < labels.size(); ++i)
+            labels[i].Wire(entry_, Widgets::Label(*object_, labels[i].name, cells[i], labels[i].caption,
+                                                  labels[i].style));
+        return *this;
+    }
+
+    // A jade button filling the side slot.
+    EntryCard& SideButton(const ButtonField<Prefab>& button) {
+        button.Wire(entry_, Widgets::Button(*object_, button.name, side_, button.caption));
+        return *this;
+    }
+
+    // The finished card, for the template to hand over.
+    std::unique_ptr<engine::GameObject> Take() { return std::move(object_); }
+
+private:
+    std::unique_ptr<engine::GameObject> object_;
+    Prefab& entry_;
+    engine::Rect side_;
+    engine::Rect labels_;
+};

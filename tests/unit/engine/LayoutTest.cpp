@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Rect.h"
+#include "engine/Scene.h"
+#include "engine/ScrollRect.h"
+#include "engine/VerticalLayout.h"
+
+namespace {
+
+// A viewport at (20, 30) in a panel at (10, 100), scrolling a stack of three 100-unit rows
+// (spacing and padding 12), the middle one holding a stack of two 40-unit rows of its own.
+class LayoutTest : public testing::Test {
+protected:
+    engine::Scene scene;
+    engine::GameObject& panel = scene.root().CreateChild("panel");
+    engine::GameObject& viewport = panel.CreateChild("viewport");
+    engine::GameObject& content = viewport.CreateChild("content");
+    engine::ScrollRect& scroll = viewport.AddComponent<engine::ScrollRect>();
+
+    void SetUp() override {
+        panel.rect = {10, 100, 500, 400};
+        viewport.rect = {20, 30, 400, 200};
+        content.rect = {0, 0, 400, 0};
+        content.AddComponent<engine::VerticalLayout>();
+        scroll.content = &content;
+        for (int i = 0; i < 3; ++i) content.CreateChild("row").rect = {5, 0, 390, 100};
+    }
+
+    engine::GameObject& Row(size_t i) const { return *content.children()[i]; }
+};
+
+TEST_F(LayoutTest, EveryFrameStacksTheListsWithoutAnyFrontEnd) {
+    scene.Tick(0);
+    EXPECT_EQ(Row(0).rect.y, 12);
+    EXPECT_EQ(Row(1).rect.y, 124);
+    EXPECT_EQ(Row(2).rect.y, 236);
+    EXPECT_EQ(content.rect.h, 348);
+}
+
+TEST_F(LayoutTest, InnerStacksAreArrangedFirstAndHiddenRowsTakeNoRoom) {
+    engine::GameObject& inner = Row(1);
+    inner.AddComponent<engine::VerticalLayout>().padding = 0;
+    inner.CreateChild("a").rect.h = 40;
+    inner.CreateChild("b").rect.h = 40;
+    Row(0).SetActive(false);
+    engine::Layout::Arrange(scene.root());
+    EXPECT_EQ(inner.rect.h, 92);
+    EXPECT_EQ(inner.rect.y, 12);
+    EXPECT_EQ(Row(2).rect.y, 12 + 92 + 12);
+    EXPECT_EQ(inner.children()[1]->rect.y, 52);
+}
+
+TEST_F(LayoutTest, AScrollIsKeptWithinTheContentOnceArranged) {
+    scroll.scroll = 1000;
+    engine::Layout::Arrange(scene.root());
+    EXPECT_EQ(scroll.scroll, 348 - 200);
+}
+
+TEST_F(LayoutTest, TheCanvasRectangleAddsTheAncestorsAndTakesOffTheScroll) {
+    engine::Layout::Arrange(scene.root());
+    scroll.scroll = 50;
+    EXPECT_EQ(engine::Layout::CanvasRect(Row(1)), (engine::Rect{35, 100 + 30 + 124 - 50, 390, 100}));
+    EXPECT_EQ(engine::Layout::CanvasRect(viewport), (engine::Rect{30, 130, 400, 200}));
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "engine/Rect.h"
+#include "engine/Text.h"
+#include "scene/AmountDialog.h"
+#include "scene/DetailSheet.h"
+#include "scene/EntryCard.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/TabBar.h"
+#include "scene/Theme.h"
+
+namespace {
+
+using engine::Rect;
+
+struct CursorCase {
+    const char* what;
+    std::function<Rect(LayoutCursor&)> take;
+    Rect taken;
+    Rect rest;
+};
+
+// A 1000 x 800 area at (10, 20), with a 10-unit gap.
+TEST(LayoutCursorTest, EachSideGivesItsBandAndKeepsTheRestPastTheGap) {
+    const std::vector<CursorCase> cases = {
+        {"top", [](LayoutCursor& c) { return c.Top(100); }, {10, 20, 1000, 100}, {10, 130, 1000, 690}},
+        {"bottom", [](LayoutCursor& c) { return c.Bottom(100); }, {10, 720, 1000, 100}, {10, 20, 1000, 690}},
+        {"left", [](LayoutCursor& c) { return c.Left(200); }, {10, 20, 200, 800}, {220, 20, 790, 800}},
+        {"right", [](LayoutCursor& c) { return c.Right(200); }, {810, 20, 200, 800}, {10, 20, 790, 800}},
+        {"two from the top", [](LayoutCursor& c) { c.Top(100); return c.Top(50); }, {10, 130, 1000, 50},
+         {10, 190, 1000, 630}},
+        {"skip, no gap", [](LayoutCursor& c) { c.SkipTop(300); return c.Top(10); }, {10, 320, 1000, 10},
+         {10, 340, 1000, 480}},
+        {"more than is left", [](LayoutCursor& c) { return c.Top(900); }, {10, 20, 1000, 900},
+         {10, 820, 1000, 0}},
+    };
+    for (const CursorCase& test : cases) {
+        LayoutCursor cursor({10, 20, 1000, 800}, 10);
+        EXPECT_EQ(test.take(cursor), test.taken) << test.what;
+        EXPECT_EQ(cursor.Rest(), test.rest) << test.what;
+    }
+}
+
+TEST(LayoutCursorTest, SplitCutsEqualCellsThatFillTheBandWithTheGapBetween) {
+    const auto cells = LayoutCursor::Split({100, 50, 320, 40}, 3, 10);
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0], (Rect{100, 50, 100, 40}));
+    EXPECT_EQ(cells[1], (Rect{210, 50, 100, 40}));
+    EXPECT_EQ(cells[2], (Rect{320, 50, 100, 40}));
+    EXPECT_EQ(LayoutCursor::Split({0, 0, 320, 40}, 1, 10), (std::vector<Rect>{{0, 0, 320, 40}}));
+    EXPECT_TRUE(LayoutCursor::Split({0, 0, 320, 40}, 0).empty());
+}
+
+TEST(LayoutCursorTest, CentreAndInsideKeepTheObjectsOwnUnits) {
+    EXPECT_EQ(LayoutCursor::Centre({100, 100, 200, 100}, 50, 20), (Rect{175, 140, 50, 20}));
+    engine::GameObject object("panel");
+    object.rect = {300, 400, 500, 600};
+    EXPECT_EQ(LayoutCursor::Inside(object, 24).Rest(), (Rect{24, 24, 452, 552}));
+}
+
+// What the widgets wire: a stand-in for a panel or an entry with a field of each kind.
+class Sheet : public engine::Component {
+public:
+    engine::Text* name_Txt = nullptr;
+    engine::Text* level_Txt = nullptr;
+    engine::Button* use_Btn = nullptr;
+    engine::Button* sell_Btn = nullptr;
+    engine::Button* close_Btn = nullptr;
+    engine::InputField* inputField = nullptr;
+};
+
+constexpr ButtonField<Sheet> kActions[] = {
+    {"use_Btn", "使用", &Sheet::use_Btn},
+    {"sell_Btn", "出售", &Sheet::sell_Btn},
+    {"close_Btn", "关闭", nullptr},
+};
+constexpr LabelField<Sheet> kValues[] = {
+    {"name_Txt", "名称", &Sheet::name_Txt},
+    {"level_Txt", "等级", &Sheet::level_Txt, {Theme::kTextSmall, Theme::kGold}},
+};
+
+std::string Caption(const engine::GameObject& object) { return object.GetComponent<engine::Text>()->text; }
+
+class WidgetTest : public testing::Test {
+protected:
+    engine::GameObject object{"SheetPanel"};
+    Sheet& sheet = object.AddComponent<Sheet>();
+
+    void SetUp() override { object.rect = {0, 0, 1000, 1000}; }
+    const engine::GameObject& Child(const char* name) const { return *object.Find(name); }
+};
+
+TEST_F(WidgetTest, ATabBarWiresEachRowIntoItsFieldInEqualCells) {
+    TabBar::Build(object, {0, 100, 320, 112}, sheet, kActions, Theme::kJadeDeep, 10);
+    ASSERT_NE(sheet.use_Btn, nullptr);
+    ASSERT_NE(sheet.sell_Btn, nullptr);
+    EXPECT_EQ(&sheet.use_Btn->gameObject(), &Child("use_Btn"));
+    EXPECT_EQ(Caption(Child("sell_Btn")), "出售");
+    EXPECT_EQ(Child("use_Btn").rect, (Rect{0, 100, 100, 112}));
+    EXPECT_EQ(Child("close_Btn").rect, (Rect{220, 100, 100, 112}));
+    EXPECT_EQ(Child("close_Btn").GetComponent<engine::Image>()->color, Theme::kJadeDeep);
+    EXPECT_EQ(sheet.close_Btn, nullptr);
+}
+
+TEST_F(WidgetTest, AnEntryCardPutsItsLabelsLeftOfTheSideButton) {
+    EntryCard<Sheet> card("SheetPrefab", 1000, 128);
+    card.Labels(kValues).SideButton(kActions[0]);
+    auto built = card.Take();
+    Sheet& entry = *built->GetComponent<Sheet>();
+    ASSERT_NE(entry.use_Btn, nullptr);
+    const Rect side = entry.use_Btn->gameObject().rect;
+    EXPECT_EQ(side, (Rect{1000 - Theme::kMargin - Theme::kSideButtonWidth, 8, Theme::kSideButtonWidth, 112}));
+    const Rect name = entry.name_Txt->gameObject().rect;
+    const Rect level = entry.level_Txt->gameObject().rect;
+    EXPECT_EQ(name.x, Theme::kMargin);
+    EXPECT_EQ(name.w, level.w);
+    EXPECT_EQ(level.x + level.w + Theme::kGap, side.x);
+    EXPECT_EQ(level.h, 128);
+    EXPECT_EQ(entry.level_Txt->text, "等级");
+    EXPECT_EQ(entry.level_Txt->color, Theme::kGold);
+}
+
+TEST_F(WidgetTest, ADetailSheetStacksCaptionedValuesOverItsActions) {
+    LayoutCursor area({0, 0, 1000, 1000}, 0);
+    DetailSheet::Build(object, area, sheet, kValues, kActions);
+    ASSERT_NE(sheet.level_Txt, nullptr);
+    EXPECT_EQ(sheet.name_Txt->gameObject().rect.y, 0);
+    EXPECT_EQ(sheet.level_Txt->gameObject().rect.y, Theme::kSheetRowHeight);
+    EXPECT_EQ(sheet.level_Txt->gameObject().rect.x, Theme::kSheetCaptionWidth + Theme::kGap);
+    EXPECT_EQ(sheet.level_Txt->text, "");
+    EXPECT_EQ(Caption(Child("level_Txt_caption")), "等级");
+    EXPECT_EQ(sheet.sell_Btn->gameObject().rect.y, 1000 - Theme::kButtonHeight);
+    EXPECT_EQ(area.Rest(), (Rect{0, 2 * Theme::kSheetRowHeight, 1000, 1000 - 2 * Theme::kSheetRowHeight - Theme::kButtonHeight}));
+}
+
+TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsParts) {
+    engine::GameObject& veil = AmountDialog::Build(object, sheet,
+                                                   {.title = {"title_Txt", "出售数量"},
+                                                    .amount = {"inputField", "请输入数量", &Sheet::inputField},
+                                                    .preview = {"name_Txt", "", &Sheet::name_Txt},
+                                                    .confirm = {"use_Btn", "确定", &Sheet::use_Btn},
+                                                    .cancel = {"close_Btn", "取消", &Sheet::close_Btn}});
+    EXPECT_EQ(veil.rect, (Rect{0, 0, 1000, 1000}));
+    ASSERT_NE(sheet.inputField, nullptr);
+    EXPECT_EQ(sheet.inputField->contentType, engine::InputContent::IntegerNumber);
+    EXPECT_EQ(sheet.inputField->placeholder, "请输入数量");
+    EXPECT_EQ(Caption(Child("title_Txt")), "出售数量");
+    const Rect confirm = sheet.use_Btn->gameObject().rect;
+    const Rect cancel = sheet.close_Btn->gameObject().rect;
+    EXPECT_EQ(confirm.y, cancel.y);
+    EXPECT_LT(confirm.x, cancel.x);
+    EXPECT_GT(confirm.y, sheet.name_Txt->gameObject().rect.y);
+    const Rect card = Child("card").rect;
+    EXPECT_EQ(card.x, (1000 - Theme::kDialogWidth) / 2);
+    EXPECT_LE(confirm.y + confirm.h, card.h - Theme::kMargin);
+}
+
+}  // namespace
