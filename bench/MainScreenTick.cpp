@@ -1,38 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+#include <cstdint>
+#include <memory>
 
-#include "engine/Application.h"
-#include "engine/Button.h"
-#include "engine/Debug.h"
-#include "engine/Scene.h"
-#include "engine/Settings.h"
+#include "RunningGame.h"
+#include "MapTableFolder.h"
 #include "game/manager/PoolManager.h"
-#include "scene/GameBoot.h"
 
+// One logic frame of the running game: the main screen, the main screen under a stream of
+// floating messages, and a map battle on the shipped map table and on one of 10,000 rows.
 namespace {
-
-// A game booted in a scratch data folder, past its start screen, the date server a closed port.
-class RunningGame {
-public:
-    RunningGame() : dataDir_(std::filesystem::temp_directory_path() / ("xiuxian-bench-" + std::to_string(::getpid()))) {
-        engine::Debug::SetConsoleLevel(1);
-        engine::Application::SetPersistentDataPath(dataDir_);
-        engine::Settings::Set("date_server_url", "http://127.0.0.1:9/");
-        BootGame(scene);
-        scene.root().Find("start_Btn")->GetComponent<engine::Button>()->Click();
-    }
-    ~RunningGame() {
-        engine::Application::SetScene(nullptr);
-        std::filesystem::remove_all(dataDir_);
-    }
-    engine::Scene scene;
-
-private:
-    std::filesystem::path dataDir_;
-};
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -53,5 +30,15 @@ void BM_MainScreenTickWithMessages(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainScreenTickWithMessages);
+
+// One frame of a battle on the first map; the argument is the map table's length (0: as shipped).
+void BM_MapBattleTick(benchmark::State& state) {
+    const auto rows = static_cast<size_t>(state.range(0));
+    std::unique_ptr<MapTableFolder> tables = rows ? std::make_unique<MapTableFolder>(rows) : nullptr;
+    RunningGame game(tables ? tables->path() : std::filesystem::path(XIUXIAN_ASSETS_DIR));
+    game.StartMapBattle();
+    for (auto _ : state) game.scene.Tick(kFrame);
+}
+BENCHMARK(BM_MapBattleTick)->ArgName("map_rows")->Arg(0)->Arg(10000);
 
 }  // namespace

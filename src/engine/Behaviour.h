@@ -1,4 +1,6 @@
 #pragma once
+#include <type_traits>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -26,9 +28,34 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    // The calls the scene makes again and again (each fixed step, each frame, each pause) that a
+    // behaviour's class has a body of its own for. Only such behaviours are on the scene's live
+    // list, so a frame costs nothing for the others.
+    struct RecurringCalls {
+        bool fixedUpdate = true;
+        bool update = true;
+        bool pause = true;
+
+        bool any() const { return fixedUpdate || update || pause; }
+    };
+
+    // Seen from the class at compile time. A member that cannot be named here (a private
+    // override) counts as its own body.
+    template <class T>
+    static constexpr RecurringCalls RecurringCallsOf() {
+        return {
+            .fixedUpdate = !requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; },
+            .update = !requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; },
+            .pause = !requires { requires std::is_same_v<decltype(&T::OnApplicationPause), void (Behaviour::*)(bool)>; },
+        };
+    }
+
+    const RecurringCalls& recurringCalls() const { return recurring_; }
+
 private:
     friend class GameObject;
     friend class Scene;
+    RecurringCalls recurring_;  // AddComponent sets it from the class
     bool awoken_ = false;
     bool started_ = false;
     bool enabled_ = false;  // OnEnable called and OnDisable not yet

@@ -61,13 +61,14 @@ GameObject* GameObject::Find(std::string_view name) const {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, Behaviour* behaviour) {
     component->owner_ = this;
-    Component& ref = *component;
     components_.push_back(std::move(component));
+    if (!behaviour) return;
+    behaviours_.push_back(behaviour);
     // Only the newcomer wakes: a behaviour adding a component from its Awake gets its own
     // OnEnable after that Awake returns, not inside it.
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&ref); behaviour && activeInHierarchy_) WakeBehaviour(*behaviour);
+    if (activeInHierarchy_) WakeBehaviour(*behaviour);
 }
 
 void GameObject::SetScene(Scene* scene) {
@@ -91,8 +92,7 @@ void GameObject::RefreshHierarchyState() {
 }
 
 void GameObject::WakeBehaviours() {
-    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get())) WakeBehaviour(*behaviour);
+    for (size_t i = 0; i < behaviours_.size() && activeInHierarchy_; ++i) WakeBehaviour(*behaviours_[i]);
 }
 
 void GameObject::WakeBehaviour(Behaviour& behaviour) {
@@ -103,18 +103,19 @@ void GameObject::WakeBehaviour(Behaviour& behaviour) {
     }
     if (!activeInHierarchy_ || behaviour.enabled_ || behaviour.destroyed_) return;
     behaviour.enabled_ = true;
+    scene_->Enlist(behaviour);
     if (!behaviour.started_ && !behaviour.startQueued_) scene_->QueueStart(behaviour);
     behaviour.OnEnable();
 }
 
 void GameObject::SleepBehaviours() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
-        if (!behaviour) continue;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* behaviour = behaviours_[i];
         // Also the routines an Awake started before it put its own object to sleep.
         behaviour->StopAllRoutines();
         if (!behaviour->enabled_) continue;
         behaviour->enabled_ = false;
+        if (scene_) scene_->Delist(*behaviour);
         behaviour->OnDisable();
     }
 }
@@ -131,9 +132,9 @@ void GameObject::FlagDestroyed() {
 
 void GameObject::NotifyDestroyed() {
     // Indexed walks: an OnDestroy may still add components or children here.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
-        if (!behaviour || behaviour->destroyed_) continue;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour->destroyed_) continue;
         behaviour->destroyed_ = true;
         if (behaviour->awoken_) behaviour->OnDestroy();
     }

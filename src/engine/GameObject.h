@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Rect.h"
 
 namespace engine {
 
-class Behaviour;
 class Scene;
 
 // A node of the scene: a name, an own active flag, a parent, owned children and components, and
@@ -50,7 +50,12 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Behaviour* behaviour = nullptr;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            ref.recurring_ = Behaviour::RecurringCallsOf<T>();
+            behaviour = &ref;
+        }
+        Attach(std::move(component), behaviour);
         return ref;
     }
     template <class T>
@@ -77,7 +82,8 @@ private:
     friend class Scene;
     friend void Destroy(GameObject& object);
 
-    void Attach(std::unique_ptr<Component> component);
+    // `behaviour` is the component itself when it is one, else null.
+    void Attach(std::unique_ptr<Component> component, Behaviour* behaviour);
     void SetScene(Scene* scene);
     void RefreshHierarchyState();
     void WakeBehaviours();
@@ -98,6 +104,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;  // the components that are behaviours, in the same order
 };
 
 // A template ("prefab"): builds a fresh, detached object tree and hands it over.

@@ -46,8 +46,80 @@ void Scene::Tick(float deltaTime) {
 }
 
 void Scene::Pause(bool paused) {
-    for (Behaviour* behaviour : LiveBehaviours())
-        if (!behaviour->destroyed_ && behaviour->enabled_) behaviour->OnApplicationPause(paused);
+    RunPass(&Behaviour::RecurringCalls::pause, false, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+namespace {
+
+size_t Depth(const GameObject* object) {
+    size_t depth = 0;
+    for (; object->parent(); object = object->parent()) ++depth;
+    return depth;
+}
+
+// Whether `a` comes before `b` in a depth-first walk: an ancestor before its descendants,
+// siblings in order. Objects of different trees keep no order (false).
+bool Precedes(const GameObject& a, const GameObject& b) {
+    const GameObject* x = &a;
+    const GameObject* y = &b;
+    size_t depthX = Depth(x);
+    size_t depthY = Depth(y);
+    const bool deeperB = depthY > depthX;
+    for (; depthX > depthY; --depthX) x = x->parent();
+    for (; depthY > depthX; --depthY) y = y->parent();
+    if (x == y) return deeperB;  // one is the other's ancestor, or they are the same object
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    if (!x->parent()) return false;
+    // From the end: a newly added child, the usual newcomer, is found at once.
+    const auto& siblings = x->parent()->children();
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+        if (it->get() == x) return false;
+        if (it->get() == y) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Scene::Enlist(Behaviour& behaviour) {
+    if (!behaviour.recurring_.any()) return;
+    const GameObject& object = behaviour.gameObject();
+    const auto before = [&](const Behaviour* other) {
+        if (&other->gameObject() != &object) return Precedes(object, other->gameObject());
+        for (const Behaviour* own : object.behaviours_) {
+            if (own == &behaviour) return true;
+            if (own == other) return false;
+        }
+        return false;
+    };
+    auto at = live_.end();
+    while (at != live_.begin() && before(*(at - 1))) --at;
+    live_.insert(at, &behaviour);
+}
+
+void Scene::Delist(Behaviour& behaviour) {
+    if (!behaviour.recurring_.any()) return;
+    std::erase(live_, &behaviour);
+    for (size_t i = 0; i < runningPasses_; ++i) std::replace(passes_[i].begin(), passes_[i].end(), &behaviour, static_cast<Behaviour*>(nullptr));
+}
+
+template <class Call>
+void Scene::RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Call call) {
+    if (passes_.size() == runningPasses_) passes_.emplace_back();
+    std::vector<Behaviour*>& pass = passes_[runningPasses_];
+    pass.assign(live_.begin(), live_.end());
+    ++runningPasses_;
+    struct Finish {
+        size_t& running;
+        ~Finish() { --running; }
+    } finish{runningPasses_};
+    for (size_t i = 0; i < pass.size(); ++i) {
+        Behaviour* behaviour = pass[i];
+        if (behaviour && behaviour->recurring_.*which && (behaviour->started_ || !needsStart)) call(*behaviour);
+    }
 }
 
 void Scene::QueueStart(Behaviour& behaviour) {
@@ -82,25 +154,11 @@ void Scene::RunFixedSteps(float deltaTime) {
     fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - steps * kStep);
     Time::deltaTime_ = Time::kFixedDeltaTime;
     for (int64_t step = 0; step < steps; ++step)
-        for (Behaviour* behaviour : LiveBehaviours())
-            if (!behaviour->destroyed_ && behaviour->enabled_ && behaviour->started_) behaviour->FixedUpdate();
+        RunPass(&Behaviour::RecurringCalls::fixedUpdate, true, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Scene::RunUpdates() {
-    for (Behaviour* behaviour : LiveBehaviours())
-        if (!behaviour->destroyed_ && behaviour->enabled_ && behaviour->started_) behaviour->Update();
-}
-
-std::vector<Behaviour*> Scene::LiveBehaviours() const {
-    std::vector<Behaviour*> live;
-    const auto collect = [&live](GameObject& object) {
-        if (!object.activeInHierarchy()) return;
-        for (const auto& component : object.components())
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->enabled_)
-                live.push_back(behaviour);
-    };
-    Visit(*root_, collect);
-    return live;
+    RunPass(&Behaviour::RecurringCalls::update, true, [](Behaviour& b) { b.Update(); });
 }
 
 RoutineHandle Scene::StartRoutine(Behaviour& owner, Routine routine) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,16 @@ private:
         for (const auto& child : object.children()) Visit(*child, visit);
     }
 
+    // The live list: every enabled behaviour with a recurring call, in depth-first order
+    // (parents before children, siblings and components in order). Kept as objects wake and sleep.
+    void Enlist(Behaviour& behaviour);
+    void Delist(Behaviour& behaviour);
+    // Calls `call` on each behaviour of the live list, as it stood when the pass began, whose
+    // class has that recurring call (and, with needsStart, whose Start has run); one that leaves
+    // the list during the pass is skipped, even if it comes back before its turn.
+    template <class Call>
+    void RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Call call);
+
     void QueueStart(Behaviour& behaviour);
     // Drops the pending Starts of a tree that leaves the scene; they queue again if it comes back.
     void ForgetStarts(const GameObject& tree);
@@ -63,9 +74,13 @@ private:
     void RunFixedSteps(float deltaTime);
     void RunUpdates();
     void RunRoutines();
-    std::vector<Behaviour*> LiveBehaviours() const;
 
     std::unique_ptr<GameObject> root_;
+    std::vector<Behaviour*> live_;
+    // The lists of the passes running now (a pass may start another, as a pause inside an Update),
+    // innermost last; the buffers stay allocated from frame to frame.
+    std::deque<std::vector<Behaviour*>> passes_;
+    size_t runningPasses_ = 0;
     std::vector<Behaviour*> pendingStarts_;  // null where a Start was forgotten
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;

@@ -241,6 +241,79 @@ TEST_F(SceneTest, PauseReachesEveryAwakeBehaviourOfALiveObject) {
     EXPECT_TRUE(asleep.heard.empty());
 }
 
+// Objects woken in any order, moved and re-attached, still get their Updates in depth-first
+// order: parents before children, siblings and components in order.
+TEST_F(SceneTest, UpdatesFollowTheHierarchyWhateverTheOrderObjectsWoke) {
+    engine::GameObject& first = scene.root().CreateChild("first");
+    engine::GameObject& second = scene.root().CreateChild("second");
+    first.SetActive(false);
+    ProbeOn(second, "secondChild");
+    ProbeOn(second, "moved");
+    ProbeOn(first, "firstChild");
+    ProbeOn(first, "firstLast").gameObject().CreateChild("deep").AddComponent<Probe>(log);
+    first.AddComponent<Probe>(log);
+    std::unique_ptr<engine::GameObject> moved = second.DetachChild(*second.Find("moved"));
+    first.SetActive(true);
+    first.AddChild(std::move(moved));
+    engine::GameObject& third = scene.root().CreateChild("third");
+    third.SetActive(false);
+    third.AddComponent<Probe>(log).onAwake = [this](Probe& self) { self.gameObject().AddComponent<Probe>(log); };
+    third.SetActive(true);
+    scene.Tick(0);
+    Take();
+    scene.Tick(0);
+    EXPECT_EQ(Take(), (Log{"first.Update", "firstChild.Update", "firstLast.Update", "deep.Update", "moved.Update",
+                           "secondChild.Update", "third.Update", "third.Update"}));
+}
+
+TEST_F(SceneTest, ABehaviourSleptDuringAFrameIsSkippedAndOneWokenJoinsTheNextFrame) {
+    Probe& switcher = ProbeOn(scene.root(), "switcher");
+    Probe& victim = ProbeOn(scene.root(), "victim");
+    engine::GameObject& later = scene.root().CreateChild("later");
+    ProbeOn(later, "woken");
+    later.SetActive(false);
+    bool switched = false;
+    switcher.onUpdate = [&](Probe&) {
+        if (std::exchange(switched, true)) return;
+        victim.gameObject().SetActive(false);
+        later.SetActive(true);
+    };
+    Take();
+    scene.Tick(0);
+    EXPECT_EQ(Take(), (Log{"switcher.Start", "victim.Start", "switcher.Update", "victim.OnDisable", "woken.OnEnable"}));
+    scene.Tick(0);
+    EXPECT_EQ(Take(), (Log{"woken.Start", "switcher.Update", "woken.Update"}));
+}
+
+namespace recurring {
+struct Quiet : engine::Behaviour {
+    void Start() override {}
+};
+struct Stepping : engine::Behaviour {
+    void FixedUpdate() override {}
+};
+struct SteppingChild : Stepping {};
+struct Listening : engine::Behaviour {
+    void OnApplicationPause(bool) override {}
+};
+class Hidden : public engine::Behaviour {
+    void Update() override {}
+};
+}  // namespace recurring
+
+TEST(BehaviourRecurringCallsTest, EachClassIsSeenWithTheRecurringCallsItHasABodyFor) {
+    using Calls = engine::Behaviour::RecurringCalls;
+    const auto seen = [](Calls calls) { return std::vector<bool>{calls.fixedUpdate, calls.update, calls.pause}; };
+    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Quiet>()), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Stepping>()), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::SteppingChild>()),
+              (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Listening>()), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Hidden>()), (std::vector<bool>{false, true, false}))
+        << "a private override cannot be named, so it counts as a body of its own";
+    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<Probe>()), (std::vector<bool>{true, true, false}));
+}
+
 TEST(SceneLifetimeTest, ClosingTheSceneTellsEveryAwakeBehaviourAndLetsGoOfIt) {
     Log log;
     {
