@@ -99,15 +99,9 @@ void JsonReader::Fail(std::string_view expected, const nlohmann::json& found) co
     throw std::runtime_error(source_ + ": " + Place() + "expected " + std::string(expected) + ", found " + shown);
 }
 
-// "record 3, key "enemy.hp": " for a table row, "key "roleconfig.grade": " inside one record.
-std::string JsonReader::Place() const {
-    std::string place;
-    size_t first = 0;
-    if (!path_.empty() && std::holds_alternative<size_t>(path_.front())) {
-        place = "record " + std::to_string(std::get<size_t>(path_.front()));
-        first = 1;
-    }
+std::string JsonReader::KeyPath() const {
     std::string key;
+    const size_t first = !path_.empty() && std::holds_alternative<size_t>(path_.front()) ? 1 : 0;
     for (size_t i = first; i < path_.size(); ++i) {
         if (std::holds_alternative<size_t>(path_[i])) {
             key += "[" + std::to_string(std::get<size_t>(path_[i])) + "]";
@@ -116,6 +110,15 @@ std::string JsonReader::Place() const {
             key += std::get<std::string>(path_[i]);
         }
     }
+    return key;
+}
+
+// "record 3, key "enemy.hp": " for a table row, "key "roleconfig.grade": " inside one record.
+std::string JsonReader::Place() const {
+    std::string place;
+    if (!path_.empty() && std::holds_alternative<size_t>(path_.front()))
+        place = "record " + std::to_string(std::get<size_t>(path_.front()));
+    const std::string key = KeyPath();
     if (!key.empty()) place += (place.empty() ? "" : ", ") + std::string("key \"") + key + "\"";
     return place.empty() ? place : place + ": ";
 }

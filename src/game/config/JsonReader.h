@@ -16,11 +16,15 @@
 // error naming the source (table or file), the record index and the key.
 class JsonReader {
 public:
-    // Fills `into` from `text`; `source` names the table or file in every error.
+    // Fills `into` from `text`; `source` names the table or file in every error. With
+    // `absent`, each key that a record's field list walks and the text lacks is added to it
+    // ("skill_List", "roleconfig.nowep", "equipment_list[2].level").
     template <class T>
-    static void ParseInto(std::string_view text, std::string_view source, T& into) {
+    static void ParseInto(std::string_view text, std::string_view source, T& into,
+                          std::vector<std::string>* absent = nullptr) {
         const nlohmann::json document = ParseDocument(text, source);
         JsonReader reader(source);
+        reader.absent_ = absent;
         reader.Read(document, into);
     }
 
@@ -35,8 +39,12 @@ public:
     template <class T>
     void operator()(std::string_view key, T& field) {
         const nlohmann::json* value = FindKey(*object_, key);
-        if (value == nullptr) return;
         path_.emplace_back(std::string(key));
+        if (value == nullptr) {
+            if (absent_) absent_->push_back(KeyPath());
+            path_.pop_back();
+            return;
+        }
         Read(*value, field);
         path_.pop_back();
     }
@@ -106,9 +114,12 @@ private:
     void ExpectArray(const nlohmann::json& json) const;
     [[noreturn]] void Fail(std::string_view expected, const nlohmann::json& found) const;
     std::string Place() const;
+    // The keys and indices below the top record or table row: "roleconfig.grade".
+    std::string KeyPath() const;
 
     std::string source_;
     // Where the reader is: keys of nested objects and indices of list elements.
     std::vector<std::variant<std::string, size_t>> path_;
     const nlohmann::json* object_ = nullptr;
+    std::vector<std::string>* absent_ = nullptr;
 };

@@ -1,13 +1,17 @@
 #include "game/config/SaveFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <set>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
@@ -63,11 +67,13 @@ std::string Unscramble(const fs::path& file, std::string_view bytes) {
     }
 }
 
-// The profile in plain JSON `text`, checked to be one the game can start from.
-std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view text) {
+// The profile in plain JSON `text`, checked to be one the game can start from; with `absent`,
+// the keys that every save of the game holds and this text lacks.
+std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view text,
+                                       std::vector<std::string>* absent = nullptr) {
     auto info = std::make_shared<UserInfo>();
     try {
-        JsonReader::ParseInto(text, file.filename().string(), *info);
+        JsonReader::ParseInto(text, file.filename().string(), *info, absent);
     } catch (const std::runtime_error& error) {
         throw SaveFileError(file, std::string("无法解析（") + error.what() + "）");
     }
@@ -77,6 +83,20 @@ std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view te
     if (!SaveFile::LoginTimeOf(*info))
         throw SaveFileError(file, "登录时间 login_time 无法解析（" + info->login_time.value_or("null") + "）");
     return info;
+}
+
+// How many backups of a save file are kept.
+constexpr int kBackups = 3;
+
+// Whether `file` was last changed on today's local date.
+bool ChangedToday(const fs::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) return false;
+    const std::time_t now = std::time(nullptr);
+    std::tm changed{}, today{};
+    ::localtime_r(&info.st_mtime, &changed);
+    ::localtime_r(&now, &today);
+    return changed.tm_year == today.tm_year && changed.tm_yday == today.tm_yday;
 }
 
 // "20261222-180801" for the local time now.
@@ -94,7 +114,11 @@ fs::path SaveFile::Path() { return engine::Application::persistentDataPath() / "
 
 std::shared_ptr<UserInfo> SaveFile::Load(const fs::path& file) {
     try {
-        return ParseProfile(file, Unscramble(file, ReadBytes(file)));
+        std::vector<std::string> absent;
+        std::shared_ptr<UserInfo> info = ParseProfile(file, Unscramble(file, ReadBytes(file)), &absent);
+        for (const std::string& key : absent)
+            engine::Debug::LogWarning("存档文件 " + file.string() + " 缺少字段 " + key + "，按默认值载入");
+        return info;
     } catch (const SaveFileError&) {
         RefusedFiles().insert(Key(file));
         throw;
@@ -119,6 +143,21 @@ std::string SaveFile::Decode(const fs::path& file) { return Unscramble(file, Rea
 std::string SaveFile::Encode(const fs::path& file) {
     const std::shared_ptr<UserInfo> info = ParseProfile(file, ReadBytes(file));
     return ConstValue::XorEncryptDecrypt(ToJsonText(*info), ConstValue::JSON_KEY);
+}
+
+fs::path SaveFile::BackupPath(const fs::path& file, int n) { return file.string() + "." + std::to_string(n); }
+
+bool SaveFile::KeepBackup(const fs::path& file) {
+    if (ChangedToday(BackupPath(file, 1))) return false;
+    const std::string bytes = ReadBytes(file);
+    for (int n = kBackups - 1; n >= 1; --n) {
+        if (!fs::exists(fs::symlink_status(BackupPath(file, n)))) continue;
+        std::error_code error;
+        fs::rename(BackupPath(file, n), BackupPath(file, n + 1), error);
+        if (error) throw std::system_error(error, "cannot move the backup " + BackupPath(file, n).string());
+    }
+    engine::AtomicFile::WriteAtomically(BackupPath(file, 1), bytes);
+    return true;
 }
 
 std::optional<fs::path> SaveFile::SetAside(const fs::path& file) {

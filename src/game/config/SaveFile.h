@@ -35,6 +35,14 @@ public:
     // profile the game can start from.
     static std::string Encode(const std::filesystem::path& file);
 
+    // Keeps the file as it stands as the newest of three backups ("<file>.1", older ones moved
+    // on to ".2" and ".3", the oldest dropped), unless "<file>.1" was already made today.
+    // Returns whether a backup was made; throws (naming the file) when one could not be made.
+    // The profile calls it before the first save of each start.
+    static bool KeepBackup(const std::filesystem::path& file);
+    // "<file>.<n>", the n-th newest backup.
+    static std::filesystem::path BackupPath(const std::filesystem::path& file, int n);
+
     // Moves `file`, if there is one, aside as "<file>.broken-<yyyymmdd-hhmmss>" (with "-2", "-3"
     // ... when that name is taken) and returns the new name. `--new-game` calls it.
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);

@@ -58,6 +58,7 @@ void UserConfig::Init() {
 
 void UserConfig::LoadSaveFile() {
     userinfo = SaveFile::Load(SaveFile::Path());
+    backupPending = true;
     userinfo->RelinkInUseItems();
 
     const engine::DateTime last = SaveFile::LoginTimeOf(*userinfo).value();
@@ -100,7 +101,19 @@ void UserConfig::NewGame() {
     userinfo = std::move(info);
 }
 
+void UserConfig::KeepBackupOnce() {
+    if (!backupPending) return;
+    backupPending = false;
+    try {
+        if (SaveFile::KeepBackup(SaveFile::Path()))
+            engine::Debug::Log("存档备份为 " + SaveFile::BackupPath(SaveFile::Path(), 1).string());
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning(std::string("存档备份失败：") + error.what());
+    }
+}
+
 void UserConfig::Save() {
+    KeepBackupOnce();
     try {
         SaveFile::Write(SaveFile::Path(), *userinfo);
         engine::Debug::Log("存档成功");

@@ -46,7 +46,8 @@ public:
     UserInfo& GetUserInfo() { return *userinfo; }
 
     // Writes the save file. A failure is logged ("存档失败") and changes nothing, neither the
-    // state in memory nor the file on disk; success logs "存档成功".
+    // state in memory nor the file on disk; success logs "存档成功". The first save of a start
+    // from a save file first keeps that file as a backup (SaveFile::KeepBackup).
     void Save();
 
     // Currency and experience (UserConfig_Currency.cpp). Each refreshes the currency bar; the
@@ -80,6 +81,11 @@ private:
     void LoadSaveFile();
     void NewGame();
 
+    // Before the first save of a start from a save file: the file as loaded becomes a backup.
+    void KeepBackupOnce();
+
     static inline std::unique_ptr<UserConfig> instance;
     std::shared_ptr<UserInfo> userinfo;
+    // Whether this start read a save file whose backup is still to be kept.
+    bool backupPending = false;
 };

@@ -98,6 +98,7 @@ protected:
 
     static constexpr const char* kClosedPort = "http://127.0.0.1:9/";
     static constexpr int kInfo = 0;
+    static constexpr int kWarning = 1;
     static constexpr int kError = 2;
 
     std::filesystem::path dataDir;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@ namespace {
 using Saving = ProfileTest;
 using UnusableSaveFile = ProfileTest;
 using SaveTools = ProfileTest;
+using Backups = ProfileTest;
 
 std::string Scramble(const std::string& text) { return ConstValue::XorEncryptDecrypt(text, ConstValue::JSON_KEY); }
 
@@ -61,6 +63,81 @@ TEST_F(Saving, AFailedSaveIsLoggedAndKeepsTheOldFileAndTheStateInMemory) {
         }
         std::filesystem::remove_all(dataDir);
     }
+}
+
+// Starts the game again from its save file, as the next run would, and saves.
+void StartAgainAndSave() {
+    UserConfig::Reset();
+    JsonManager::Reset();
+    UserConfig::Instance().Save();
+}
+
+void MakeOlderThanToday(const std::filesystem::path& file) {
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+}
+
+TEST_F(Backups, TheFirstSaveOfAStartKeepsTheFileItLoadedAndANewGameKeepsNone) {
+    SaveEditedNewGame([](UserInfo& info) { info.gold = 1; });
+    EXPECT_EQ(NamesInDataDir(), std::set<std::string>{"one.txt"}) << "a new game loaded no file";
+    const std::string loaded = ReadBytes(SavePath());
+
+    UserConfig::Instance().GetUserInfo().gold = 2;
+    UserConfig::Instance().Save();
+    UserConfig::Instance().GetUserInfo().gold = 3;
+    UserConfig::Instance().Save();
+    EXPECT_EQ(ReadBytes(dataDir / "one.txt.1"), loaded);
+    EXPECT_EQ(NamesInDataDir(), (std::set<std::string>{"one.txt", "one.txt.1"}));
+    EXPECT_EQ(SaveFile::Load(dataDir / "one.txt.1")->gold, 1);
+
+    StartAgainAndSave();
+    EXPECT_EQ(ReadBytes(dataDir / "one.txt.1"), loaded) << "one new backup a day at most";
+    EXPECT_EQ(NamesInDataDir(), (std::set<std::string>{"one.txt", "one.txt.1"}));
+}
+
+TEST_F(Backups, ANewDayMovesTheBackupsOnAndDropsTheOldest) {
+    SaveEditedNewGame([](UserInfo& info) { info.gold = 1; });
+    const std::string loaded = ReadBytes(SavePath());
+    WriteBytes(dataDir / "one.txt.1", "newest");
+    WriteBytes(dataDir / "one.txt.2", "older");
+    WriteBytes(dataDir / "one.txt.3", "oldest");
+    for (int n = 1; n <= 3; ++n) MakeOlderThanToday(dataDir / ("one.txt." + std::to_string(n)));
+
+    StartAgainAndSave();
+    EXPECT_EQ(ReadBytes(dataDir / "one.txt.1"), loaded);
+    EXPECT_EQ(ReadBytes(dataDir / "one.txt.2"), "newest");
+    EXPECT_EQ(ReadBytes(dataDir / "one.txt.3"), "older");
+    EXPECT_EQ(NamesInDataDir(), (std::set<std::string>{"one.txt", "one.txt.1", "one.txt.2", "one.txt.3"}));
+}
+
+TEST_F(UnusableSaveFile, AKeyThatEverySaveHoldsIsWarnedOfByNameWhenAbsent) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* absent;
+    } damages[] = {
+        {"\"skill_List\":", "\"3kill_List\":", "skill_List"},
+        {"\"nowep\":", "\"nowepx\":", "roleconfig.nowep"},
+    };
+    SaveEditedNewGame([](UserInfo&) {});
+    const std::string plain = SaveFile::Decode(SavePath());
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.absent);
+        std::string damaged = plain;
+        const size_t at = damaged.find(damage.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, std::string(damage.from).size(), damage.to);
+        WriteBytes(SavePath(), Scramble(damaged));
+        logged.clear();
+        UserConfig::Reset();
+        UserConfig::Instance();
+        EXPECT_TRUE(LoggedStartingWith(kWarning, "存档文件 " + SavePath().string() + " 缺少字段 " + damage.absent))
+            << "no warning for " << damage.absent;
+    }
+    WriteBytes(SavePath(), Scramble(plain));
+    logged.clear();
+    UserConfig::Reset();
+    UserConfig::Instance();
+    EXPECT_FALSE(LoggedStartingWith(kWarning, "存档文件")) << "a whole save lacks nothing";
 }
 
 // The game's own save of a new game whose start time reads "昨天".
