@@ -5,6 +5,7 @@
 #include "game/manager/JsonManager.h"
 #include "scene/CombatScreens.h"
 #include "scene/MainScreens.h"
+#include "scene/RoleScreens.h"
 #include "scene/ScreenContext.h"
 
 void BootGame(engine::Scene& scene) {
@@ -13,6 +14,7 @@ void BootGame(engine::Scene& scene) {
     const ScreenContext context = BuildFrame(scene.root());
     BuildMainScreens(context);
     BuildCombatScreens(context);
+    BuildRoleScreens(context);
     engine::Application::SetScene(&scene);
     scene.Tick(0);
 }

@@ -62,6 +62,13 @@ public:
     // single precision.
     int32_t Aggressivity() const;
 
+    // Pills (UserConfig_Dan.cpp).
+    // The first stack in the pill list named exactly `name`, or null when there is none.
+    std::shared_ptr<DanConfig> Dan_Find(const std::string& name) const;
+    // Takes `amount` pills from a stack of the pill list; an emptied stack leaves the list. The
+    // caller checks that the stack holds that many.
+    void Dan_Use(std::shared_ptr<DanConfig> dan, int32_t amount);
+
     // Challenges, sign-in and advert reward (UserConfig_Challenge.cpp).
     // Pays a won boss and moves the ladder on: the next reserve boss joins the end of the list,
     // the new first is unlocked, and the challenge panel follows.

@@ -69,11 +69,11 @@ protected:
         ASSERT_EQ(Profile().Aggressivity(), attack);
     }
 
-    // Seeds the random generator so that its next draw in [0, 10) is `roll`.
-    static void NextRollIs(int32_t roll) {
+    // Seeds the random generator so that its next draw in [0, bound) is `roll`.
+    static void NextRollIs(int32_t roll, int32_t bound = 10) {
         for (uint64_t seed = 1;; ++seed) {
             engine::Random::Seed(seed);
-            if (engine::Random::Range(0, 10) != roll) continue;
+            if (engine::Random::Range(0, bound) != roll) continue;
             engine::Random::Seed(seed);
             return;
         }

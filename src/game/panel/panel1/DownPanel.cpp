@@ -4,6 +4,7 @@
 #include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/PanelType.h"
+#include "game/panel/panel1/RolePanel.h"
 
 namespace {
 void Show(PanelType type) { UIManager::Instance()->ShowPanel(type); }
@@ -19,7 +20,9 @@ void DownPanel::Start() {
     sect_Btn->AddListener(&DownPanel::ShowSect);
 }
 
-void DownPanel::ShowRole() { Show(PanelType::Role); }
+void DownPanel::ShowRole() {
+    dynamic_cast<RolePanel&>(UIManager::Instance()->ShowPanel(PanelType::Role)).SetRoleConfig(UserConfig::Instance().Role());
+}
 
 void DownPanel::ShowSect() {
     if (UserConfig::Instance().Role()->grade < SECT_UNLOCK_GRADE) {

@@ -1,0 +1,28 @@
+#include "game/panel/panel3/PillFeedPanel.h"
+
+#include <memory>
+
+#include "game/config/UserConfig.h"
+#include "game/manager/PoolManager.h"
+#include "game/tool/ConstValue.h"
+
+void PillFeedPanel::ShowPreview(int32_t count) { get_Txt->text = GetFeed().previewText + std::to_string(YieldOf(count)); }
+
+bool PillFeedPanel::Confirm(int32_t count) {
+    UserConfig& profile = UserConfig::Instance();
+    const std::shared_ptr<DanConfig> pill = profile.Dan_Find(GetFeed().pill);
+    if (!pill) {
+        PoolManager::Instance()->OutMsg(NONE_OWNED_MSG);
+        return false;
+    }
+    if (pill->amount < count) {
+        PoolManager::Instance()->OutMsg(ConstValue::AMOUNT_NOT_ENOUGH);
+        return false;
+    }
+    profile.Dan_Use(pill, count);
+    const int64_t gained = YieldOf(count);
+    Gain(gained);
+    Return();
+    PoolManager::Instance()->OutMsg(GetFeed().gainedText + std::to_string(gained));
+    return true;
+}
