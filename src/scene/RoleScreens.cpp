@@ -4,122 +4,101 @@
 #include <memory>
 #include <string>
 
-#include "engine/Image.h"
-#include "engine/InputField.h"
 #include "game/panel/panel1/RolePanel.h"
 #include "game/panel/panel3/RoleCultivationPanel.h"
 #include "game/panel/panel3/RoleEpPanel.h"
 #include "game/tool/ConstValue.h"
+#include "scene/AmountDialog.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
-// Every object carrying a behaviour is built off the scene, its fields wired, and only then put
-// under the panel area: it wakes there with everything in place.
 namespace {
 
-constexpr float kInnerWidth = Theme::kCanvasWidth - 2 * Theme::kMargin;
-
-std::unique_ptr<engine::GameObject> NewPanelObject(std::string name) {
-    auto object = std::make_unique<engine::GameObject>(std::move(name));
-    object->rect = {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight};
-    object->AddComponent<engine::Image>().color = Theme::kInkRaised;
-    return object;
-}
-
-// One action of the character sheet: the value it grows, what it costs, and its button.
-struct Action {
-    const char* valueName;
-    engine::Text* RolePanel::*value;
-    std::string cost;
-    const char* buttonName;
-    const char* caption;
-    engine::Button* RolePanel::*button;
+constexpr LabelField<RolePanel> kHeader[] = {
+    {"name_Txt", "", &RolePanel::name_Txt, {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft}},
+    {"grade_Txt", "", &RolePanel::grade_Txt},
+    {"aggressivity_Txt", "", &RolePanel::aggressivity_Txt, {.alignment = engine::TextAlign::MiddleRight}},
 };
 
-void AddRolePanel(const ScreenContext& context) {
-    auto object = NewPanelObject("RolePanel");
-    auto& panel = object->AddComponent<RolePanel>();
-    const float gap = 12;
-    const float headerHeight = 120;
-    const float third = (kInnerWidth - 2 * gap) / 3;
-    float y = Theme::kMargin;
-    panel.name_Txt = &Widgets::Label(*object, "name_Txt", {Theme::kMargin, y, third, headerHeight}, "",
-                                     Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft);
-    panel.grade_Txt = &Widgets::Label(*object, "grade_Txt", {Theme::kMargin + third + gap, y, third, headerHeight}, "");
-    panel.aggressivity_Txt = &Widgets::Label(*object, "aggressivity_Txt",
-                                             {Theme::kMargin + 2 * (third + gap), y, third, headerHeight}, "",
-                                             Theme::kText, Theme::kParchment, engine::TextAlign::MiddleRight);
-    y += headerHeight + gap;
+constexpr TextStyle kValueStyle{Theme::kText, Theme::kParchment, engine::TextAlign::MiddleLeft};
+constexpr TextStyle kCostStyle{Theme::kTextSmall, Theme::kParchmentDim, engine::TextAlign::MiddleLeft};
+constexpr TextStyle kPriceStyle{Theme::kTextSmall, Theme::kGold, engine::TextAlign::MiddleLeft};
 
-    const std::array<Action, 6> actions = {{
-        {"ep_Txt", &RolePanel::ep_Txt, "消耗" + ConstValue::ZHENYUAN_DAN, "ep_Btn", "服丹", &RolePanel::ep_Btn},
-        {"state_Txt", &RolePanel::state_Txt, "消耗" + ConstValue::ZHUJI_DAN + "×1与修为", "state_Btn", "突破",
-         &RolePanel::state_Btn},
-        {"passive_Txt", &RolePanel::passive_Txt, "", "passive_up_Btn", "提升", &RolePanel::passive_up_Btn},
-        {"soul_Txt", &RolePanel::soul_Txt, "消耗" + ConstValue::SHENHUN_DAN + "×1", "soul_up_Btn", "凝魂",
-         &RolePanel::soul_up_Btn},
-        {"con_Txt", &RolePanel::con_Txt, "消耗" + ConstValue::XIUSUI_DAN + "×1，随机重塑", "con_up_Btn", "洗髓",
-         &RolePanel::con_up_Btn},
-        {"cul_Txt", &RolePanel::cul_Txt, "消耗" + ConstValue::HUANGLONG_DAN, "cul_up_Btn", "服丹",
-         &RolePanel::cul_up_Btn},
+// One action of the character sheet: the value it grows, under it what it costs (a fixed text,
+// or the label the panel writes the price into), and its button at the right.
+struct Action {
+    LabelField<RolePanel> value;
+    std::string cost;
+    LabelField<RolePanel> price;
+    ButtonField<RolePanel> button;
+};
+
+std::array<Action, 6> Actions() {
+    const std::string spend = "消耗";
+    return {{
+        {{"ep_Txt", "", &RolePanel::ep_Txt}, spend + ConstValue::ZHENYUAN_DAN + "，每颗经验+" +
+                                                  std::to_string(RoleEpPanel::EP_PER_PILL),
+         {}, {"ep_Btn", "服丹", &RolePanel::ep_Btn}},
+        {{"state_Txt", "", &RolePanel::state_Txt}, spend + ConstValue::ZHUJI_DAN + "×1与本境修为",
+         {}, {"state_Btn", "突破", &RolePanel::state_Btn}},
+        {{"passive_Txt", "", &RolePanel::passive_Txt}, "",
+         {"passivegold_Txt", "", &RolePanel::passivegold_Txt, kPriceStyle},
+         {"passive_up_Btn", "提升", &RolePanel::passive_up_Btn}},
+        {{"soul_Txt", "", &RolePanel::soul_Txt}, spend + ConstValue::SHENHUN_DAN + "×1，提升一阶",
+         {}, {"soul_up_Btn", "凝魂", &RolePanel::soul_up_Btn}},
+        {{"con_Txt", "", &RolePanel::con_Txt}, spend + ConstValue::XIUSUI_DAN + "×1，随机重塑",
+         {}, {"con_up_Btn", "洗髓", &RolePanel::con_up_Btn}},
+        {{"cul_Txt", "", &RolePanel::cul_Txt}, spend + ConstValue::HUANGLONG_DAN + "，每颗修为+" +
+                                                   std::to_string(RoleCultivationPanel::CUL_PER_PILL),
+         {}, {"cul_up_Btn", "服丹", &RolePanel::cul_up_Btn}},
     }};
-    const float rowHeight = (Theme::kPanelAreaHeight - y - Theme::kMargin - gap * (actions.size() - 1)) / actions.size();
-    const float buttonWidth = 240;
-    const float textWidth = kInnerWidth - buttonWidth - 3 * Theme::kMargin;
-    for (const Action& action : actions) {
-        engine::GameObject& row = Widgets::Box(*object, std::string(action.valueName) + "_row",
-                                               {Theme::kMargin, y, kInnerWidth, rowHeight}, Theme::kInkDeep);
-        row.GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
-        const float half = rowHeight / 2;
-        panel.*action.value = &Widgets::Label(row, action.valueName, {Theme::kMargin, 8, textWidth, half}, "",
-                                              Theme::kText, Theme::kParchment, engine::TextAlign::MiddleLeft);
-        if (action.button == &RolePanel::passive_up_Btn)
-            panel.passivegold_Txt = &Widgets::Label(row, "passivegold_Txt", {Theme::kMargin, half, textWidth, half - 8},
-                                                    "", Theme::kTextSmall, Theme::kGold, engine::TextAlign::MiddleLeft);
-        else
-            Widgets::Label(row, "cost_Txt", {Theme::kMargin, half, textWidth, half - 8}, action.cost, Theme::kTextSmall,
-                           Theme::kParchmentDim, engine::TextAlign::MiddleLeft);
-        panel.*action.button = &Widgets::Button(
-            row, action.buttonName,
-            {kInnerWidth - buttonWidth - Theme::kMargin, (rowHeight - Theme::kButtonHeight) / 2, buttonWidth,
-             Theme::kButtonHeight},
-            action.caption);
-        y += rowHeight + gap;
-    }
+}
+
+// A card holding the value over its cost at the left and the action's button at the right.
+void AddActionRow(engine::GameObject& parent, engine::Rect band, RolePanel& panel, const Action& action) {
+    engine::GameObject& row = Widgets::Card(parent, std::string(action.value.name) + "_row", band);
+    LayoutCursor inside(LayoutCursor::Inset({0, 0, band.w, band.h}, Theme::kMargin, Theme::kGapLine), 0);
+    action.button.Wire(panel, Widgets::Button(row, action.button.name,
+                                              LayoutCursor::Centre(inside.Right(Theme::kSideButtonWidth),
+                                                                   Theme::kSideButtonWidth, Theme::kButtonHeight),
+                                              action.button.caption));
+    LayoutCursor text(inside.Rest(), 0);
+    action.value.Wire(panel, Widgets::Label(row, action.value.name, text.Top(inside.Rest().h / 2), "", kValueStyle));
+    if (action.price.name)
+        action.price.Wire(panel, Widgets::Label(row, action.price.name, text.Rest(), "", action.price.style));
+    else
+        Widgets::Label(row, "cost_Txt", text.Rest(), action.cost, kCostStyle);
+}
+
+void AddRolePanel(const ScreenContext& context) {
+    auto object = Widgets::Detached("RolePanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
+                                    Theme::kInkRaised);
+    auto& panel = object->AddComponent<RolePanel>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    const auto header = LayoutCursor::Split(area.Top(Theme::kTitleBandHeight), std::size(kHeader));
+    for (size_t i = 0; i < std::size(kHeader); ++i)
+        kHeader[i].Wire(panel, Widgets::Label(*object, kHeader[i].name, header[i], "", kHeader[i].style));
+    const std::array<Action, 6> actions = Actions();
+    const float rowHeight = (area.Rest().h - Theme::kGap * (actions.size() - 1)) / actions.size();
+    for (const Action& action : actions) AddActionRow(*object, area.Top(rowHeight), panel, action);
     context.AddPanel(std::move(object));
 }
 
+// A pill panel is the amount dialog over the panel area: the character's name as its title, the
+// count of pills, the yield preview, and use and back.
 template <class Panel>
-void AddPillPanel(const ScreenContext& context, std::string name, const std::string& pill) {
-    auto object = NewPanelObject(std::move(name));
+void AddPillPanel(const ScreenContext& context, const char* name, const std::string& hint) {
+    auto object = Widgets::Detached(name, {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight});
     auto& panel = object->template AddComponent<Panel>();
-    float y = Theme::kMargin;
-    Widgets::Label(*object, "title_Txt", {Theme::kMargin, y, kInnerWidth, 88}, "服用" + pill, Theme::kTextLarge, Theme::kGold);
-    y += 88;
-    panel.name_Txt = &Widgets::Label(*object, "name_Txt", {Theme::kMargin, y, kInnerWidth, 72}, "");
-    y += 72 + Theme::kMargin;
-    Widgets::Label(*object, "hint_Txt", {Theme::kMargin, y, kInnerWidth, 60}, "服用的数量", Theme::kText,
-                   Theme::kParchmentDim);
-    y += 60;
-    engine::GameObject& field = Widgets::Box(*object, "inputField", {Theme::kMargin, y, kInnerWidth, Theme::kButtonHeight},
-                                             Theme::kInkDeep);
-    field.GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
-    auto& fieldText = field.AddComponent<engine::Text>();
-    fieldText.fontSize = Theme::kTextLarge;
-    fieldText.color = Theme::kParchment;
-    auto& input = field.AddComponent<engine::InputField>();
-    input.contentType = engine::InputContent::IntegerNumber;
-    input.placeholder = "输入数量";
-    panel.inputField = &input;
-    y += Theme::kButtonHeight + Theme::kMargin;
-    panel.get_Txt = &Widgets::Label(*object, "get_Txt", {Theme::kMargin, y, kInnerWidth, 72}, "", Theme::kText,
-                                    Theme::kGold);
-    y += 72 + Theme::kMargin;
-    const float half = (kInnerWidth - Theme::kMargin) / 2;
-    panel.back_Btn = &Widgets::Button(*object, "back_Btn", {Theme::kMargin, y, half, Theme::kButtonHeight}, "返回",
-                                      Theme::kJadeDeep);
-    panel.use_Btn = &Widgets::Button(*object, "use_Btn", {2 * Theme::kMargin + half, y, half, Theme::kButtonHeight},
-                                     "服用");
+    AmountDialog::Build(*object, panel, {
+        .title = {"name_Txt", "", &Panel::name_Txt},
+        .amount = {"inputField", hint.c_str(), &Panel::inputField},
+        .preview = {"get_Txt", "", &Panel::get_Txt, {Theme::kText, Theme::kGold}},
+        .confirm = {"use_Btn", "服用", &Panel::use_Btn},
+        .cancel = {"back_Btn", "返回", &Panel::back_Btn},
+    });
     context.AddPanel(std::move(object));
 }
 
@@ -127,6 +106,6 @@ void AddPillPanel(const ScreenContext& context, std::string name, const std::str
 
 void BuildRoleScreens(const ScreenContext& context) {
     AddRolePanel(context);
-    AddPillPanel<RoleEpPanel>(context, "RoleEpPanel", ConstValue::ZHENYUAN_DAN);
-    AddPillPanel<RoleCultivationPanel>(context, "RoleCultivationPanel", ConstValue::HUANGLONG_DAN);
+    AddPillPanel<RoleEpPanel>(context, "RoleEpPanel", "服用" + ConstValue::ZHENYUAN_DAN + "的数量");
+    AddPillPanel<RoleCultivationPanel>(context, "RoleCultivationPanel", "服用" + ConstValue::HUANGLONG_DAN + "的数量");
 }
