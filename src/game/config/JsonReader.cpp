@@ -28,8 +28,9 @@ std::string PlainMessage(const nlohmann::json::exception& error) {
 nlohmann::json JsonReader::ParseDocument(std::string_view text, std::string_view source) {
     try {
         return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library's message names the line and column where the text went wrong.
+    } catch (const nlohmann::json::exception& error) {
+        // The library's message names the line and column where the text went wrong, or the
+        // number that overflowed.
         throw std::runtime_error(std::string(source) + ": malformed JSON: " + PlainMessage(error));
     }
 }

@@ -59,10 +59,17 @@ std::string ReadBytes(const fs::path& file) {
     return bytes;
 }
 
+// The scrambled text without the line breaks and blanks an editor may add after it. The
+// scrambled form of the game's JSON ends in '}' scrambled, never in ASCII whitespace.
+std::string_view WithoutTrailingWhitespace(std::string_view bytes) {
+    const size_t end = bytes.find_last_not_of(" \t\r\n");
+    return end == std::string_view::npos ? std::string_view() : bytes.substr(0, end + 1);
+}
+
 std::string Unscramble(const fs::path& file, std::string_view bytes) {
     try {
-        return ConstValue::XorEncryptDecrypt(bytes, ConstValue::JSON_KEY);
-    } catch (const std::invalid_argument& error) {
+        return ConstValue::XorEncryptDecrypt(WithoutTrailingWhitespace(bytes), ConstValue::JSON_KEY);
+    } catch (const std::exception& error) {
         throw SaveFileError(file, std::string("无法解扰（") + error.what() + "）");
     }
 }
@@ -74,7 +81,7 @@ std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view te
     auto info = std::make_shared<UserInfo>();
     try {
         JsonReader::ParseInto(text, file.filename().string(), *info, absent);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         throw SaveFileError(file, std::string("无法解析（") + error.what() + "）");
     }
     if (!info->roleconfig) throw SaveFileError(file, "缺少角色 roleconfig");

@@ -42,6 +42,9 @@ void UserConfig::Reset() { instance.reset(); }
 UserConfig::UserConfig() { Init(); }
 
 void UserConfig::Init() {
+    // Every table is loaded and checked now, with a save file or without: a broken one stops
+    // the start here rather than at its first use in play.
+    JsonManager::Instance();
     const std::filesystem::path path = SaveFile::Path();
     if (const int removed = engine::AtomicFile::RemoveLeftovers(path))
         engine::Debug::Log("已删除 " + std::to_string(removed) + " 个未完成的临时存档文件");

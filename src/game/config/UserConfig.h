@@ -13,7 +13,7 @@
 class UserConfig {
 public:
     // The profile; the first access builds it (a new game, or the save file) and may throw
-    // SaveFileError when the save file cannot be used.
+    // SaveFileError when the save file cannot be used, TableError when a game table cannot.
     static UserConfig& Instance();
     // Drops the profile so that the next Instance() builds it anew (the boot and tests use it).
     static void Reset();
@@ -83,7 +83,7 @@ public:
 
 private:
     UserConfig();
-    // Reads the save file, or builds a new game when there is none.
+    // Loads the tables, then reads the save file, or builds a new game when there is none.
     void Init();
     void LoadSaveFile();
     void NewGame();

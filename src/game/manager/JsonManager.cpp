@@ -4,6 +4,7 @@
 
 #include "engine/Resources.h"
 #include "game/config/JsonReader.h"
+#include "game/manager/TableError.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ JsonManager::JsonManager(const TextLoader& loadText, const FaultHandler& onFault
         try {
             ParseTable(loadText(resource), resource, table);
         } catch (const std::exception& error) {
-            if (!onFault) throw;
+            if (!onFault) throw TableError(resource, error.what());
             table = {};
             onFault(resource, error.what());
         }

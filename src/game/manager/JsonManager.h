@@ -34,13 +34,14 @@ public:
     using FaultHandler = std::function<void(const std::string& resource, const std::string& message)>;
 
     // The game's tables; the first call loads them through the engine's resources and fails
-    // with an error naming the resource and the place when one is missing or malformed.
+    // with a TableError naming the resource, the place and the reason when one is missing or
+    // malformed.
     static JsonManager& Instance();
     // Drops the tables so that the next Instance() loads them anew.
     static void Reset();
 
     // Loads the eighteen tables through `loadText`, in load order. Without `onFault` the first
-    // table that fails throws; with it each failing table is reported and left empty (null for
+    // table that fails throws a TableError; with it each failing table is reported and left empty (null for
     // the character and the sect).
     explicit JsonManager(const TextLoader& loadText, const FaultHandler& onFault = nullptr);
     JsonManager(const JsonManager&) = delete;

@@ -9,6 +9,7 @@
 
 #include "ProfileTest.h"
 #include "game/config/SaveFileError.h"
+#include "game/manager/TableError.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWritten
         {"empty", "", "无法解析"},
         {"cut-off JSON", Scramble("{\"gold\":1,\"roleconfig\":{"), "无法解析"},
         {"a field of the wrong type", Scramble("{\"gold\":\"much\"}"), "gold"},
+        {"a number beyond a double", Scramble("{\"gold\":1e400}"), "无法解析（one.txt: malformed JSON"},
         {"no character", Scramble("{\"gold\":1}"), "roleconfig"},
         {"a start time that does not parse", SaveWithUnparsableStartTime(), "login_time"},
     };
@@ -174,6 +176,7 @@ TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWritten
             } catch (const SaveFileError& error) {
                 EXPECT_EQ(error.file(), SavePath());
                 EXPECT_NE(std::string(error.what()).find(SavePath().string()), std::string::npos) << error.what();
+                EXPECT_NE(std::string(error.what()).find("文件保持原样"), std::string::npos) << error.what();
                 EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.reason();
             }
         }
@@ -217,6 +220,33 @@ TEST_F(UnusableSaveFile, ALinkInItsPlaceIsRefusedAndKeptEvenWhenItLeadsToAGoodSa
         EXPECT_EQ(std::filesystem::read_symlink(SavePath()), link.target);
         std::filesystem::remove(SavePath());
         UserConfig::Reset();
+    }
+}
+
+TEST_F(Saving, BlanksAndLineBreaksAnEditorAddsAfterTheScrambledTextAreAccepted) {
+    SaveEditedNewGame([](UserInfo& info) { info.gold = 77; });
+    const std::string saved = ReadBytes(SavePath());
+    for (const char* tail : {"\n", "\r\n", " \t\n\n"}) {
+        SCOPED_TRACE(testing::PrintToString(tail));
+        WriteBytes(SavePath(), saved + tail);
+        UserConfig::Reset();
+        EXPECT_EQ(UserConfig::Instance().Gold(), 77);
+    }
+}
+
+TEST_F(Saving, TheStartLoadsEveryTableWhenASaveExistsAndABrokenOneStopsItNamingIt) {
+    SaveEditedNewGame([](UserInfo&) {});
+    const std::filesystem::path tables = dataDir / "tables";
+    std::filesystem::copy(std::filesystem::path(XIUXIAN_TEST_DATA) / "profile", tables,
+                          std::filesystem::copy_options::recursive);
+    WriteBytes(tables / "json" / "Endless.json", "[{\"hp\":\"many\"}]");
+    engine::Application::SetAssetsPath(tables);
+    try {
+        UserConfig::Instance();
+        ADD_FAILURE() << "the game started with a broken table";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.resource(), "json/Endless");
+        EXPECT_NE(error.reason().find("\"hp\""), std::string::npos) << error.reason();
     }
 }
 

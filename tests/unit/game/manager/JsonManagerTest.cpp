@@ -5,15 +5,19 @@
 
 #include "engine/Resources.h"
 #include "game/manager/JsonManager.h"
+#include "game/manager/TableError.h"
 #include "support/TableFolder.h"
 
 namespace {
 
+// The reason the tables did not load; the full message must name the table.
 std::string LoadError() {
     try {
         JsonManager::Instance();
-    } catch (const std::exception& error) {
-        return error.what();
+    } catch (const TableError& error) {
+        EXPECT_NE(std::string(error.what()).find("游戏数据表 " + error.resource()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(error.reason()), std::string::npos) << error.what();
+        return error.reason();
     }
     return "no error";
 }
@@ -100,6 +104,9 @@ TEST(JsonManagerTest, AMalformedTableFailsNamingTheResourceAndThePlace) {
     folder.Write("Prop", "[]");
     folder.Write("Role", "null");
     EXPECT_EQ(LoadError(), "json/Role: expected an object, found null");
+
+    folder.Write("Role", R"({"baseaggressivity":1e400})");
+    EXPECT_EQ(LoadError().rfind("json/Role: malformed JSON: ", 0), 0u);
 }
 
 TEST(JsonManagerTest, WithAFaultHandlerEveryBadTableIsReportedAndTheRestLoads) {

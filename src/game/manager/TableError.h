@@ -1,0 +1,17 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// A game table that could not be read or parsed, whatever the cause. The start stops with it
+// (JsonManager throws it on first use, at the profile's creation) and the app shows its text.
+class TableError : public std::runtime_error {
+public:
+    TableError(const std::string& resource, const std::string& reason);
+
+    const std::string& resource() const { return resource_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string resource_;
+    std::string reason_;
+};
