@@ -107,5 +107,6 @@ void AddPillPanel(const ScreenContext& context, const char* name, const std::str
 void BuildRoleScreens(const ScreenContext& context) {
     AddRolePanel(context);
     AddPillPanel<RoleEpPanel>(context, "RoleEpPanel", "服用" + ConstValue::ZHENYUAN_DAN + "的数量");
-    AddPillPanel<RoleCultivationPanel>(context, "RoleCultivationPanel", "服用" + ConstValue::HUANGLONG_DAN + "的数量");
+    AddPillPanel<RoleCultivationPanel>(context, "RoleCultivationPanel",
+                                       "服用" + ConstValue::HUANGLONG_DAN + "的数量");
 }

@@ -32,27 +32,13 @@ protected:
         Tap("MapPanel/content1/MapPrefab/t_Btn");
         Tap("MapPanel/challenge_Btn");
     }
-
-    // Every object below `root` whose rectangle leaves its parent's, except the rows of a list
-    // (its layout grows it to hold them) and the list inside its scrolled viewport.
-    static std::vector<std::string> Overflowing(const engine::GameObject& root) {
-        std::vector<std::string> faults;
-        for (const auto& child : root.children()) {
-            const engine::Rect& r = child->rect;
-            const bool listed = root.GetComponent<engine::VerticalLayout>() || root.GetComponent<engine::ScrollRect>();
-            if (!listed && (r.x < 0 || r.y < 0 || r.x + r.w > root.rect.w || r.y + r.h > root.rect.h))
-                faults.push_back(child->name() + " in " + root.name());
-            for (const auto& fault : Overflowing(*child)) faults.push_back(fault);
-        }
-        return faults;
-    }
 };
 
 TEST_F(CombatScreensTest, EveryCombatTextIsReadableAndEveryButtonEasyToHit) {
     OpenEverything();
     std::vector<std::string> faults = ScreenSizeFaults(*scene);
     for (const char* panel : {"MapPanel", "ChallengePanel", "LevelPanel", "EndlessPanel"})
-        for (const auto& fault : Overflowing(Object(panel))) faults.push_back(fault);
+        for (const auto& fault : OverflowingObjects(Object(panel))) faults.push_back(fault);
     EXPECT_GT(Count("MapPanel/MapPrefab"), 0u);
     EXPECT_GT(Count("ChallengePanel/ChallengePrefab"), 0u);
     EXPECT_THAT(faults, testing::IsEmpty());

@@ -95,7 +95,8 @@ TEST_P(RolePanelOpenTest, WithoutThePillItRefusesAndWithItItOpensThePanelTakingN
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, RolePanelOpenTest,
-    testing::Values(OpenCase{"Experience", "ep_Btn", ConstValue::ZHENYUAN_DAN, "RoleEpPanel", "真元丹不足", "可获得经验:0"},
+    testing::Values(OpenCase{"Experience", "ep_Btn", ConstValue::ZHENYUAN_DAN, "RoleEpPanel", "真元丹不足",
+                             "可获得经验:0"},
                     OpenCase{"Cultivation", "cul_up_Btn", ConstValue::HUANGLONG_DAN, "RoleCultivationPanel",
                              "黄龙丹不足", "可获得修为:0"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -21,7 +21,8 @@ void DownPanel::Start() {
 }
 
 void DownPanel::ShowRole() {
-    dynamic_cast<RolePanel&>(UIManager::Instance()->ShowPanel(PanelType::Role)).SetRoleConfig(UserConfig::Instance().Role());
+    auto& panel = dynamic_cast<RolePanel&>(UIManager::Instance()->ShowPanel(PanelType::Role));
+    panel.SetRoleConfig(UserConfig::Instance().Role());
 }
 
 void DownPanel::ShowSect() {

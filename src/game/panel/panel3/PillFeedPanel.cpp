@@ -6,7 +6,9 @@
 #include "game/manager/PoolManager.h"
 #include "game/tool/ConstValue.h"
 
-void PillFeedPanel::ShowPreview(int32_t count) { get_Txt->text = GetFeed().previewText + std::to_string(YieldOf(count)); }
+void PillFeedPanel::ShowPreview(int32_t count) {
+    get_Txt->text = GetFeed().previewText + std::to_string(YieldOf(count));
+}
 
 bool PillFeedPanel::Confirm(int32_t count) {
     UserConfig& profile = UserConfig::Instance();
