@@ -1,6 +1,7 @@
-// Saving and loading the profile: a new game, and a full one (100 spirits, 50 weapons, 50
-// techniques, every prop and pill), with the game's own tables. No date server is configured,
-// so a load measures the file work alone.
+// Saving and loading the profile: a new game, and one holding 1000 items (spirits, weapons,
+// techniques, props and pills), with the game's own tables, beside their floors: writing the
+// same bytes safely to disk, and parsing the same JSON into a bare document. No date server is
+// configured, so a load measures the file work alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,7 +9,10 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "game/config/SaveFile.h"
@@ -21,7 +25,7 @@ namespace {
 // A fresh data folder holding the profile, kept for one benchmark.
 class ProfileFolder {
 public:
-    explicit ProfileFolder(bool full) {
+    explicit ProfileFolder(size_t items) {
         folder_ = std::filesystem::temp_directory_path() / ("xiuxian-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         engine::Application::SetPersistentDataPath(folder_);
@@ -29,7 +33,7 @@ public:
         engine::Debug::SetConsoleLevel(1);
         JsonManager::Reset();
         UserConfig::Reset();
-        if (full) Fill(UserConfig::Instance());
+        Fill(UserConfig::Instance(), items);
         UserConfig::Instance().Save();
     }
     ~ProfileFolder() {
@@ -48,14 +52,16 @@ private:
             into.push_back(std::make_shared<T>(*table[i % table.size()]));
     }
 
-    static void Fill(UserConfig& profile) {
+    // A quarter each to spirits, weapons and techniques, an eighth each to props and pills.
+    static void Fill(UserConfig& profile, size_t items) {
+        if (items == 0) return;
         const JsonManager& tables = JsonManager::Instance();
         UserInfo& info = profile.GetUserInfo();
-        AddCopies(info.spirit_List, tables.SpiritConfigs(), 100);
-        AddCopies(info.equipment_list, tables.EquipmentConfigs(), 50);
-        AddCopies(info.skill_List, tables.SkillConfigs(), 50);
-        AddCopies(info.prop_list, tables.PropConfigs(), tables.PropConfigs().size());
-        AddCopies(info.dan_List, tables.DanConfigs(), tables.DanConfigs().size());
+        AddCopies(info.spirit_List, tables.SpiritConfigs(), items / 4);
+        AddCopies(info.equipment_list, tables.EquipmentConfigs(), items / 4);
+        AddCopies(info.skill_List, tables.SkillConfigs(), items / 4);
+        AddCopies(info.prop_list, tables.PropConfigs(), items / 8);
+        AddCopies(info.dan_List, tables.DanConfigs(), items - 3 * (items / 4) - items / 8);
         info.spirit_List.front()->isequip = true;
         info.spiritconfig = info.spirit_List.front();
         info.equipment_list.front()->isequip = true;
@@ -68,14 +74,22 @@ private:
 };
 
 void BM_Save(benchmark::State& state) {
-    ProfileFolder folder(state.range(0) != 0);
+    ProfileFolder folder(static_cast<size_t>(state.range(0)));
     UserConfig& profile = UserConfig::Instance();
     for (auto _ : state) profile.Save();
     state.counters["file_bytes"] = static_cast<double>(ProfileFolder::SavedBytes());
 }
 
+// The floor of a save: the same bytes written to a temporary file, flushed, renamed over the file.
+void BM_SaveFloor(benchmark::State& state) {
+    ProfileFolder folder(static_cast<size_t>(state.range(0)));
+    const std::string bytes = ConstValue::XorEncryptDecrypt(SaveFile::ToJsonText(UserConfig::Instance().GetUserInfo()),
+                                                            ConstValue::JSON_KEY);
+    for (auto _ : state) engine::AtomicFile::WriteAtomically(SaveFile::Path(), bytes);
+}
+
 void BM_Load(benchmark::State& state) {
-    ProfileFolder folder(state.range(0) != 0);
+    ProfileFolder folder(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
         UserConfig::Reset();
         benchmark::DoNotOptimize(UserConfig::Instance().Gold());
@@ -83,9 +97,16 @@ void BM_Load(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(ProfileFolder::SavedBytes());
 }
 
+// The floor of a load: the plain JSON parsed into a bare document.
+void BM_LoadFloor(benchmark::State& state) {
+    ProfileFolder folder(static_cast<size_t>(state.range(0)));
+    const std::string text = SaveFile::ToJsonText(UserConfig::Instance().GetUserInfo());
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+}
+
 // The part of a save before the disk: the JSON text and its scramble.
 void BM_SaveText(benchmark::State& state) {
-    ProfileFolder folder(state.range(0) != 0);
+    ProfileFolder folder(static_cast<size_t>(state.range(0)));
     const UserInfo& info = UserConfig::Instance().GetUserInfo();
     for (auto _ : state)
         benchmark::DoNotOptimize(ConstValue::XorEncryptDecrypt(SaveFile::ToJsonText(info), ConstValue::JSON_KEY));
@@ -93,6 +114,8 @@ void BM_SaveText(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Save)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Load)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveText)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->ArgName("items")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFloor)->ArgName("items")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load)->ArgName("items")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFloor)->ArgName("items")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveText)->ArgName("items")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -3,102 +3,19 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Http.h"
 #include "engine/Settings.h"
+#include "game/tool/Utf8.h"
 
 namespace {
 
 constexpr bool IsSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 constexpr bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 constexpr bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-[[noreturn]] void NotUtf8(size_t at) {
-    throw std::invalid_argument("text is not UTF-8 at byte " + std::to_string(at));
-}
-
-// One code point from the UTF-8 text at `at`, which moves past it. Overlong forms, encoded
-// surrogates, values above U+10FFFF and cut-off sequences are refused.
-uint32_t DecodeCodePoint(std::string_view text, size_t& at) {
-    const size_t start = at;
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
-    const uint8_t lead = byte(at++);
-    if (lead < 0x80) return lead;
-    int continuation;
-    uint32_t point;
-    uint32_t smallest;
-    if ((lead & 0xE0) == 0xC0) {
-        continuation = 1, point = lead & 0x1Fu, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        continuation = 2, point = lead & 0x0Fu, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        continuation = 3, point = lead & 0x07u, smallest = 0x10000;
-    } else {
-        NotUtf8(start);
-    }
-    for (int i = 0; i < continuation; ++i) {
-        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) NotUtf8(start);
-        point = (point << 6) | (byte(at++) & 0x3Fu);
-    }
-    if (point < smallest || point > 0x10FFFF || IsSurrogate(point)) NotUtf8(start);
-    return point;
-}
-
-// Sized for the worst case up front: a text never has more UTF-16 units than UTF-8 bytes.
-std::u16string Utf8ToUtf16(std::string_view text) {
-    std::u16string units(text.size(), u'\0');
-    size_t count = 0;
-    for (size_t at = 0; at < text.size();) {
-        const uint32_t point = DecodeCodePoint(text, at);
-        if (point < 0x10000) {
-            units[count++] = static_cast<char16_t>(point);
-        } else {
-            units[count++] = static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
-            units[count++] = static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
-        }
-    }
-    units.resize(count);
-    return units;
-}
-
-// Writes the UTF-8 form of `point` at `out` and returns the byte after it.
-char* EncodeCodePoint(char* out, uint32_t point) {
-    if (point < 0x80) {
-        *out++ = static_cast<char>(point);
-    } else if (point < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (point >> 6));
-        *out++ = static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        *out++ = static_cast<char>(0xE0 | (point >> 12));
-        *out++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xF0 | (point >> 18));
-        *out++ = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        *out++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (point & 0x3F));
-    }
-    return out;
-}
-
-// Sized for the worst case up front: a unit takes at most three bytes, a pair four.
-std::string Utf16ToUtf8(std::u16string_view units) {
-    std::string bytes(units.size() * 3, '\0');
-    char* out = bytes.data();
-    for (size_t i = 0; i < units.size(); ++i) {
-        const uint32_t unit = units[i];
-        if (!IsSurrogate(unit)) {
-            out = EncodeCodePoint(out, unit);
-        } else if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
-            out = EncodeCodePoint(out, 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
-        } else {
-            throw std::invalid_argument("scrambled text holds a lone surrogate at unit " + std::to_string(i));
-        }
-    }
-    bytes.resize(static_cast<size_t>(out - bytes.data()));
-    return bytes;
-}
 
 // The Date header as the server sent it: the first header of exactly that name.
 engine::DateTime DateOf(const engine::HttpResponse& response) {
@@ -128,9 +45,43 @@ const std::array<engine::Color, 10>& ConstValue::Colors() {
 }
 
 std::string ConstValue::XorEncryptDecrypt(std::string_view data, char16_t key) {
-    std::u16string units = Utf8ToUtf16(data);
-    for (char16_t& unit : units) unit = static_cast<char16_t>(unit ^ key);
-    return Utf16ToUtf8(units);
+    // The text's UTF-16 units are scrambled one by one and written straight back as UTF-8,
+    // joining surrogate pairs. A lone surrogate is remembered rather than thrown at once, so that
+    // text further on which is not UTF-8 is reported first, as the decoder would. Sized for the
+    // worst case: a text has no more UTF-16 units than UTF-8 bytes, and a unit takes at most three.
+    std::string bytes(data.size() * 3, '\0');
+    char* out = bytes.data();
+    uint32_t high = 0;  // a high surrogate waiting for its low one, or 0
+    std::optional<size_t> lone;
+    size_t count = 0;
+    const auto take = [&](uint32_t unit) {
+        const size_t index = count++;
+        if (high) {
+            const uint32_t first = std::exchange(high, 0);
+            if (IsLowSurrogate(unit)) {
+                out = Utf8::Write(out, 0x10000 + ((first - 0xD800) << 10) + (unit - 0xDC00));
+                return;
+            }
+            if (!lone) lone = index - 1;
+        }
+        if (!IsSurrogate(unit)) out = Utf8::Write(out, unit);
+        else if (IsHighSurrogate(unit)) high = unit;
+        else if (!lone) lone = index;
+    };
+    for (size_t at = 0; at < data.size();) {
+        const auto byte = static_cast<uint8_t>(data[at]);
+        const uint32_t point = byte < 0x80 ? (++at, byte) : Utf8::Decode(data, at);
+        if (point < 0x10000) {
+            take(point ^ key);
+        } else {
+            take((0xD800 + ((point - 0x10000) >> 10)) ^ key);
+            take((0xDC00 + ((point - 0x10000) & 0x3FF)) ^ key);
+        }
+    }
+    if (high && !lone) lone = count - 1;
+    if (lone) throw std::invalid_argument("scrambled text holds a lone surrogate at unit " + std::to_string(*lone));
+    bytes.resize(static_cast<size_t>(out - bytes.data()));
+    return bytes;
 }
 
 engine::DateTime ConstValue::GetNetDateTime() {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -14,12 +17,26 @@ std::string Utf8Of(char32_t point) {
     } else if (point < 0x800) {
         out += static_cast<char>(0xC0 | (point >> 6));
         out += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
+    } else if (point < 0x10000) {
         out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (point >> 18));
+        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (point & 0x3F));
     }
     return out;
+}
+
+// What the scramble of one code point must be: its UTF-16 units each xor the key, read back as
+// one code point (a pair stays a pair with a key below U+0400).
+std::string ScrambledPoint(char32_t point, char16_t key) {
+    if (point < 0x10000) return Utf8Of(point ^ key);
+    const char32_t high = (0xD800 + ((point - 0x10000) >> 10)) ^ key;
+    const char32_t low = (0xDC00 + ((point - 0x10000) & 0x3FF)) ^ key;
+    return Utf8Of(0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
 }
 
 // UTF-8 stores a surrogate only as ED A0..BF xx; a scramble must never produce one.
@@ -76,8 +93,33 @@ TEST(XorEncryptDecrypt, RefusesTextThatIsNotUtf8) {
     for (const std::string& text : broken) EXPECT_THROW(Scramble(text), std::invalid_argument) << text;
 }
 
+TEST(XorEncryptDecrypt, TenThousandRandomCharactersEachScrambleAsTheirUnitsDo) {
+    std::mt19937 random(17);
+    const std::pair<char32_t, char32_t> ranges[] = {{0, 0x7F}, {0x80, 0x7FF}, {0x800, 0xD7FF}, {0xE000, 0xFFFF},
+                                                    {0x10000, 0x10FFFF}};
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 10000; ++i) {
+        const auto [low, high] = ranges[random() % std::size(ranges)];
+        const auto point = std::uniform_int_distribution<char32_t>(low, high)(random);
+        text += Utf8Of(point);
+        expected += ScrambledPoint(point, ConstValue::JSON_KEY);
+    }
+    EXPECT_EQ(Scramble(text), expected);
+    EXPECT_EQ(Scramble(expected), text);
+}
+
 TEST(XorEncryptDecrypt, RefusesAKeyThatWouldLeaveALoneSurrogate) {
     EXPECT_THROW(ConstValue::XorEncryptDecrypt("a", u'\xD800'), std::invalid_argument);
+}
+
+TEST(XorEncryptDecrypt, TextThatIsNotUtf8IsReportedBeforeALoneSurrogateEarlierOn) {
+    try {
+        ConstValue::XorEncryptDecrypt("ab\xff", u'\xD800');
+        FAIL() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_EQ(std::string(error.what()), "text is not UTF-8 at byte 2");
+    }
 }
 
 TEST(Colors, TenGradeColoursBuiltOnceAndKept) {

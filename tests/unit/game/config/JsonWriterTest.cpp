@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <stdexcept>
+#include <type_traits>
+
 #include "game/config/JsonReader.h"
 #include "game/config/JsonWriter.h"
 #include "game/config/MapConfig.h"
 #include "game/config/RoleConfig.h"
 #include "game/config/SectConfig.h"
 #include "game/config/SkillConfig.h"
+#include "game/config/UserInfo.h"
 
 TEST(JsonWriterTest, CompactWithKeysInDeclarationOrderAndNulls) {
     const SectConfig sect("太玄宗", 1, 1, 100, 50, 2, 100, std::nullopt, nullptr);
@@ -64,4 +71,89 @@ TEST(JsonWriterTest, ListsOfReferencesAndNullReferences) {
     EXPECT_EQ(text.front(), '[');
     EXPECT_NE(text.find(R"("type":8,"quality":0,"isepuipment":false})"), std::string::npos) << text;
     EXPECT_EQ(JsonWriter::Write(std::shared_ptr<SkillConfig>()), "null");
+}
+
+namespace {
+
+// Fills a record through its own field list with random values: integers over their whole range,
+// texts mixing plain and escaped characters, Chinese and characters beyond the basic plane, nulls,
+// enumerations in and out of their members, short lists and absent references.
+class RandomFields {
+public:
+    explicit RandomFields(unsigned seed) : random_(seed) {}
+
+    template <class T>
+    void operator()(std::string_view, T& field) {
+        Fill(field);
+    }
+
+    template <class T>
+    void Fill(T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            value = random_() % 2;
+        } else if constexpr (std::is_integral_v<T>) {
+            value = std::uniform_int_distribution<T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max())(random_);
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            value = random_() % 5 ? std::optional<std::string>(Text()) : std::nullopt;
+        } else if constexpr (std::is_enum_v<T>) {
+            value = static_cast<T>(std::uniform_int_distribution<int32_t>(-2, 40)(random_));
+        } else if constexpr (IsSharedPtr<T>::value) {
+            value = random_() % 4 ? std::make_shared<typename T::element_type>() : nullptr;
+            if (value) Fill(*value);
+        } else if constexpr (IsVector<T>::value) {
+            value.resize(random_() % 3);
+            for (auto& item : value) Fill(item);
+        } else {
+            T::Fields(*this, value);
+        }
+    }
+
+private:
+    std::string Text() {
+        static const std::string pieces[] = {"a", "Z9 ", "\"", "\\", "/", "\n", "\t", "\b", "\f", "\r",
+                                             std::string(1, '\0'), "\x01", "\x1f", "\x7f", "é", "修仙", "丹", "😀", "𠀀"};
+        std::string text;
+        for (unsigned n = random_() % 8; n > 0; --n) text += pieces[random_() % std::size(pieces)];
+        return text;
+    }
+
+    std::mt19937 random_;
+};
+
+template <class T>
+void FillList(std::vector<std::shared_ptr<T>>& list, size_t count, RandomFields& fields) {
+    list.resize(count);
+    for (auto& item : list) {
+        item = std::make_shared<T>();
+        fields.Fill(*item);
+    }
+}
+
+}  // namespace
+
+TEST(JsonWriterTest, AProfileOfTenThousandRandomItemsIsWrittenAsTheJsonLibraryPrintsItAndReadsBack) {
+    RandomFields fields(11);
+    UserInfo info;
+    UserInfo::Fields(fields, info);
+    FillList(info.equipment_list, 1000, fields);
+    FillList(info.skill_List, 1000, fields);
+    FillList(info.magic_List, 1000, fields);
+    FillList(info.spirit_List, 1000, fields);
+    FillList(info.prop_list, 1000, fields);
+    FillList(info.challenge_List, 1000, fields);
+    FillList(info.all_challenge_List, 1000, fields);
+    FillList(info.shop_List, 1000, fields);
+    FillList(info.dan_List, 2000, fields);
+
+    const std::string text = JsonWriter::Write(info);
+    EXPECT_EQ(text, nlohmann::ordered_json::parse(text).dump(-1, ' ', false));
+    UserInfo back;
+    JsonReader::ParseInto(text, "profile", back);
+    EXPECT_EQ(JsonWriter::Write(back), text);
+}
+
+TEST(JsonWriterTest, RefusesTextThatIsNotUtf8) {
+    SkillConfig skill;
+    skill.name = "cut \xe4\xb8";
+    EXPECT_THROW(JsonWriter::Write(skill), std::invalid_argument);
 }
