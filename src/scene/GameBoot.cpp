@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
+#include "scene/BagScreens.h"
 #include "scene/CombatScreens.h"
 #include "scene/MainScreens.h"
 #include "scene/RoleScreens.h"
@@ -15,6 +16,7 @@ void BootGame(engine::Scene& scene) {
     BuildMainScreens(context);
     BuildCombatScreens(context);
     BuildRoleScreens(context);
+    BuildBagScreens(context);
     engine::Application::SetScene(&scene);
     scene.Tick(0);
 }

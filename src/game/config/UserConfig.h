@@ -45,6 +45,10 @@ public:
     // The whole record, for the fields without a view of their own.
     UserInfo& GetUserInfo() { return *userinfo; }
 
+    // Hands the four item lists to the bag's four lists (weapons, techniques, props, pills, in
+    // that order); the scene start calls it once, after the profile is up.
+    void InitBag();
+
     // Writes the save file. A failure is logged ("存档失败") and changes nothing, neither the
     // state in memory nor the file on disk; success logs "存档成功". The first save of a start
     // from a save file first keeps that file as a backup (SaveFile::KeepBackup).
@@ -80,6 +84,29 @@ public:
     void Signin();
     // A rewarded advert watched to its end: diamonds, and one advert fewer left today.
     void AD_Finish();
+
+    // Items (UserConfig_Items.cpp). None checks its preconditions; the calling panel does. Each
+    // keeps the bag's lists and the item detail panels in step, when the scene has them.
+    // An upgrade from a spare copy: one level (proficiency) up, one copy fewer.
+    void Equipment_UpGrade(const std::shared_ptr<EquipmentConfig>& equipment);
+    void Skill_UpGrade(const std::shared_ptr<SkillConfig>& skillConfig);
+    // Puts the item to use in place of the one in use, if any; both entries are redrawn.
+    void Equipment_Equip(const std::shared_ptr<EquipmentConfig>& equipment);
+    void Skill_Equip(const std::shared_ptr<SkillConfig>& skillConfig);
+    // An item won from its table record: one more copy of the owned record with the same id, else
+    // a new copy of the table record at the end of the list; "<name>+1" either way.
+    void Equipment_UpdateAmount(const std::shared_ptr<EquipmentConfig>& equipment);
+    void Skill_UpdateAmount(const std::shared_ptr<SkillConfig>& skillConfig);
+    // Adds `amount` props of the table record's kind, to the owned record with its id or to a new
+    // copy at the end of the list; silent.
+    void Prop_UpdateAmount(const std::shared_ptr<PropConfig>& propConfig, int32_t amount);
+    // Takes `amount` from an owned prop or pill: its entry is redrawn, or, once none is left, the
+    // record leaves its list and its entry the bag.
+    void Prop_Spend(const std::shared_ptr<PropConfig>& prop, int32_t amount);
+    void Dan_Spend(const std::shared_ptr<DanConfig>& dan, int32_t amount);
+    // The first owned prop or pill of that exact name, or null: stones and pills are found by name.
+    std::shared_ptr<PropConfig> FindProp(const std::string& name) const;
+    std::shared_ptr<DanConfig> FindDan(const std::string& name) const;
 
 private:
     UserConfig();

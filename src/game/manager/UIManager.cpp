@@ -59,8 +59,9 @@ void UIManager::ForgetPanel(const BasePanel& panel) {
 
 void UIManager::Awake() { instance = this; }
 
-// The scene starts: the profile comes up, from the save file or as a new game.
-void UIManager::Start() { UserConfig::Instance(); }
+// The scene starts: the profile comes up, from the save file or as a new game, and hands the
+// bag its lists.
+void UIManager::Start() { UserConfig::Instance().InitBag(); }
 
 void UIManager::OnApplicationPause(bool /*paused*/) { UserConfig::Instance().Save(); }
 

@@ -21,6 +21,11 @@ public:
     BasePanel& ShowPanel(PanelType type);
     // The panel of that type, shown or not; a std::runtime_error "<type>为空" when none answers.
     BasePanel& GetPanel(PanelType type);
+    // The same, as the panel's own class (std::bad_cast when another class answers the type).
+    template <class P>
+    P& ShowPanel(PanelType type) { return dynamic_cast<P&>(ShowPanel(type)); }
+    template <class P>
+    P& GetPanel(PanelType type) { return dynamic_cast<P&>(GetPanel(type)); }
     // The two battle panels share the battle area outside the panel stack: each of these hides
     // the other one and shows its own, and returns it. "<type>为空" when the scene gave none.
     LevelPanel& Show_LevelPanel();

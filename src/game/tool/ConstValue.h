@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ public:
     static inline const std::string SKILLED_NOTENOUGH_MSG = "熟练度不足";
     static inline const std::string BREACH_SUCCESS_MSG = "突破成功";
     static inline const std::string BREACH_FAIL_MSG = "突破失败";
+    static inline const std::string MAX_GRADE_MSG = "等级已达到最大";
 
     // Names of the props and pills as the game tables spell them; items are found by name.
     static inline const std::string STRENGTHSTONE_PROP = "强化石";
@@ -36,6 +38,8 @@ public:
     static constexpr int BASE_LEVEL_HP = 10;
     static constexpr int LEVEL_TEMP = 10;
     static constexpr int AGGRESSIVITY_TEMP = 10;
+    // Copies a weapon or technique needs for an upgrade: the one it keeps and the one it spends.
+    static constexpr int32_t UPGRADE_AMOUNT = 2;
 
     // The key of the save scramble. Being below U+0080 it changes only the low seven bits of a
     // UTF-16 code unit, so every unit stays in its own UTF-8 length class (one, two or three

@@ -1,0 +1,61 @@
+#include "game/panel/panel2/EquipmentAttributePanel.h"
+
+#include "game/config/UserConfig.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/BagPanel.h"
+#include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
+
+namespace {
+
+
+void Refuse(const std::string& msg) { PoolManager::Instance()->OutMsg(msg); }
+
+}  // namespace
+
+void EquipmentAttributePanel::SetEquipmentConfig(std::shared_ptr<EquipmentConfig> equipment) {
+    equipmentConfig = std::move(equipment);
+    const EquipmentConfig& shown = *equipmentConfig;
+    name_Txt->text = shown.name.value_or("");
+    grade_Txt->text = "等级:lv" + std::to_string(shown.grade);
+    amount_Txt->text = ItemTexts::Amount(shown.amount);
+    type_Txt->text = ItemTexts::Quality(DisplayName(shown.quality));
+    strengthgrade_Txt->text = "强化等级:" + std::to_string(shown.strengthgrade);
+    aggressivity_Txt->text = ItemTexts::Damage(shown.GetAggressivity());
+    equip_Txt->text = ItemTexts::WornState(shown.isequip);
+}
+
+void EquipmentAttributePanel::Awake() {
+    equip_Btn->AddListener([this] { OnEquip(); });
+    up_Btn->AddListener([this] { OnUpGrade(); });
+    strengthen_Btn->AddListener([this] { OnStrengthen(); });
+    cancel_Btn->AddListener([this] { OnCancel(); });
+}
+
+void EquipmentAttributePanel::OnEquip() {
+    UserConfig& profile = UserConfig::Instance();
+    if (equipmentConfig == profile.GetEquipmentConfig()) return Refuse(ConstValue::EQUIP_ALREADY_MSG);
+    profile.Equipment_Equip(equipmentConfig);
+    equip_Txt->text = ItemTexts::WornState(equipmentConfig->isequip);
+}
+
+void EquipmentAttributePanel::OnUpGrade() {
+    if (equipmentConfig->amount < ConstValue::UPGRADE_AMOUNT) return Refuse(ConstValue::AMOUNT_NOT_ENOUGH);
+    if (equipmentConfig->grade == equipmentConfig->maxgrade) return Refuse(ConstValue::MAX_GRADE_MSG);
+    UserConfig::Instance().Equipment_UpGrade(equipmentConfig);
+}
+
+void EquipmentAttributePanel::OnStrengthen() {
+    if (equipmentConfig->strengthgrade == equipmentConfig->maxstrengthgrade) return Refuse(ConstValue::MAX_GRADE_MSG);
+    UserConfig& profile = UserConfig::Instance();
+    const std::shared_ptr<PropConfig> stone = profile.FindProp(ConstValue::STRENGTHSTONE_PROP);
+    if (!stone) return Refuse(ConstValue::STRENGTHSTONE_PROP + "不足");
+    profile.Prop_Spend(stone, 1);
+    equipmentConfig->Strength();
+    SetEquipmentConfig(equipmentConfig);
+}
+
+void EquipmentAttributePanel::OnCancel() {
+    UIManager::Instance()->ShowPanel<BagPanel>(PanelType::Bag).equipmentPanel->Show();
+}

@@ -1,0 +1,62 @@
+#include "game/panel/panel2/SkillAttributePanel.h"
+
+#include "game/config/UserConfig.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
+
+namespace {
+
+// The last star a technique can reach.
+constexpr SkillQuality MAX_STAR = SkillQuality::九星;
+
+void Refuse(const std::string& msg) { PoolManager::Instance()->OutMsg(msg); }
+
+}  // namespace
+
+void SkillAttributePanel::SetSkillConfig(std::shared_ptr<SkillConfig> skill) {
+    skillConfig = std::move(skill);
+    const SkillConfig& shown = *skillConfig;
+    name_Txt->text = shown.name.value_or("");
+    skilled_Txt->text = "熟练度:" + std::to_string(shown.skilled);
+    amount_Txt->text = ItemTexts::Amount(shown.amount);
+    type_Txt->text = ItemTexts::Quality(DisplayName(shown.type));
+    introduce_Txt->text = ItemTexts::Damage(shown.GetAggressivity());
+    star_Txt->text = "星级:" + DisplayName(shown.quality);
+    equip_Txt->text = ItemTexts::WornState(shown.isepuipment);
+}
+
+void SkillAttributePanel::Awake() {
+    equip_Btn->AddListener([this] { OnEquip(); });
+    up_Btn->AddListener([this] { OnUpGrade(); });
+    upstar_Btn->AddListener([this] { OnUpStar(); });
+    cancel_Btn->AddListener(&SkillAttributePanel::OnCancel);
+}
+
+void SkillAttributePanel::OnEquip() {
+    UserConfig& profile = UserConfig::Instance();
+    if (skillConfig == profile.GetSkillConfig()) return Refuse(ConstValue::EQUIP_ALREADY_MSG);
+    profile.Skill_Equip(skillConfig);
+    equip_Txt->text = skillConfig->isepuipment ? ConstValue::EQUIP_ALREADY_MSG : EQUIP_TEXT;
+}
+
+void SkillAttributePanel::OnUpGrade() {
+    if (skillConfig->amount < ConstValue::UPGRADE_AMOUNT) return Refuse(ConstValue::AMOUNT_NOT_ENOUGH);
+    if (skillConfig->skilled == skillConfig->maxskilled) return Refuse(ConstValue::MAX_GRADE_MSG);
+    UserConfig::Instance().Skill_UpGrade(skillConfig);
+}
+
+void SkillAttributePanel::OnUpStar() {
+    if (skillConfig->skilled < skillConfig->maxskilled) return Refuse(ConstValue::SKILLED_NOTENOUGH_MSG);
+    if (skillConfig->quality == MAX_STAR) return Refuse(MAX_STAR_MSG);
+    UserConfig& profile = UserConfig::Instance();
+    const std::shared_ptr<PropConfig> stone = profile.FindProp(ConstValue::UPSTARSTONE_PROP);
+    if (!stone) return Refuse(ConstValue::UPSTARSTONE_PROP + "不足");
+    profile.Prop_Spend(stone, 1);
+    skillConfig->UpStar();
+    SetSkillConfig(skillConfig);
+}
+
+// The technique panel goes back to the bag as it was; the list shown there stays.
+void SkillAttributePanel::OnCancel() { UIManager::Instance()->ShowPanel(PanelType::Bag); }

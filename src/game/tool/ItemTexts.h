@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Color.h"
+
+// The texts and the name colour that the bag's entries and the item detail panels share, so each
+// reads the same in the list and in the detail.
+class ItemTexts {
+public:
+    ItemTexts() = delete;
+
+    static inline const std::string AMOUNT = "数量:";
+    static inline const std::string WORN = "配备中";
+
+    // "数量:{0}".
+    static std::string Amount(int32_t amount) { return AMOUNT + std::to_string(amount); }
+    // "伤害+{0}" with an item's attack.
+    static std::string Damage(int32_t attack) { return "伤害+" + std::to_string(attack); }
+    // "品质:{0}" with the name of an item's grade.
+    static std::string Quality(const std::string& grade) { return "品质:" + grade; }
+    // "状态:配备中" or "状态:未配备".
+    static std::string WornState(bool worn) { return worn ? "状态:" + WORN : "状态:未配备"; }
+    // The grade colour of an item's name (ConstValue::Colors), or none for a grade outside the table.
+    static std::optional<engine::Color> GradeColor(int32_t grade);
+};
