@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "game/manager/JsonManager.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/BagPanel.h"
+#include "scene/GameBoot.h"
+#include "unit/scene/CombatGame.h"
+
+// A booted game for the bag and the item panels: owned copies of table records, the game saved
+// with a changed profile and started again from that file (so the bag is filled from it as at a
+// real start), and the bag opened past the start screen.
+class ItemGame : public CombatGame {
+protected:
+    using Weapon = std::shared_ptr<EquipmentConfig>;
+    using Technique = std::shared_ptr<SkillConfig>;
+    using Prop = std::shared_ptr<PropConfig>;
+    using Pill = std::shared_ptr<DanConfig>;
+
+    // An owned copy of row `row` of a game table holding `amount`.
+    template <class Record>
+    static std::shared_ptr<Record> Owned(const std::vector<std::shared_ptr<Record>>& table, size_t row,
+                                         int32_t amount) {
+        auto item = std::make_shared<Record>(*table.at(row));
+        item->amount = amount;
+        return item;
+    }
+    static Weapon OwnedWeapon(size_t row, int32_t amount = 1) {
+        return Owned(JsonManager::Instance().EquipmentConfigs(), row, amount);
+    }
+    static Technique OwnedTechnique(size_t row, int32_t amount = 1) {
+        return Owned(JsonManager::Instance().SkillConfigs(), row, amount);
+    }
+    // An owned stack of the prop of that name.
+    static Prop OwnedProp(const std::string& name, int32_t amount) {
+        const auto& table = JsonManager::Instance().PropConfigs();
+        for (size_t row = 0; row < table.size(); ++row)
+            if (table[row]->name == name) return Owned(table, row, amount);
+        throw std::runtime_error("no prop " + name);
+    }
+    static Pill OwnedPill(size_t row, int32_t amount) { return Owned(JsonManager::Instance().DanConfigs(), row, amount); }
+
+    // Saves the game changed by `edit` and starts it again from the file, as a later run would.
+    void RestartWith(const std::function<void(UserInfo&)>& edit) {
+        edit(Info());
+        Profile().Save();
+        Restart();
+    }
+    void Restart() {
+        engine::Application::SetScene(nullptr);
+        scene.reset();
+        scene = std::make_unique<engine::Scene>();
+        BootGame(*scene);
+        scene->root().Find("CorManager")->SetActive(false);
+        Messages();
+    }
+
+    void OpenBag() {
+        Tap("StartPanel/start_Btn");
+        Tap("DownPanel/bag_Btn");
+    }
+    BagPanel& Bag() { return UIManager::Instance()->GetPanel<BagPanel>(PanelType::Bag); }
+
+    // The texts of one label of every entry of a list, in order.
+    std::vector<std::string> Column(const std::string& content, const std::string& label) {
+        std::vector<std::string> texts;
+        for (const auto& entry : Object(content).children())
+            texts.push_back(entry->Find(label)->GetComponent<engine::Text>()->text);
+        return texts;
+    }
+};
