@@ -28,7 +28,8 @@
 class DetailSheet {
 public:
     // The actions take the cursor's bottom band, the values one band each from its top; the
-    // cursor keeps what is left between them. A value shows its style; its caption is dim.
+    // cursor keeps what is left between them. A value shows its style; its caption is dim, and a
+    // value with an empty caption (a text that names itself) takes the whole line.
     template <class Panel>
     static void Build(engine::GameObject& parent, LayoutCursor& area, Panel& panel,
                       std::span<const LabelField<std::type_identity_t<Panel>>> values,
@@ -36,8 +37,9 @@ public:
         if (!actions.empty()) TabBar::Build(parent, area.Bottom(Theme::kButtonHeight), panel, actions);
         for (const auto& value : values) {
             LayoutCursor row(area.Top(Theme::kSheetRowHeight));
-            Widgets::Label(parent, std::string(value.name) + "_caption", row.Left(Theme::kSheetCaptionWidth),
-                           value.caption, kCaption);
+            if (*value.caption)
+                Widgets::Label(parent, std::string(value.name) + "_caption", row.Left(Theme::kSheetCaptionWidth),
+                               value.caption, kCaption);
             value.Wire(panel, Widgets::Label(parent, value.name, row.Rest(), "", value.style));
         }
     }
