@@ -69,9 +69,6 @@ public:
     // Pills (UserConfig_Dan.cpp).
     // The first stack in the pill list named exactly `name`, or null when there is none.
     std::shared_ptr<DanConfig> Dan_Find(const std::string& name) const;
-    // Takes `amount` pills from a stack of the pill list; an emptied stack leaves the list. The
-    // caller checks that the stack holds that many.
-    void Dan_Use(std::shared_ptr<DanConfig> dan, int32_t amount);
 
     // Challenges, sign-in and advert reward (UserConfig_Challenge.cpp).
     // Pays a won boss and moves the ladder on: the next reserve boss joins the end of the list,
@@ -100,13 +97,12 @@ public:
     // Adds `amount` props of the table record's kind, to the owned record with its id or to a new
     // copy at the end of the list; silent.
     void Prop_UpdateAmount(const std::shared_ptr<PropConfig>& propConfig, int32_t amount);
-    // Takes `amount` from an owned prop or pill: its entry is redrawn, or, once none is left, the
-    // record leaves its list and its entry the bag.
-    void Prop_Spend(const std::shared_ptr<PropConfig>& prop, int32_t amount);
-    void Dan_Spend(const std::shared_ptr<DanConfig>& dan, int32_t amount);
-    // The first owned prop or pill of that exact name, or null: stones and pills are found by name.
-    std::shared_ptr<PropConfig> FindProp(const std::string& name) const;
-    std::shared_ptr<DanConfig> FindDan(const std::string& name) const;
+    // Takes `amount` from an owned prop or pill (the caller checks that it holds that many): its
+    // entry is redrawn, or, once none is left, the record leaves its list and its entry the bag.
+    void Prop_Use(const std::shared_ptr<PropConfig>& prop, int32_t amount);
+    void Dan_Use(const std::shared_ptr<DanConfig>& dan, int32_t amount);
+    // The first owned prop named exactly `name`, or null: stones are found by name.
+    std::shared_ptr<PropConfig> Prop_Find(const std::string& name) const;
 
 private:
     UserConfig();

@@ -1,4 +1,4 @@
-// The profile's pills: finding a stack by name and taking pills from it.
+// The profile's pills: finding a stack by name (taking pills from it is with the other items).
 #include <algorithm>
 
 #include "game/config/UserConfig.h"
@@ -9,11 +9,4 @@ std::shared_ptr<DanConfig> UserConfig::Dan_Find(const std::string& name) const {
         return dan->name == name;
     });
     return found != pills.end() ? *found : nullptr;
-}
-
-void UserConfig::Dan_Use(std::shared_ptr<DanConfig> dan, int32_t amount) {
-    dan->amount -= amount;
-    if (dan->amount > 0) return;
-    auto& pills = userinfo->dan_List;
-    pills.erase(std::remove(pills.begin(), pills.end(), dan), pills.end());
 }

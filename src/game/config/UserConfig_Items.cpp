@@ -1,5 +1,5 @@
 // The profile's item actions: upgrades from spare copies, putting a weapon or technique to use,
-// items won or bought, props and pills spent, and the bag's lists handed their records at start.
+// items won or bought, props and pills used up, and the bag's lists handed their records at start.
 #include <algorithm>
 #include <string>
 
@@ -139,20 +139,16 @@ void UserConfig::Prop_UpdateAmount(const std::shared_ptr<PropConfig>& propConfig
     OnBag(&BagPanel::propPanel, &PropPanel::AddPropPrefab)(copy);
 }
 
-void UserConfig::Prop_Spend(const std::shared_ptr<PropConfig>& prop, int32_t amount) {
+void UserConfig::Prop_Use(const std::shared_ptr<PropConfig>& prop, int32_t amount) {
     Spend(userinfo->prop_list, prop, amount, OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab),
           OnBag(&BagPanel::propPanel, &PropPanel::DestroyPropPrefab));
 }
 
-void UserConfig::Dan_Spend(const std::shared_ptr<DanConfig>& dan, int32_t amount) {
+void UserConfig::Dan_Use(const std::shared_ptr<DanConfig>& dan, int32_t amount) {
     Spend(userinfo->dan_List, dan, amount, OnBag(&BagPanel::danPanel, &DanPanel::RefreshDanPrefab),
           OnBag(&BagPanel::danPanel, &DanPanel::DestroyDanPrefab));
 }
 
-std::shared_ptr<PropConfig> UserConfig::FindProp(const std::string& name) const {
+std::shared_ptr<PropConfig> UserConfig::Prop_Find(const std::string& name) const {
     return FirstWith(userinfo->prop_list, &PropConfig::name, std::optional<std::string>(name));
-}
-
-std::shared_ptr<DanConfig> UserConfig::FindDan(const std::string& name) const {
-    return FirstWith(userinfo->dan_List, &DanConfig::name, std::optional<std::string>(name));
 }

@@ -155,4 +155,17 @@ TEST_F(BagTest, NamesTakeTheGradeColourOfAWeaponsQualityAndATechniquesTier) {
     EXPECT_EQ(colorOf("PropPrefab/name_Txt"), Theme::kParchment) << "a prop's name keeps its template's colour";
 }
 
+TEST_F(BagTest, PillsTakenByAnyPanelFollowInTheListAndTheLastLeavesThePlaceholder) {
+    RestartWith([](UserInfo& info) { info.dan_List = {OwnedPill(0, 3)}; });
+    OpenBag();
+    const Pill pill = Profile().DanList()[0];
+    Profile().Dan_Use(pill, 2);
+    EXPECT_THAT(Column("DanPanel/content", "amount_Txt"), ElementsAre("数量:1"));
+    Profile().Dan_Use(pill, 1);
+    EXPECT_THAT(Profile().DanList(), IsEmpty());
+    EXPECT_THAT(Object("DanPanel/content").children(), IsEmpty());
+    EXPECT_FALSE(Object("DanPanel/root1").activeSelf());
+    EXPECT_TRUE(Object("DanPanel/root2").activeSelf());
+}
+
 }  // namespace

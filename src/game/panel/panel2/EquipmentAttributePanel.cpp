@@ -49,9 +49,9 @@ void EquipmentAttributePanel::OnUpGrade() {
 void EquipmentAttributePanel::OnStrengthen() {
     if (equipmentConfig->strengthgrade == equipmentConfig->maxstrengthgrade) return Refuse(ConstValue::MAX_GRADE_MSG);
     UserConfig& profile = UserConfig::Instance();
-    const std::shared_ptr<PropConfig> stone = profile.FindProp(ConstValue::STRENGTHSTONE_PROP);
+    const std::shared_ptr<PropConfig> stone = profile.Prop_Find(ConstValue::STRENGTHSTONE_PROP);
     if (!stone) return Refuse(ConstValue::STRENGTHSTONE_PROP + "不足");
-    profile.Prop_Spend(stone, 1);
+    profile.Prop_Use(stone, 1);
     equipmentConfig->Strength();
     SetEquipmentConfig(equipmentConfig);
 }

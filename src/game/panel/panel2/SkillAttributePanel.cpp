@@ -51,9 +51,9 @@ void SkillAttributePanel::OnUpStar() {
     if (skillConfig->skilled < skillConfig->maxskilled) return Refuse(ConstValue::SKILLED_NOTENOUGH_MSG);
     if (skillConfig->quality == MAX_STAR) return Refuse(MAX_STAR_MSG);
     UserConfig& profile = UserConfig::Instance();
-    const std::shared_ptr<PropConfig> stone = profile.FindProp(ConstValue::UPSTARSTONE_PROP);
+    const std::shared_ptr<PropConfig> stone = profile.Prop_Find(ConstValue::UPSTARSTONE_PROP);
     if (!stone) return Refuse(ConstValue::UPSTARSTONE_PROP + "不足");
-    profile.Prop_Spend(stone, 1);
+    profile.Prop_Use(stone, 1);
     skillConfig->UpStar();
     SetSkillConfig(skillConfig);
 }

@@ -56,20 +56,20 @@ TEST_F(ProfileItems, AnUpgradeSpendsOneCopyForOneLevel) {
 TEST_F(ProfileItems, SpendingTheLastOfAPropOrPillTakesItsRecordOut) {
     UserConfig& profile = UserConfig::Instance();
     profile.Prop_UpdateAmount(JsonManager::Instance().PropConfigs()[0], 3);
-    const auto stone = profile.FindProp(ConstValue::STRENGTHSTONE_PROP);
+    const auto stone = profile.Prop_Find(ConstValue::STRENGTHSTONE_PROP);
     ASSERT_NE(stone, nullptr);
-    profile.Prop_Spend(stone, 2);
+    profile.Prop_Use(stone, 2);
     EXPECT_THAT(profile.PropList(), ElementsAre(stone));
     EXPECT_EQ(stone->amount, 1);
-    profile.Prop_Spend(stone, 1);
+    profile.Prop_Use(stone, 1);
     EXPECT_THAT(profile.PropList(), IsEmpty());
-    EXPECT_EQ(profile.FindProp(ConstValue::STRENGTHSTONE_PROP), nullptr);
+    EXPECT_EQ(profile.Prop_Find(ConstValue::STRENGTHSTONE_PROP), nullptr);
 
     auto pill = std::make_shared<DanConfig>(*JsonManager::Instance().DanConfigs()[1]);
     pill->amount = 2;
     profile.DanList().push_back(pill);
-    EXPECT_EQ(profile.FindDan(ConstValue::ZHUJI_DAN), pill);
-    profile.Dan_Spend(pill, 2);
+    EXPECT_EQ(profile.Dan_Find(ConstValue::ZHUJI_DAN), pill);
+    profile.Dan_Use(pill, 2);
     EXPECT_THAT(profile.DanList(), IsEmpty());
 }
 
@@ -79,8 +79,8 @@ TEST_F(ProfileItems, ItemsFoundByNameAreTheFirstOfThatExactName) {
     auto first = std::make_shared<PropConfig>(*table[1]);
     auto second = std::make_shared<PropConfig>(*table[1]);
     profile.PropList() = {first, second};
-    EXPECT_EQ(profile.FindProp(ConstValue::UPSTARSTONE_PROP), first);
-    EXPECT_EQ(profile.FindProp(ConstValue::UPSTARSTONE_PROP + " "), nullptr);
+    EXPECT_EQ(profile.Prop_Find(ConstValue::UPSTARSTONE_PROP), first);
+    EXPECT_EQ(profile.Prop_Find(ConstValue::UPSTARSTONE_PROP + " "), nullptr);
 }
 
 }  // namespace
