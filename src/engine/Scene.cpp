@@ -118,7 +118,23 @@ void Scene::RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Cal
     } finish{runningPasses_};
     for (size_t i = 0; i < pass.size(); ++i) {
         Behaviour* behaviour = pass[i];
-        if (behaviour && behaviour->recurring_.*which && (behaviour->started_ || !needsStart)) call(*behaviour);
+        if (behaviour && behaviour->recurring_.*which && (behaviour->started_ || !needsStart))
+            Contained([&call, behaviour] { call(*behaviour); });
+    }
+}
+
+template <class Call>
+void Scene::Contained(Call&& call) {
+    if (!containFaults_) {
+        call();
+        return;
+    }
+    try {
+        call();
+    } catch (const std::exception& error) {
+        if (reportedFaults_.insert(error.what()).second) Debug::LogError(std::string("behaviour failed: ") + error.what());
+    } catch (...) {
+        if (reportedFaults_.insert("unknown exception").second) Debug::LogError("behaviour failed: unknown exception");
     }
 }
 
@@ -141,7 +157,7 @@ void Scene::RunPendingStarts() {
         Behaviour* behaviour = pendingStarts_[i];
         if (!behaviour || behaviour->destroyed_ || behaviour->started_ || !behaviour->enabled_) continue;
         behaviour->started_ = true;
-        behaviour->Start();
+        Contained([behaviour] { behaviour->Start(); });
     }
     std::erase_if(pendingStarts_, [](Behaviour* b) { return !b || b->destroyed_ || b->started_; });
 }
@@ -153,8 +169,10 @@ void Scene::RunFixedSteps(float deltaTime) {
     const auto steps = static_cast<int64_t>(std::floor(fixedAccumulator_ / kStep + 1e-6));
     fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - steps * kStep);
     Time::deltaTime_ = Time::kFixedDeltaTime;
-    for (int64_t step = 0; step < steps; ++step)
+    for (int64_t step = 0; step < steps; ++step) {
+        if (step > 0) RunPendingStarts();
         RunPass(&Behaviour::RecurringCalls::fixedUpdate, true, [](Behaviour& b) { b.FixedUpdate(); });
+    }
 }
 
 void Scene::RunUpdates() {

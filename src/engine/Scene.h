@@ -1,6 +1,8 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -22,11 +24,17 @@ public:
     // The root: always active; objects attached below it are live.
     GameObject& root() { return *root_; }
 
-    // One frame: posted work, pending Starts, the fixed steps the accumulated time holds, the
-    // Starts of what those steps woke, Updates, routines whose wait is over, the layout pass, then
-    // freeing what was destroyed. A behaviour gets neither FixedUpdate nor Update before its Start.
+    // One frame: posted work, pending Starts, the fixed steps the accumulated time holds (each
+    // after the Starts of what the previous step woke, so a newcomer takes the frame's remaining
+    // steps), Updates, routines whose wait is over, the layout pass, then freeing what was
+    // destroyed. A behaviour gets neither FixedUpdate nor Update before its Start.
     void Tick(float deltaTime);
     bool started() const { return frames_ > 0; }
+
+    // With `contain`, an error thrown by a behaviour's Start, FixedUpdate, Update or pause call
+    // is logged (once per distinct message) and the frame goes on with the next behaviour, as
+    // the window wants; without it (the default) the error ends the call and reaches the caller.
+    void ContainFaults(bool contain) { containFaults_ = contain; }
 
     // Application pause (true) and resume (false), to every awake behaviour of a live object.
     void Pause(bool paused);
@@ -74,6 +82,9 @@ private:
     void RunFixedSteps(float deltaTime);
     void RunUpdates();
     void RunRoutines();
+    // Runs one lifecycle call of a behaviour under the ContainFaults policy.
+    template <class Call>
+    void Contained(Call&& call);
 
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> live_;
@@ -87,6 +98,9 @@ private:
     RoutineHandle nextRoutine_ = 1;
     double fixedAccumulator_ = 0;
     int64_t frames_ = 0;
+    bool containFaults_ = false;
+    // The messages of the contained faults logged so far.
+    std::set<std::string> reportedFaults_;
 };
 
 }  // namespace engine

@@ -69,6 +69,8 @@ GameWindow::GameWindow(engine::Scene& scene, const WindowOptions& options)
       renderer_(OpenRenderer(*window_)),
       drawer_(*renderer_, fonts_),
       input_(scene.root()) {
+    // As a game engine does: a behaviour's failing frame is logged and play goes on.
+    scene_.ContainFaults(true);
     SDL_StopTextInput();
     UpdateView();
     SDL_RendererInfo info{};

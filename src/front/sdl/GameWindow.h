@@ -24,7 +24,8 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Plays until the window closes: 0, or 1 when a frame of the game failed (logged, then saved).
+    // Plays until the window closes. A behaviour that fails is logged and play goes on; 1 when
+    // the frame itself failed outside every behaviour (logged, then saved), else 0.
     int Run();
 
     // Handles one event as the loop would; tests push events through it.

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/Debug.h"
 #include "engine/Time.h"
 #include "unit/engine/Probe.h"
 
@@ -101,15 +104,32 @@ TEST_F(SceneTest, StartRunsBeforeTheFirstUpdateAlsoForObjectsWokenByAStart) {
                            "first.Update"}));
 }
 
-TEST_F(SceneTest, AnObjectWokenDuringAFixedStepStartsBeforeItsFirstStepOrUpdate) {
+TEST_F(SceneTest, AnObjectWokenDuringAFixedStepStartsAndTakesTheFrameRemainingSteps) {
     engine::GameObject& later = scene.root().CreateChild("later");
     later.SetActive(false);
     ProbeOn(later, "woken");
     ProbeOn(scene.root(), "first").onFixedUpdate = [&](Probe&) { later.SetActive(true); };
     Take();
-    scene.Tick(0.04f);
-    EXPECT_EQ(Take(), (Log{"first.Start", "first.FixedUpdate", "woken.Awake", "woken.OnEnable", "first.FixedUpdate",
-                           "woken.Start", "woken.Update", "first.Update"}));
+    scene.Tick(0.06f);
+    EXPECT_EQ(Take(), (Log{"first.Start", "first.FixedUpdate", "woken.Awake", "woken.OnEnable", "woken.Start",
+                           "woken.FixedUpdate", "first.FixedUpdate", "woken.FixedUpdate", "first.FixedUpdate",
+                           "woken.Update", "first.Update"}));
+}
+
+TEST_F(SceneTest, ContainedFaultsAreLoggedOncePerMessageAndTheOtherBehavioursRunOn) {
+    std::vector<std::string> errors;
+    engine::Debug::SetListener([&errors](int level, std::string_view message) {
+        if (level == 2) errors.emplace_back(message);
+    });
+    ProbeOn(scene.root(), "broken").onUpdate = [](Probe&) { throw std::runtime_error("坏了"); };
+    ProbeOn(scene.root(), "sound");
+    EXPECT_THROW(scene.Tick(0.01f), std::runtime_error) << "faults reach the caller unless contained";
+    scene.ContainFaults(true);
+    Take();
+    for (int frame = 0; frame < 3; ++frame) scene.Tick(0.01f);
+    engine::Debug::SetListener(nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sound.Update"), 3);
+    EXPECT_EQ(errors, (std::vector<std::string>{"behaviour failed: 坏了"}));
 }
 
 TEST_F(SceneTest, AComponentAddedInAwakeWakesBeforeTheAwakeningOneIsEnabled) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "VirtualDisplay.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
+#include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "front/sdl/GameWindow.h"
@@ -83,6 +86,27 @@ TEST_F(GameWindowTest, RunPlaysFramesUntilAQuitEventThenPausesAndReturnsZero) {
     EXPECT_EQ(probe->frames, 10);
     ASSERT_FALSE(probe->pauses.empty());
     EXPECT_TRUE(probe->pauses.back());
+}
+
+// A behaviour whose every frame fails, as a game fault would.
+class FaultyBehaviour : public engine::Behaviour {
+public:
+    void Update() override { throw std::runtime_error("每帧都出错"); }
+};
+
+TEST_F(GameWindowTest, AFrameThatFailsIsLoggedOnceAndTheGameGoesOn) {
+    std::vector<std::string> errors;
+    engine::Debug::SetListener([&errors](int level, std::string_view message) {
+        if (level == 2) errors.emplace_back(message);
+    });
+    scene.root().CreateChild("faulty").AddComponent<FaultyBehaviour>();
+    GameWindow window(scene, WindowOptions{});
+    probe->quitAfterFrames = 10;
+    const int status = window.Run();
+    engine::Debug::SetListener(nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(probe->frames, 10);
+    EXPECT_EQ(errors, (std::vector<std::string>{"behaviour failed: 每帧都出错"}));
 }
 
 // Without DISPLAY or WAYLAND_DISPLAY: SDL either finds no driver (x11 asked for) or settles for one

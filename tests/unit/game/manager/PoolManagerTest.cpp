@@ -74,6 +74,22 @@ TEST_F(PoolManagerTest, ABurstAppearsOneTextPerHandOverAndEachLivesFiveSeconds) 
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(PoolManagerTest, ABurstKeepsItsStepTimingWhenAFrameHoldsFiveSteps) {
+    // As a minimised window runs: 10 frames a second, five fixed steps each. The third text
+    // is due on the 32nd step (the test above), so it shows in the 7th frame, 0.7 s.
+    constexpr int kThirdTextStep = 32;
+    constexpr int kStepsPerFrame = 5;
+    pool.OutMsg("金币+1");
+    pool.OutMsg("钻石+2");
+    pool.OutMsg("经验+3");
+    int frames = 0;
+    while (Shown().size() < 3 && frames < 20) {
+        scene.Tick(0.1f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, (kThirdTextStep + kStepsPerFrame - 1) / kStepsPerFrame);
+}
+
 TEST_F(PoolManagerTest, ATextSentAfterTheLastHandedOverAppearsAtOnce) {
     pool.OutMsg("金币不足");
     Steps(50);
