@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "game/manager/JsonManager.h"
 #include "game/panel/panel1/RolePanel.h"
 #include "game/tool/ConstValue.h"
+#include "support/TableFolder.h"
 #include "unit/scene/RoleGame.h"
 
 namespace {
@@ -306,5 +309,42 @@ TEST_F(RolePanelTest, ThePanelHoldsTheProfilesRecordSoTheSaveKeepsWhatTheButtons
     EXPECT_EQ(Role().accumulation, 0);
     EXPECT_EQ(PillsLeft(ConstValue::ZHUJI_DAN), 1);
 }
+
+// A game table without the row a button would take is a table fault: the button raises it and
+// spends nothing.
+struct MissingRowCase {
+    const char* name;
+    std::string table, button, pill;
+    int32_t missingType;
+    friend std::ostream& operator<<(std::ostream& out, const MissingRowCase& c) { return out << c.name; }
+};
+
+class MissingRowTest : public RoleGame, public testing::WithParamInterface<MissingRowCase> {};
+
+TEST_P(MissingRowTest, TheButtonRaisesATableFaultBeforeSpendingAnything) {
+    const MissingRowCase& c = GetParam();
+    Role().accumulation = Role().stateConfig.time;
+    GivePills(c.pill, 1);
+    TableFolder tables;
+    tables.Edit(c.table, [&](nlohmann::ordered_json& rows) {
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const auto& row) { return row["type"] == c.missingType; }),
+                   rows.end());
+    });
+    NextRollIs(c.missingType, static_cast<int32_t>(ConstitutionType::混沌体) + 1);
+    EXPECT_THROW(Tap("RolePanel/" + c.button), std::runtime_error);
+    EXPECT_EQ(PillsLeft(c.pill), 1);
+    EXPECT_EQ(Role().accumulation, Role().stateConfig.time);
+    EXPECT_EQ(Role().stateConfig.type, StateType::无);
+    EXPECT_EQ(Role().soulConfig.type, SoulType::无);
+    EXPECT_EQ(Role().constitutionConfig.type, ConstitutionType::普通);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, MissingRowTest,
+    testing::Values(MissingRowCase{"NextRealm", "State", "state_Btn", ConstValue::ZHUJI_DAN, 1},
+                    MissingRowCase{"NextSoulStage", "Soul", "soul_up_Btn", ConstValue::SHENHUN_DAN, 1},
+                    MissingRowCase{"DrawnConstitution", "Constitution", "con_up_Btn", ConstValue::XIUSUI_DAN, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
