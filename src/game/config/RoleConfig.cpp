@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Mathf.h"
 #include "game/config/ExperienceRule.h"
 
 RoleConfig::RoleConfig(std::optional<std::string> id, std::optional<std::string> name,
@@ -45,5 +46,5 @@ int32_t RoleConfig::GetAggressivity() const {
                          stateConfig.aggressivity;
     const float factor = static_cast<float>(constitutionConfig.value) / 100.0f + 1.0f;
     const float result = factor * static_cast<float>(base);
-    return static_cast<int32_t>(result);
+    return engine::Mathf::SaturatingInt32(result);
 }

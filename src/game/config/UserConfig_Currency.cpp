@@ -2,6 +2,7 @@
 // tick, experience for the character and the spirit in use, and the player's total attack.
 #include <string>
 
+#include "engine/Mathf.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
 #include "game/panel/panel1/UpPanel.h"
@@ -67,5 +68,5 @@ int32_t UserConfig::Aggressivity() const {
                         userinfo->roleconfig->GetAggressivity();
     const SectConfig& sect = *userinfo->sectconfig;
     const float factor = static_cast<float>(sect.grade * sect.temp) / 100.0f + 1.0f;
-    return static_cast<int32_t>(factor * static_cast<float>(sum));
+    return engine::Mathf::SaturatingInt32(factor * static_cast<float>(sum));
 }

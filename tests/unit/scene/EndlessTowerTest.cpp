@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "game/manager/JsonManager.h"
@@ -91,6 +92,31 @@ TEST_F(EndlessTowerTest, AKillPaysTheEntrysExperienceAndAHundredDiamondsAndClimb
     EXPECT_EQ(TextOf("EndlessPanel/level_Txt"), "第8层");
     EXPECT_EQ(TextOf("EndlessPanel/enemy_name_Txt"), Entry(8).name.value_or(""));
     EXPECT_EQ(Tower().Timer(), 0.0f);
+}
+
+TEST_F(EndlessTowerTest, AnyThirtyTwoBitFloorFromASaveMeetsAnEntryOfTheCycle) {
+    const struct {
+        int32_t floor;
+        size_t entry;
+    } floors[] = {{-1, 49}, {-50, 0}, {-51, 49}, {INT32_MIN, 2}, {INT32_MAX, 47}};
+    for (const auto& [floor, entry] : floors) {
+        SCOPED_TRACE(floor);
+        Info().endless_index = floor;
+        OpenTower();
+        EXPECT_EQ(Tower().GetEnemyConfig().name, Entry(entry).name);
+    }
+}
+
+TEST_F(EndlessTowerTest, AWinOnTheHighestFloorWrapsAndTheTowerGoesOn) {
+    SetAttack(2'000'000'000);
+    Info().endless_index = INT32_MAX;
+    OpenTower();
+    NextRollIs(3);
+    scene->Tick(4.01f);
+    EXPECT_EQ(Profile().Endless_Index(), INT32_MIN);
+    scene->Tick(2.0f);
+    EXPECT_EQ(TextOf("EndlessPanel/level_Txt"), "第" + std::to_string(INT32_MIN) + "层");
+    EXPECT_EQ(TextOf("EndlessPanel/enemy_name_Txt"), Entry(2).name.value_or(""));
 }
 
 TEST_F(EndlessTowerTest, AFailureRetriesTheSameFloorEverySixSecondsAndEarnsNothing) {

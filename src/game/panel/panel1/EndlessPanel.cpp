@@ -1,12 +1,13 @@
 #include "game/panel/panel1/EndlessPanel.h"
 
+#include "engine/Mathf.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
 
 void EndlessPanel::Challenge_Endless() {
     const int32_t floor = UserConfig::Instance().Endless_Index();
     level_Txt->text = "第" + std::to_string(floor) + "层";
-    EnemyConfig enemy = JsonManager::Instance().EndlessConfigs().at(floor % FLOOR_CYCLE);
+    EnemyConfig enemy = JsonManager::Instance().EndlessConfigs().at(engine::Mathf::PositiveModulo(floor, FLOOR_CYCLE));
     SetEnemyConfig(enemy.TempEnemy(floor / FLOOR_CYCLE));
     timer1 = 0;
     roundend = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <set>
 
 #include "engine/Random.h"
@@ -107,6 +109,16 @@ TEST(CharacterAttackTest, ConstitutionFactorIsSinglePrecision) {
     role.constitutionConfig.value = 4;
     // base 225 times 1.04f is 233.99998 in single precision: 233, not 234.
     EXPECT_EQ(role.GetAggressivity(), 233);
+}
+
+TEST(CharacterAttackTest, AnAttackBeyondThirtyTwoBitsHoldsAtTheBound) {
+    RoleConfig role;
+    role.baseaggressivity = 2'000'000'000;
+    role.grade = 1;
+    role.constitutionConfig.value = 50;
+    EXPECT_EQ(role.GetAggressivity(), INT32_MAX);
+    role.baseaggressivity = -2'000'000'000;
+    EXPECT_EQ(role.GetAggressivity(), INT32_MIN);
 }
 
 TEST(CharacterAttackTest, SumsLevelsPassiveSoulAndRealm) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +137,14 @@ TEST_F(TotalAttack, NothingEquippedIsTheCharacterRaisedBySectPercentInSinglePrec
     // 1.1f × 1572869 in single precision is 1730156.0; the exact product 1730155.9 would
     // truncate to 1730155.
     EXPECT_EQ(profile.Aggressivity(), 1'730'156);
+}
+
+TEST_F(TotalAttack, ASectFactorTakingTheAttackBeyondThirtyTwoBitsHoldsAtTheBound) {
+    UserConfig& profile = UserConfig::Instance();
+    profile.Role()->baseaggressivity = 2'000'000'000;
+    profile.GetSectConfig()->grade = 1;
+    profile.GetSectConfig()->temp = 10;
+    EXPECT_EQ(profile.Aggressivity(), INT32_MAX);
 }
 
 TEST_F(TotalAttack, AddsEveryItemInUseBeforeTheSectFactor) {
