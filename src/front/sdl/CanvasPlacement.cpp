@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ScrollRect.h"
+#include "engine/VerticalLayout.h"
 #include "front/sdl/Letterbox.h"
 
 namespace {
@@ -12,6 +13,13 @@ struct Scrolled {
     const engine::GameObject* content;
     float scroll;
 };
+
+// Whether a row of a stack inside a scroll view lies wholly above or below the view's clip: a
+// stack's rows lie within their own rectangles, so such a row and all it holds are not drawn.
+bool RowOutOfView(const engine::GameObject& row, const engine::Rect& stack, const engine::Rect& clip) {
+    const float top = stack.y + row.rect.y;
+    return top >= clip.y + clip.h || top + row.rect.h <= clip.y;
+}
 
 void PlaceObject(engine::GameObject& object, float parentX, float parentY, const engine::Rect& clip,
                  std::vector<Scrolled>& scrolled, std::vector<Placement>& placed) {
@@ -28,7 +36,10 @@ void PlaceObject(engine::GameObject& object, float parentX, float parentY, const
         childClip = CanvasPlacement::Intersect(clip, box);
         scrolled.push_back({scrollRect->content, scrollRect->scroll});
     }
-    for (const auto& child : object.children()) PlaceObject(*child, box.x, box.y, childClip, scrolled, placed);
+    const bool stackInView = !scrolled.empty() && object.GetComponent<engine::VerticalLayout>();
+    for (const auto& child : object.children())
+        if (!stackInView || !RowOutOfView(*child, box, childClip))
+            PlaceObject(*child, box.x, box.y, childClip, scrolled, placed);
     if (scrollRect) scrolled.pop_back();
 }
 

@@ -13,8 +13,9 @@ struct Placement {
 };
 
 // Places an arranged scene for drawing: lists the objects active in the hierarchy in drawing order
-// (parents first, later siblings on top) with their canvas rectangles and clips. The renderer,
-// the input and the tests use it.
+// (parents first, later siblings on top) with their canvas rectangles and clips. The rows of a
+// stack inside a scroll view that lie outside the view are left out with all they hold, so a long
+// list costs only the rows in view. The renderer, the input and the tests use it.
 class CanvasPlacement {
 public:
     static std::vector<Placement> Place(engine::GameObject& root);
