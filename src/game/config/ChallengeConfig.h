@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,9 @@
 // boss's hit points, paying gold and diamonds. The profile's boss ladder and its entries share it.
 class ChallengeConfig {
 public:
+    // How many bosses of the ladder a game shows at once; the rest wait in reserve.
+    static constexpr size_t ON_SHOW = 10;
+
     std::optional<std::string> id;
     int32_t gold = 0;
     int32_t dimoand = 0;

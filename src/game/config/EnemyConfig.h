@@ -13,8 +13,11 @@ struct EnemyConfig {
     EnemyConfig() = default;
     EnemyConfig(std::optional<std::string> name, int32_t hp, int32_t ep);
 
-    // Adds temp·50000 hit points to this enemy and returns a copy of it as changed: the tower's
-    // toughening for every completed block of 50 floors.
+    // Hit points that each step of toughening adds.
+    static constexpr int32_t TEMP_HP = 50000;
+
+    // Adds temp·TEMP_HP hit points to this enemy and returns a copy of it as changed: the tower's
+    // toughening for every completed cycle of floors.
     EnemyConfig TempEnemy(int32_t temp);
 
     template <class Visit, class Self>

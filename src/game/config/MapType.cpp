@@ -3,12 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "game/config/EnumNames.h"
+
 namespace {
-constexpr std::array<std::string_view, 3> kNames = {"人界", "灵界", "仙界"};
+constexpr auto kNames = std::to_array<std::string_view>({"人界", "灵界", "仙界"});
 }  // namespace
 
-std::string DisplayName(MapType value) {
-    const auto index = static_cast<int32_t>(value);
-    if (index >= 0 && index < static_cast<int32_t>(kNames.size())) return std::string(kNames[index]);
-    return std::to_string(index);
-}
+std::string DisplayName(MapType value) { return EnumNames<MapType::仙界>::Of(value, kNames); }

@@ -3,13 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "game/config/EnumNames.h"
+
 namespace {
-constexpr std::array<std::string_view, 9> kNames = {"一阶", "二阶", "三阶", "四阶", "五阶",
-                                                    "六阶", "七阶", "八阶", "九阶"};
+constexpr auto kNames = std::to_array<std::string_view>({
+    "一阶", "二阶", "三阶", "四阶", "五阶", "六阶", "七阶", "八阶", "九阶"
+});
 }  // namespace
 
-std::string DisplayName(SkillType value) {
-    const auto index = static_cast<int32_t>(value);
-    if (index >= 0 && index < static_cast<int32_t>(kNames.size())) return std::string(kNames[index]);
-    return std::to_string(index);
-}
+std::string DisplayName(SkillType value) { return EnumNames<SkillType::九阶>::Of(value, kNames); }

@@ -18,8 +18,6 @@ namespace {
 // The daily counters a new game starts with and the first start of each new day restores.
 constexpr int32_t DAILY_AD_AMOUNT = 5;
 constexpr int32_t DAILY_REFINE_AMOUNT = 50;
-// How many boss challenges are on show at once; the rest wait in reserve.
-constexpr size_t CHALLENGES_ON_SHOW = 10;
 
 constexpr int64_t MILLISECONDS_PER_MINUTE = 60'000;
 
@@ -92,7 +90,7 @@ void UserConfig::NewGame() {
     info->shop_List = tables.ShopConfigs();
 
     info->all_challenge_List = tables.ChallengeConfigs();
-    const auto onShow = static_cast<std::ptrdiff_t>(std::min(CHALLENGES_ON_SHOW, info->all_challenge_List.size()));
+    const auto onShow = static_cast<std::ptrdiff_t>(std::min(ChallengeConfig::ON_SHOW, info->all_challenge_List.size()));
     info->challenge_List.assign(info->all_challenge_List.begin(), info->all_challenge_List.begin() + onShow);
     if (!info->challenge_List.empty()) info->challenge_List.front()->isunlock = true;
     info->all_challenge_List.erase(info->all_challenge_List.begin(), info->all_challenge_List.begin() + onShow);

@@ -8,8 +8,10 @@
 class BasePanel : public engine::Behaviour {
 public:
     virtual PanelType panelType() const = 0;
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
+    // Activates (deactivates) the panel's object; a panel that does more overrides them, and one
+    // that does only this writes nothing.
+    virtual void Show();
+    virtual void Hide();
 
     // Subclasses that override OnDestroy call this one too.
     void OnDestroy() override;

@@ -3,12 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "game/config/EnumNames.h"
+
 namespace {
-constexpr std::array<std::string_view, 3> kNames = {"Map", "Skill", "Equipment"};
+constexpr auto kNames = std::to_array<std::string_view>({"Map", "Skill", "Equipment"});
 }  // namespace
 
-std::string DisplayName(PrefabType type) {
-    const auto index = static_cast<int32_t>(type);
-    if (index >= 0 && index < static_cast<int32_t>(kNames.size())) return std::string(kNames[index]);
-    return std::to_string(index);
-}
+std::string DisplayName(PrefabType type) { return EnumNames<PrefabType::Equipment>::Of(type, kNames); }

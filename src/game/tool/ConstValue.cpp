@@ -28,6 +28,8 @@ engine::DateTime DateOf(const engine::HttpResponse& response) {
 
 }  // namespace
 
+std::string ConstValue::UnlocksAt(int32_t grade) { return std::to_string(grade) + "级解锁"; }
+
 const std::array<engine::Color, 10>& ConstValue::Colors() {
     static const std::array<engine::Color, 10> colors = {{
         {0.5f, 0.5f, 0.5f, 1},                   // grey

@@ -35,6 +35,9 @@ public:
     static inline const std::string HUANGLONG_DAN = "黄龙丹";
     static inline const std::string BUTIAN_DAN = "补天丹";
 
+    // The refusal of what opens at a character level: "50级解锁".
+    static std::string UnlocksAt(int32_t grade);
+
     static constexpr int BASE_LEVEL_HP = 10;
     static constexpr int LEVEL_TEMP = 10;
     static constexpr int AGGRESSIVITY_TEMP = 10;

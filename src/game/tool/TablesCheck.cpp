@@ -6,8 +6,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/config/ChallengeConfig.h"
 #include "game/config/ConstitutionType.h"
+#include "game/config/EnemyConfig.h"
+#include "game/config/EnumNames.h"
 #include "game/config/EquipmentQuality.h"
+#include "game/config/ExperienceRule.h"
 #include "game/config/MapType.h"
 #include "game/config/ShopType.h"
 #include "game/config/SkillQuality.h"
@@ -16,6 +20,8 @@
 #include "game/config/SpiritType.h"
 #include "game/config/StateType.h"
 #include "game/manager/JsonManager.h"
+#include "game/panel/panel1/EndlessPanel.h"
+#include "game/tool/ConstValue.h"
 
 namespace {
 
@@ -38,26 +44,64 @@ constexpr const char* kConstitution = "json/Constitution";
 constexpr const char* kSect = "json/Sect";
 constexpr const char* kDan = "json/Dan";
 
-// The member count of an enumeration, from its last member.
-template <class E>
-constexpr int32_t Count(E last) {
-    return static_cast<int32_t>(last) + 1;
-}
-
-template <class E>
-bool IsMember(E value, E last) {
-    const auto index = static_cast<int32_t>(value);
-    return index >= 0 && index < Count(last);
-}
-
-// The highest level whose next requirement, 23·(level−1)² + 100, still fits in 32 bits.
-constexpr int32_t kHighestLevel = 9663;
-
 using Faults = std::vector<TablesCheck::Fault>;
 
 void AddFault(Faults& faults, const std::string& table, std::optional<size_t> record, const std::string& key,
               const std::string& message) {
     faults.push_back({table, record, key, message});
+}
+
+// The `type` of a record with one.
+constexpr auto TypeOf = [](const auto& record) { return record.type; };
+
+// "7 is not a realm" for a value outside the members of its enumeration; false then.
+template <auto Last>
+bool CheckMember(Faults& faults, const char* table, std::optional<size_t> record, const char* key,
+                 decltype(Last) value, const std::string& noun) {
+    if (EnumNames<Last>::IsMember(value)) return true;
+    AddFault(faults, table, record, key, std::to_string(static_cast<int32_t>(value)) + " is not a " + noun);
+    return false;
+}
+
+// One record of each member up to `Last`: a record of no member and a member without a record are
+// faults. Gives the index of the first record of each member present.
+template <auto Last, class Record, class TypeOf>
+std::map<int32_t, size_t> OneOfEach(const std::vector<Record>& records, TypeOf typeOf, const char* table,
+                                    const std::string& noun, Faults& faults) {
+    std::map<int32_t, size_t> byType;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const auto type = typeOf(records[i]);
+        if (CheckMember<Last>(faults, table, i, "type", type, noun)) byType.emplace(static_cast<int32_t>(type), i);
+    }
+    for (int32_t type = 0; type < EnumNames<Last>::kCount; ++type) {
+        if (!byType.count(type)) {
+            AddFault(faults, table, std::nullopt, "type",
+                     "no " + noun + " of type " + std::to_string(type) + " (" +
+                         DisplayName(static_cast<decltype(Last)>(type)) + ")");
+        }
+    }
+    return byType;
+}
+
+// "the level must lie between 1 and maxgrade".
+void CheckBetween(Faults& faults, const char* table, std::optional<size_t> record, const char* key, int32_t value,
+                  int32_t low, int32_t high, const std::string& what, const char* highKey) {
+    if (value < low || value > high) {
+        AddFault(faults, table, record, key,
+                 "the " + what + " must lie between " + std::to_string(low) + " and " + highKey);
+    }
+}
+
+// What gains experience: a level within its cap, a cap where experience still fits in 32 bits,
+// and experience asked for the first level.
+void CheckLeveling(Faults& faults, const char* table, std::optional<size_t> record, int32_t grade, int32_t maxgrade,
+                   int64_t ep) {
+    CheckBetween(faults, table, record, "grade", grade, 1, maxgrade, "level", "maxgrade");
+    if (maxgrade > ExperienceRule::HIGHEST_LEVEL) {
+        AddFault(faults, table, record, "maxgrade",
+                 "above " + std::to_string(ExperienceRule::HIGHEST_LEVEL) + ", where experience overflows");
+    }
+    if (grade < maxgrade && ep <= 0) AddFault(faults, table, record, "ep", "the first level needs experience");
 }
 
 std::string Text(const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "null"; }
@@ -127,7 +171,7 @@ void CheckOdds(const std::vector<Row>& rows, const char* table, const Items& ite
 // able to reach the level each asks for.
 template <class Goods>
 void CheckGoods(const std::vector<std::shared_ptr<Goods>>& goods, const char* table,
-                std::initializer_list<const char*> required, std::optional<int32_t> sectMaxGrade, Faults& faults) {
+                std::initializer_list<std::string> required, std::optional<int32_t> sectMaxGrade, Faults& faults) {
     std::map<std::string, size_t> names;
     for (size_t i = 0; i < goods.size(); ++i) {
         if (!goods[i]->name) {
@@ -145,9 +189,9 @@ void CheckGoods(const std::vector<std::shared_ptr<Goods>>& goods, const char* ta
                      "needs a sect level above the sect's highest, " + std::to_string(*sectMaxGrade));
         }
     }
-    for (const char* name : required) {
+    for (const std::string& name : required) {
         if (!names.count(name)) {
-            AddFault(faults, table, std::nullopt, "name", std::string("no record named \"") + name + "\"");
+            AddFault(faults, table, std::nullopt, "name", "no record named \"" + name + "\"");
         }
     }
 }
@@ -215,21 +259,8 @@ void TablesCheck::Add(const std::string& table, std::optional<size_t> record, co
 void TablesCheck::CheckRealms() {
     if (!Readable({kState})) return;
     const auto& realms = tables_.StateConfigs();
-    std::map<int32_t, size_t> byType;
-    for (size_t i = 0; i < realms.size(); ++i) {
-        if (!IsMember(realms[i].type, StateType::渡劫巅峰)) {
-            Add(kState, i, "type", std::to_string(static_cast<int32_t>(realms[i].type)) + " is not a realm");
-        } else {
-            byType.emplace(static_cast<int32_t>(realms[i].type), i);
-        }
-    }
+    const auto byType = OneOfEach<StateType::渡劫巅峰>(realms, TypeOf, kState, "realm", faults_);
     const int32_t peak = static_cast<int32_t>(StateType::渡劫巅峰);
-    for (int32_t type = 0; type <= peak; ++type) {
-        if (!byType.count(type)) {
-            Add(kState, std::nullopt, "type",
-                "no realm of type " + std::to_string(type) + " (" + DisplayName(static_cast<StateType>(type)) + ")");
-        }
-    }
     const StateConfig* previous = nullptr;
     for (int32_t type = 0; type <= peak; ++type) {
         const auto found = byType.find(type);
@@ -259,28 +290,13 @@ void TablesCheck::CheckRealms() {
 void TablesCheck::CheckSouls() {
     if (!Readable({kSoul})) return;
     const auto& souls = tables_.SoulConfigs();
-    const int32_t top = static_cast<int32_t>(SoulType::帝境后期);
-    std::map<int32_t, size_t> byType;
-    for (size_t i = 0; i < souls.size(); ++i) {
-        if (!IsMember(souls[i].type, SoulType::帝境后期)) {
-            Add(kSoul, i, "type", std::to_string(static_cast<int32_t>(souls[i].type)) + " is not a soul stage");
-        } else {
-            byType.emplace(static_cast<int32_t>(souls[i].type), i);
-        }
-    }
     int32_t previous = 0;
-    for (int32_t type = 0; type <= top; ++type) {
-        const auto found = byType.find(type);
-        if (found == byType.end()) {
-            Add(kSoul, std::nullopt, "type",
-                "no soul stage of type " + std::to_string(type) + " (" + DisplayName(static_cast<SoulType>(type)) +
-                    ")");
-            continue;
+    // In type order, over the stages present.
+    for (const auto& [type, record] : OneOfEach<SoulType::帝境后期>(souls, TypeOf, kSoul, "soul stage", faults_)) {
+        if (souls[record].aggressivity < previous) {
+            Add(kSoul, record, "aggressivity", "adds less attack than the stage below");
         }
-        if (souls[found->second].aggressivity < previous) {
-            Add(kSoul, found->second, "aggressivity", "adds less attack than the stage below");
-        }
-        previous = souls[found->second].aggressivity;
+        previous = souls[record].aggressivity;
     }
 }
 
@@ -288,22 +304,8 @@ void TablesCheck::CheckSouls() {
 void TablesCheck::CheckConstitutions() {
     if (!Readable({kConstitution})) return;
     const auto& constitutions = tables_.ConstitutionConfigs();
-    std::map<int32_t, size_t> byType;
-    for (size_t i = 0; i < constitutions.size(); ++i) {
-        if (!IsMember(constitutions[i].type, ConstitutionType::混沌体)) {
-            Add(kConstitution, i, "type",
-                std::to_string(static_cast<int32_t>(constitutions[i].type)) + " is not a constitution");
-        } else {
-            byType.emplace(static_cast<int32_t>(constitutions[i].type), i);
-        }
-    }
-    for (int32_t type = 0; type < Count(ConstitutionType::混沌体); ++type) {
-        if (!byType.count(type)) {
-            Add(kConstitution, std::nullopt, "type",
-                "no constitution of type " + std::to_string(type) + " (" +
-                    DisplayName(static_cast<ConstitutionType>(type)) + ")");
-        }
-    }
+    const auto byType =
+        OneOfEach<ConstitutionType::混沌体>(constitutions, TypeOf, kConstitution, "constitution", faults_);
     const auto ordinary = byType.find(static_cast<int32_t>(ConstitutionType::普通));
     if (ordinary != byType.end() && constitutions[ordinary->second].value != 0) {
         Add(kConstitution, ordinary->second, "value", "普通 must add 0%");
@@ -318,10 +320,7 @@ void TablesCheck::CheckMaps() {
     std::map<int32_t, size_t> lastOfWorld;
     for (size_t i = 0; i < maps.size(); ++i) {
         const MapConfig& map = maps[i];
-        if (!IsMember(map.type, MapType::仙界)) {
-            Add(kMap, i, "type", std::to_string(static_cast<int32_t>(map.type)) + " is not a world");
-            continue;
-        }
+        if (!CheckMember<MapType::仙界>(faults_, kMap, i, "type", map.type, "world")) continue;
         if (map.enemynames.empty()) Add(kMap, i, "enemynames", "a map without enemy names");
         for (size_t n = 0; n < map.enemynames.size(); ++n) {
             if (!map.enemynames[n] || map.enemynames[n]->empty()) {
@@ -356,39 +355,46 @@ void TablesCheck::CheckMaps() {
         if (map.minhp <= 0) Add(kMap, i, "minhp", "enemies need hit points above 0");
         lastOfWorld[static_cast<int32_t>(map.type)] = i;
     }
-    for (int32_t world = 0; world < Count(MapType::仙界); ++world) {
+    for (int32_t world = 0; world < EnumNames<MapType::仙界>::kCount; ++world) {
         if (!lastOfWorld.count(world)) {
             Add(kMap, std::nullopt, "type", "no map in " + DisplayName(static_cast<MapType>(world)));
         }
     }
 }
 
-// The tower: at least 50 floors of a cycle, rising, and the last floor of a cycle below the
-// first of the next (which adds 50000 hit points).
+// The tower: a whole cycle of floors, rising, and the last floor of a cycle below the first of
+// the next (the first enemy toughened once).
 void TablesCheck::CheckEndless() {
     if (!Readable({kEndless})) return;
     const auto& floors = tables_.EndlessConfigs();
-    if (floors.size() < 50) {
-        Add(kEndless, std::nullopt, "", "the tower needs at least 50 enemies, found " + std::to_string(floors.size()));
+    constexpr auto cycle = static_cast<size_t>(EndlessPanel::FLOOR_CYCLE);
+    if (floors.size() < cycle) {
+        Add(kEndless, std::nullopt, "",
+            "the tower needs at least " + std::to_string(cycle) + " enemies, found " + std::to_string(floors.size()));
     }
     for (size_t i = 0; i < floors.size(); ++i) {
         if (!floors[i].name || floors[i].name->empty()) Add(kEndless, i, "name", "an enemy without a name");
         if (floors[i].hp <= 0) Add(kEndless, i, "hp", "hit points must be above 0");
-        if (i > 0 && i < 50 && floors[i].hp < floors[i - 1].hp) {
+        if (i > 0 && i < cycle && floors[i].hp < floors[i - 1].hp) {
             Add(kEndless, i, "hp", "fewer hit points than the floor below");
         }
     }
-    if (floors.size() >= 50 && floors[49].hp > floors[0].hp + 50000) {
-        Add(kEndless, 49, "hp", "floor 49 is tougher than floor 50 (the first enemy with 50000 more hit points)");
+    const size_t last = cycle - 1;
+    if (floors.size() >= cycle && floors[last].hp > floors[0].hp + EnemyConfig::TEMP_HP) {
+        Add(kEndless, last, "hp",
+            "floor " + std::to_string(last) + " is tougher than floor " + std::to_string(cycle) +
+                " (the first enemy with " + std::to_string(EnemyConfig::TEMP_HP) + " more hit points)");
     }
 }
 
-// Bosses: at least 10, named, each at least as tough as the one before.
+// Bosses: enough for a new game's ladder, named, each at least as tough as the one before.
 void TablesCheck::CheckChallenges() {
     if (!Readable({kChallenge})) return;
     const auto& bosses = tables_.ChallengeConfigs();
-    if (bosses.size() < 10) {
-        Add(kChallenge, std::nullopt, "", "a new game shows 10 bosses, found " + std::to_string(bosses.size()));
+    if (bosses.size() < ChallengeConfig::ON_SHOW) {
+        Add(kChallenge, std::nullopt, "",
+            "a new game shows " + std::to_string(ChallengeConfig::ON_SHOW) + " bosses, found " +
+                std::to_string(bosses.size()));
     }
     for (size_t i = 0; i < bosses.size(); ++i) {
         const EnemyConfig& boss = bosses[i]->enemy;
@@ -406,16 +412,11 @@ void TablesCheck::CheckEquipment() {
     CheckUniqueIds(weapons, kEquipment, faults_);
     for (size_t i = 0; i < weapons.size(); ++i) {
         const EquipmentConfig& weapon = *weapons[i];
-        if (!IsMember(weapon.quality, EquipmentQuality::神话)) {
-            Add(kEquipment, i, "quality", std::to_string(static_cast<int32_t>(weapon.quality)) + " is not a quality");
-        }
+        CheckMember<EquipmentQuality::神话>(faults_, kEquipment, i, "quality", weapon.quality, "quality");
         if (weapon.amount < 1) Add(kEquipment, i, "amount", "a draw must give at least one copy");
-        if (weapon.grade < 1 || weapon.grade > weapon.maxgrade) {
-            Add(kEquipment, i, "grade", "the level must lie between 1 and maxgrade");
-        }
-        if (weapon.strengthgrade < 0 || weapon.strengthgrade > weapon.maxstrengthgrade) {
-            Add(kEquipment, i, "strengthgrade", "the strengthening level must lie between 0 and maxstrengthgrade");
-        }
+        CheckBetween(faults_, kEquipment, i, "grade", weapon.grade, 1, weapon.maxgrade, "level", "maxgrade");
+        CheckBetween(faults_, kEquipment, i, "strengthgrade", weapon.strengthgrade, 0, weapon.maxstrengthgrade,
+                     "strengthening level", "maxstrengthgrade");
     }
 }
 
@@ -425,16 +426,10 @@ void TablesCheck::CheckSkills() {
     CheckUniqueIds(skills, kSkill, faults_);
     for (size_t i = 0; i < skills.size(); ++i) {
         const SkillConfig& skill = *skills[i];
-        if (!IsMember(skill.type, SkillType::九阶)) {
-            Add(kSkill, i, "type", std::to_string(static_cast<int32_t>(skill.type)) + " is not a tier");
-        }
-        if (!IsMember(skill.quality, SkillQuality::九星)) {
-            Add(kSkill, i, "quality", std::to_string(static_cast<int32_t>(skill.quality)) + " is not a star");
-        }
+        CheckMember<SkillType::九阶>(faults_, kSkill, i, "type", skill.type, "tier");
+        CheckMember<SkillQuality::九星>(faults_, kSkill, i, "quality", skill.quality, "star");
         if (skill.amount < 1) Add(kSkill, i, "amount", "a draw must give at least one copy");
-        if (skill.skilled < 1 || skill.skilled > skill.maxskilled) {
-            Add(kSkill, i, "skilled", "the proficiency must lie between 1 and maxskilled");
-        }
+        CheckBetween(faults_, kSkill, i, "skilled", skill.skilled, 1, skill.maxskilled, "proficiency", "maxskilled");
     }
 }
 
@@ -443,19 +438,11 @@ void TablesCheck::CheckSpirits() {
     const auto& spirits = tables_.SpiritConfigs();
     for (size_t i = 0; i < spirits.size(); ++i) {
         const SpiritConfig& spirit = *spirits[i];
-        if (!IsMember(spirit.type, SpiritType::SSS)) {
-            Add(kSpirit, i, "type", std::to_string(static_cast<int32_t>(spirit.type)) + " is not a grade letter");
-        }
+        CheckMember<SpiritType::SSS>(faults_, kSpirit, i, "type", spirit.type, "grade letter");
         if (spirit.minqualification > spirit.maxqualification) {
             Add(kSpirit, i, "maxqualification", "below minqualification");
         }
-        if (spirit.grade < 1 || spirit.grade > spirit.maxgrade) {
-            Add(kSpirit, i, "grade", "the level must lie between 1 and maxgrade");
-        }
-        if (spirit.maxgrade > kHighestLevel) {
-            Add(kSpirit, i, "maxgrade", "above " + std::to_string(kHighestLevel) + ", where experience overflows");
-        }
-        if (spirit.grade < spirit.maxgrade && spirit.ep <= 0) Add(kSpirit, i, "ep", "the first level needs experience");
+        CheckLeveling(faults_, kSpirit, i, spirit.grade, spirit.maxgrade, spirit.ep);
     }
 }
 
@@ -466,13 +453,9 @@ void TablesCheck::CheckMagic() {
     if (artefacts.empty()) Add(kMagic, std::nullopt, "", "no artefact");
     for (size_t i = 0; i < artefacts.size(); ++i) {
         const MagicConfig& artefact = *artefacts[i];
-        if (!IsMember(artefact.quality, EquipmentQuality::神话)) {
-            Add(kMagic, i, "quality", std::to_string(static_cast<int32_t>(artefact.quality)) + " is not a quality");
-        }
+        CheckMember<EquipmentQuality::神话>(faults_, kMagic, i, "quality", artefact.quality, "quality");
         if (artefact.minrange > artefact.maxrange) Add(kMagic, i, "maxrange", "below minrange");
-        if (artefact.grade < 1 || artefact.grade > artefact.maxgrade) {
-            Add(kMagic, i, "grade", "the level must lie between 1 and maxgrade");
-        }
+        CheckBetween(faults_, kMagic, i, "grade", artefact.grade, 1, artefact.maxgrade, "level", "maxgrade");
         if (i > 0 && artefact.unlockgrade < artefacts[i - 1]->unlockgrade) {
             Add(kMagic, i, "unlockgrade", "unlocks before the artefact listed before it");
         }
@@ -490,14 +473,9 @@ void TablesCheck::CheckShops() {
     std::set<int32_t> kinds;
     for (size_t i = 0; i < shops.size(); ++i) {
         const ShopConfig& shop = *shops[i];
-        if (!IsMember(shop.name, ShopType::精灵)) {
-            Add(kShop, i, "name", std::to_string(static_cast<int32_t>(shop.name)) + " is not a kind of shop");
-            continue;
-        }
+        if (!CheckMember<ShopType::精灵>(faults_, kShop, i, "name", shop.name, "kind of shop")) continue;
         kinds.insert(static_cast<int32_t>(shop.name));
-        if (shop.grade < 1 || shop.grade > shop.maxgrade) {
-            Add(kShop, i, "grade", "the level must lie between 1 and maxgrade");
-        }
+        CheckBetween(faults_, kShop, i, "grade", shop.grade, 1, shop.maxgrade, "level", "maxgrade");
         if (shop.diamond <= 0) Add(kShop, i, "diamond", "a draw must cost diamonds");
         const char* rowsTable = shop.name == ShopType::武器   ? kEquipmentProbability
                                 : shop.name == ShopType::功法 ? kSkillProbability
@@ -517,7 +495,7 @@ void TablesCheck::CheckShops() {
             }
         }
     }
-    for (int32_t kind = 0; kind < Count(ShopType::精灵); ++kind) {
+    for (int32_t kind = 0; kind < EnumNames<ShopType::精灵>::kCount; ++kind) {
         if (!kinds.count(kind)) {
             Add(kShop, std::nullopt, "name", "no " + DisplayName(static_cast<ShopType>(kind)) + " shop");
         }
@@ -548,14 +526,15 @@ void TablesCheck::CheckProbabilities() {
 void TablesCheck::CheckProps() {
     if (!Readable({kProp})) return;
     const auto& sect = tables_.GetSectConfig();
-    CheckGoods(tables_.PropConfigs(), kProp, {"强化石", "升星石", "洗练石"},
+    CheckGoods(tables_.PropConfigs(), kProp, {ConstValue::STRENGTHSTONE_PROP, ConstValue::UPSTARSTONE_PROP, ConstValue::WASHSTONE_PROP},
                sect ? std::optional<int32_t>(sect->maxgrade) : std::nullopt, faults_);
 }
 
 void TablesCheck::CheckDans() {
     if (!Readable({kDan})) return;
     const auto& sect = tables_.GetSectConfig();
-    CheckGoods(tables_.DanConfigs(), kDan, {"真元丹", "筑基丹", "神魂液", "修髓丹", "黄龙丹", "聚灵丹", "补天丹"},
+    CheckGoods(tables_.DanConfigs(), kDan, {ConstValue::ZHENYUAN_DAN, ConstValue::ZHUJI_DAN, ConstValue::SHENHUN_DAN, ConstValue::XIUSUI_DAN,
+                ConstValue::HUANGLONG_DAN, ConstValue::JULING_DAN, ConstValue::BUTIAN_DAN},
                sect ? std::optional<int32_t>(sect->maxgrade) : std::nullopt, faults_);
 }
 
@@ -566,16 +545,9 @@ void TablesCheck::CheckRole() {
         Add(kRole, std::nullopt, "", "no character");
         return;
     }
-    if (role->grade < 1 || role->grade > role->maxgrade)
-        Add(kRole, std::nullopt, "grade", "the level must lie between 1 and maxgrade");
-    if (role->maxgrade > kHighestLevel) {
-        Add(kRole, std::nullopt, "maxgrade", "above " + std::to_string(kHighestLevel) + ", where experience overflows");
-    }
-    if (role->grade < role->maxgrade && role->ep <= 0)
-        Add(kRole, std::nullopt, "ep", "the first level needs experience");
-    if (role->passivegrade < 0 || role->passivegrade > role->maxpassivegrade) {
-        Add(kRole, std::nullopt, "passivegrade", "the passive level must lie between 0 and maxpassivegrade");
-    }
+    CheckLeveling(faults_, kRole, std::nullopt, role->grade, role->maxgrade, role->ep);
+    CheckBetween(faults_, kRole, std::nullopt, "passivegrade", role->passivegrade, 0, role->maxpassivegrade,
+                 "passive level", "maxpassivegrade");
 }
 
 void TablesCheck::CheckSect() {
@@ -585,11 +557,11 @@ void TablesCheck::CheckSect() {
         Add(kSect, std::nullopt, "", "no sect");
         return;
     }
-    if (sect->grade < 1 || sect->grade > sect->maxgrade)
-        Add(kSect, std::nullopt, "grade", "the level must lie between 1 and maxgrade");
+    CheckBetween(faults_, kSect, std::nullopt, "grade", sect->grade, 1, sect->maxgrade, "level", "maxgrade");
     if (!sect->cave) {
         Add(kSect, std::nullopt, "cave", "the sect has no cave");
-    } else if (sect->cave->grade < 1 || sect->cave->grade > sect->cave->maxgrade) {
-        Add(kSect, std::nullopt, "cave.grade", "the cave level must lie between 1 and maxgrade");
+    } else {
+        CheckBetween(faults_, kSect, std::nullopt, "cave.grade", sect->cave->grade, 1, sect->cave->maxgrade,
+                     "cave level", "maxgrade");
     }
 }

@@ -11,7 +11,7 @@ void ChallengePanel::Init() {
         finish_Txt->SetActive(true);
         return;
     }
-    const size_t shown = std::min(challenges.size(), SHOWN_CHALLENGES);
+    const size_t shown = std::min(challenges.size(), ChallengeConfig::ON_SHOW);
     for (size_t i = 0; i < shown; ++i) AddPrefab(challenges[i]);
 }
 

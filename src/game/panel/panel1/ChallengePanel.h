@@ -14,11 +14,7 @@ class ChallengePrefab;
 // ChallengeSuccess keeps it in step through AddPrefab, RefreshPrefab and DestroyPrefab.
 class ChallengePanel : public BasePanel {
 public:
-    static constexpr size_t SHOWN_CHALLENGES = 10;
-
     PanelType panelType() const override { return PanelType::Challenge; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     void Awake() override { Init(); }
 

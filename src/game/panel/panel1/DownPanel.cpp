@@ -5,6 +5,7 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/PanelType.h"
 #include "game/panel/panel1/RolePanel.h"
+#include "game/tool/ConstValue.h"
 
 namespace {
 void Show(PanelType type) { UIManager::Instance()->ShowPanel(type); }
@@ -27,7 +28,7 @@ void DownPanel::ShowRole() {
 
 void DownPanel::ShowSect() {
     if (UserConfig::Instance().Role()->grade < SECT_UNLOCK_GRADE) {
-        PoolManager::Instance()->OutMsg("10级解锁");
+        PoolManager::Instance()->OutMsg(ConstValue::UnlocksAt(SECT_UNLOCK_GRADE));
         return;
     }
     Show(PanelType::Sect);

@@ -8,6 +8,7 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/prefab/MapPrefab.h"
+#include "game/tool/ConstValue.h"
 
 namespace {
 
@@ -51,22 +52,22 @@ void MapPanel::OnHuman() { ShowList(*content1); }
 
 void MapPanel::OnSpirit() {
     if (Realm() < SPIRIT_REALM) return Refuse("角色要达到化神境");
-    if (Grade() < SPIRIT_GRADE) return Refuse("角色要达到150级");
+    if (Grade() < SPIRIT_GRADE) return Refuse("角色要达到" + std::to_string(SPIRIT_GRADE) + "级");
     ShowList(*content2);
 }
 
 void MapPanel::OnFairyland() {
     if (Realm() < FAIRYLAND_REALM) return Refuse("角色境界不足");
-    if (Grade() < FAIRYLAND_GRADE) return Refuse("角色等级达到200");
+    if (Grade() < FAIRYLAND_GRADE) return Refuse("角色等级达到" + std::to_string(FAIRYLAND_GRADE));
     ShowList(*content3);
 }
 
 void MapPanel::OnChallenge() {
-    if (Grade() < CHALLENGE_GRADE) return Refuse("100级解锁");
+    if (Grade() < CHALLENGE_GRADE) return Refuse(ConstValue::UnlocksAt(CHALLENGE_GRADE));
     UIManager::Instance()->ShowPanel(PanelType::Challenge);
 }
 
 void MapPanel::OnEndless() {
-    if (Grade() < ENDLESS_GRADE) return Refuse("50级解锁");
+    if (Grade() < ENDLESS_GRADE) return Refuse(ConstValue::UnlocksAt(ENDLESS_GRADE));
     UIManager::Instance()->Show_EndlessPanel().Challenge_Endless();
 }

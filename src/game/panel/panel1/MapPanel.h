@@ -21,8 +21,6 @@ public:
     static constexpr int32_t ENDLESS_GRADE = 50;
 
     PanelType panelType() const override { return PanelType::Map; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     // The first showing: fills the three lists from the map table and wires the buttons.
     void Awake() override;

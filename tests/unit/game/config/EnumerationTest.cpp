@@ -9,6 +9,8 @@
 #include "game/config/SoulType.h"
 #include "game/config/SpiritType.h"
 #include "game/config/StateType.h"
+#include "game/panel/PanelType.h"
+#include "game/prefab/PrefabType.h"
 
 TEST(EnumerationTest, DisplayNamesAreTheMemberNames) {
     const struct {
@@ -31,6 +33,9 @@ TEST(EnumerationTest, DisplayNamesAreTheMemberNames) {
         {DisplayName(SkillType::九阶), "九阶"},
         {DisplayName(SkillQuality::九星), "九星"},
         {DisplayName(SpiritType::SSS), "SSS"},
+        {DisplayName(PanelType::Level), "Level"},
+        {DisplayName(PanelType::SpiritEp), "SpiritEp"},
+        {DisplayName(PrefabType::Equipment), "Equipment"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected);
 }
@@ -41,4 +46,5 @@ TEST(EnumerationTest, AValueOutsideTheMembersShowsItsNumber) {
     EXPECT_EQ(DisplayName(static_cast<SpiritType>(-1)), "-1");
     EXPECT_EQ(DisplayName(static_cast<ShopType>(3)), "3");
     EXPECT_EQ(DisplayName(static_cast<SkillQuality>(9)), "9");
+    EXPECT_EQ(DisplayName(static_cast<PanelType>(28)), "28");
 }

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
 #include <type_traits>
 
+#include "game/config/EquipmentProbability.h"
 #include "game/config/JsonReader.h"
 #include "game/config/JsonWriter.h"
 #include "game/config/MapConfig.h"
 #include "game/config/RoleConfig.h"
 #include "game/config/SectConfig.h"
 #include "game/config/SkillConfig.h"
+#include "game/config/SkillProbability.h"
+#include "game/config/SpiritProbability.h"
 #include "game/config/UserInfo.h"
 
 TEST(JsonWriterTest, CompactWithKeysInDeclarationOrderAndNulls) {
@@ -156,4 +160,15 @@ TEST(JsonWriterTest, RefusesTextThatIsNotUtf8) {
     SkillConfig skill;
     skill.name = "cut \xe4\xb8";
     EXPECT_THROW(JsonWriter::Write(skill), std::invalid_argument);
+TEST(JsonWriterTest, TheOddsRowsKeepTheirFieldListsAndThresholdOrder) {
+    const EquipmentProbability weapons("ep_1", "a+b", 3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10000);
+    const SpiritProbability spirits("sp_1", std::nullopt, 2, 10, 20, 30, 40, 50, 60, 70, 80, 90, 10000);
+    const SkillProbability skills("sk_1", "c", 1, 11, 12, 13, 14, 15, 16, 17, 18, 10000);
+    EXPECT_EQ(JsonWriter::Write(weapons), R"({"id":"ep_1","introduce":"a+b","grade":3,"one":1,"two":2,"three":3,)"
+                                          R"("four":4,"five":5,"six":6,"seven":7,"eight":8,"nine":9,"ten":10000})");
+    EXPECT_EQ(JsonWriter::Write(skills), R"({"id":"sk_1","introduce":"c","grade":1,"one":11,"two":12,"three":13,)"
+                                         R"("four":14,"five":15,"six":16,"seven":17,"eight":18,"nine":10000})");
+    EXPECT_EQ(JsonReader::Parse<SpiritProbability>(JsonWriter::Write(spirits), "test").Thresholds(),
+              (std::array<int32_t, 10>{10, 20, 30, 40, 50, 60, 70, 80, 90, 10000}));
+    EXPECT_EQ(skills.Thresholds(), (std::array<int32_t, 9>{11, 12, 13, 14, 15, 16, 17, 18, 10000}));
 }
