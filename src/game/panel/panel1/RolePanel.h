@@ -21,8 +21,6 @@ public:
     static inline const std::string PILL_NOT_ENOUGH_MSG = "丹药不足";
 
     PanelType panelType() const override { return PanelType::Role; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     // The first showing binds the six buttons.
     void Awake() override;
