@@ -14,8 +14,6 @@
 class BagPanel : public BasePanel {
 public:
     PanelType panelType() const override { return PanelType::Bag; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     // Hides the list of that tab; std::runtime_error "面板显示错误" for a value outside BagType.
     void FalsePanel(BagType bagType);

@@ -12,8 +12,6 @@
 class DanAttributePanel : public BasePanel {
 public:
     PanelType panelType() const override { return PanelType::DanAttribute; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     const std::shared_ptr<DanConfig>& GetDanConfig() const { return danConfig; }
     // Keeps the profile's record itself and fills every label from it.

@@ -14,8 +14,6 @@
 class EquipmentAttributePanel : public BasePanel {
 public:
     PanelType panelType() const override { return PanelType::EquipmentAttribute; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     // Keeps the profile's record itself and fills every label from it.
     void SetEquipmentConfig(std::shared_ptr<EquipmentConfig> equipment);

@@ -12,8 +12,6 @@
 class PropAttributePanel : public BasePanel {
 public:
     PanelType panelType() const override { return PanelType::PropAttribute; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     // Keeps the profile's record itself and fills every label from it.
     void SetPropConfig(std::shared_ptr<PropConfig> prop);

@@ -18,8 +18,6 @@ public:
     static inline const std::string EQUIP_TEXT = "配备";
 
     PanelType panelType() const override { return PanelType::SkillAttribute; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     const std::shared_ptr<SkillConfig>& GetSkillConfig() const { return skillConfig; }
     // Keeps the profile's record itself and fills every label from it.

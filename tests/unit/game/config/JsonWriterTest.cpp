@@ -160,6 +160,8 @@ TEST(JsonWriterTest, RefusesTextThatIsNotUtf8) {
     SkillConfig skill;
     skill.name = "cut \xe4\xb8";
     EXPECT_THROW(JsonWriter::Write(skill), std::invalid_argument);
+}
+
 TEST(JsonWriterTest, TheOddsRowsKeepTheirFieldListsAndThresholdOrder) {
     const EquipmentProbability weapons("ep_1", "a+b", 3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10000);
     const SpiritProbability spirits("sp_1", std::nullopt, 2, 10, 20, 30, 40, 50, 60, 70, 80, 90, 10000);
