@@ -13,6 +13,8 @@ void PngFile::Write(const std::filesystem::path& path, int width, int height, co
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
+    // Speed over size: a screenshot is written once and looked at, never shipped.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), width * 4, nullptr))
         throw std::runtime_error("cannot write " + path.string() + ": " + image.message);
 }

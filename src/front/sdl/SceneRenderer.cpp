@@ -67,10 +67,13 @@ void SceneRenderer::Draw(const std::vector<Placement>& placed, const PointerLook
     view_ = Letterbox(width, height);
     SDL_RenderSetClipRect(&renderer_, nullptr);
     clip_ = {0, 0, 0, 0};
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(&renderer_);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     const SDL_Rect canvas = view_.canvasArea();
+    // The bars show only where the canvas leaves room for them.
+    if (canvas.x > 0 || canvas.y > 0 || canvas.w < width || canvas.h < height) {
+        SDL_SetRenderDrawColor(&renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+        SDL_RenderClear(&renderer_);
+    }
     SDL_SetRenderDrawColor(&renderer_, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
     SDL_RenderFillRect(&renderer_, &canvas);
     for (const Placement& placement : placed) DrawObject(placement, look, caretShown);
@@ -172,7 +175,11 @@ SDL_Rect SceneRenderer::DrawLabel(const void* owner, const TextStyle& style, eng
 
 void SceneRenderer::Fill(const SDL_Rect& area, int radius, const engine::Color& color) {
     if (area.w <= 0 || area.h <= 0 || color.a <= 0) return;
-    SDL_SetRenderDrawColor(&renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    // Only a translucent colour blends: an opaque one is copied, which a software renderer does
+    // many times faster and which gives the same pixels.
+    const Uint8 alpha = Byte(color.a);
+    SDL_SetRenderDrawBlendMode(&renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer_, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
     radius = std::min({radius, area.w / 2, area.h / 2});
     if (radius <= 0) {
         SDL_RenderFillRect(&renderer_, &area);

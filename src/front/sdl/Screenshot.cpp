@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,10 +33,23 @@ std::vector<uint8_t> RenderPixels(engine::Scene& scene, FontSet& fonts, int widt
     return pixels;
 }
 
+// The screenshots' font set: the first one finds and opens the face, the others of the process
+// reuse it while they ask for the same font.
+FontSet& FontsFor(const std::string& fontFile) {
+    static std::string loadedFor;
+    static std::unique_ptr<FontSet> fonts;
+    if (!fonts || loadedFor != fontFile) {
+        fonts.reset();
+        fonts = std::make_unique<FontSet>(FontLocator::Find(fontFile));
+        loadedFor = fontFile;
+    }
+    return *fonts;
+}
+
 }  // namespace
 
 void SaveScreenshot(engine::Scene& scene, const std::filesystem::path& png, const std::string& fontFile) {
-    FontSet fonts(FontLocator::Find(fontFile));
+    FontSet& fonts = FontsFor(fontFile);
     const int width = static_cast<int>(Letterbox::kCanvasWidth);
     const int height = static_cast<int>(Letterbox::kCanvasHeight);
     PngFile::Write(png, width, height, RenderPixels(scene, fonts, width, height));

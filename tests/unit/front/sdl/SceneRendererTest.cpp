@@ -94,6 +94,23 @@ TEST_F(SceneRendererTest, CornersAreRoundedByTheImagesRadius) {
     EXPECT_TRUE(Same(PixelAt(100, 52), green));
 }
 
+TEST_F(SceneRendererTest, AnOpaqueColourCoversWhatIsBelowAndATranslucentOneBlendsWithIt) {
+    struct Case {
+        float alpha;
+        SDL_Color expected;  // red of that alpha over the blue panel
+    };
+    const Case cases[] = {{1, {255, 0, 0, 255}}, {0.5f, {128, 0, 127, 255}}, {0.25f, {64, 0, 191, 255}}};
+    auto* card = scene.root().Find("card")->GetComponent<engine::Image>();
+    for (const Case& c : cases) {
+        card->color = engine::Color{1, 0, 0, c.alpha};
+        Draw();
+        const SDL_Color got = PixelAt(60, 100);
+        EXPECT_NEAR(got.r, c.expected.r, 1) << "alpha " << c.alpha;
+        EXPECT_EQ(got.g, 0) << "alpha " << c.alpha;
+        EXPECT_NEAR(got.b, c.expected.b, 1) << "alpha " << c.alpha;
+    }
+}
+
 TEST_F(SceneRendererTest, AWideWindowLetterboxesTheCanvasAndDrawsAtItsPixelSize) {
     Open(1000, 960);
     Draw();
