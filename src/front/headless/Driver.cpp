@@ -37,9 +37,17 @@ Number ParseNumber(const std::string& word, std::string_view what) {
     return value;
 }
 
+// The most game time one `wait` or `frame` may advance: a day.
+constexpr int kMostSeconds = 86'400;
+
+// A finite number of seconds from 0 to a day, for `wait` and `frame`.
 double ParseSeconds(const std::string& word) {
     const double seconds = ParseNumber<double>(word, "number of seconds");
-    if (!std::isfinite(seconds) || seconds < 0) throw std::invalid_argument("not a number of seconds: " + word);
+    if (!std::isfinite(seconds) || seconds < 0)
+        throw std::invalid_argument("not a number of seconds from 0 up: " + word);
+    if (seconds > kMostSeconds)
+        throw std::invalid_argument("too long: " + word + " seconds; at most " + std::to_string(kMostSeconds) +
+                                    " (one day of game time) at a time");
     return seconds;
 }
 

@@ -135,8 +135,20 @@ TEST_F(DriverTest, WaitRunsSixtiethFramesAndFrameRunsOne) {
     Run("frame 4.5");
     EXPECT_EQ(probe.frames - before, 63);
     EXPECT_NEAR(probe.seconds, 5.525, 1e-4);
-    EXPECT_FALSE(Run("wait -1")["ok"]);
     EXPECT_FALSE(Run("frame soon")["ok"]);
+}
+
+TEST_F(DriverTest, WaitAndFrameRefuseTimesThatAreNotFromZeroToADay) {
+    const int before = probe.frames;
+    for (const char* command : {"wait", "frame"}) {
+        for (const char* seconds : {"-1", "-0.5", "inf", "nan", "1e30", "1e9", "86400.5"}) {
+            const std::string line = std::string(command) + " " + seconds;
+            const Json reply = Run(line);
+            EXPECT_FALSE(reply["ok"]) << line;
+            EXPECT_NE(reply.value("error", "").find(seconds), std::string::npos) << line << ": " << reply.dump();
+        }
+    }
+    EXPECT_EQ(probe.frames, before) << "a refused command runs no frame";
 }
 
 TEST_F(DriverTest, PauseAndResumeReachTheScene) {
