@@ -70,6 +70,17 @@ public:
     // The first stack in the pill list named exactly `name`, or null when there is none.
     std::shared_ptr<DanConfig> Dan_Find(const std::string& name) const;
 
+    // Spirits (UserConfig_Spirit.cpp); the spirit list follows each change.
+    // The diamond price of a spirit bought on the spirit list.
+    static constexpr int32_t SPIRIT_PRICE = 100;
+    // Deploys the spirit; the one deployed before, if any, is withdrawn.
+    void Spirit_Equip(const std::shared_ptr<SpiritConfig>& spiritConfig);
+    // A spirit won: a new spirit copied from the table record, its aptitude rolled, announced.
+    void Spirit_UpdateAmount(const SpiritConfig& spirit);
+    // A spirit bought: SPIRIT_PRICE diamonds for a copy of a random table record, aptitude as in
+    // the table. The caller checks the balance and the room; an empty table changes nothing.
+    void Spirit_Buy();
+
     // Challenges, sign-in and advert reward (UserConfig_Challenge.cpp).
     // Pays a won boss and moves the ladder on: the next reserve boss joins the end of the list,
     // the new first is unlocked, and the challenge panel follows.

@@ -5,6 +5,7 @@
 #include "engine/Mathf.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
+#include "game/panel/panel1/SpiritPanel.h"
 #include "game/panel/panel1/UpPanel.h"
 
 namespace {
@@ -53,7 +54,11 @@ void UserConfig::Diamond_Update(int32_t amount) {
 
 void UserConfig::Role_AddEp(int32_t epamount) {
     userinfo->roleconfig->AddEp(epamount);
-    if (const std::shared_ptr<SpiritConfig>& spirit = userinfo->spiritconfig) spirit->AddEp(epamount);
+    if (const std::shared_ptr<SpiritConfig>& spirit = userinfo->spiritconfig) {
+        const int32_t grade = spirit->grade;
+        spirit->AddEp(epamount);
+        if (SpiritPanel* list = SpiritPanel::Find(); list && spirit->grade != grade) list->RefreshSpiritPrefab(spirit);
+    }
 }
 
 void UserConfig::Role_AddEpMsg(int32_t epamount) {

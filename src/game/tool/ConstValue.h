@@ -22,6 +22,11 @@ public:
     static inline const std::string BREACH_SUCCESS_MSG = "突破成功";
     static inline const std::string BREACH_FAIL_MSG = "突破失败";
     static inline const std::string MAX_GRADE_MSG = "等级已达到最大";
+    static inline const std::string DIAMOND_AMOUNT_NOT_ENOUGH_MSG = "钻石不足";
+    static inline const std::string SPIRIT_FULL_MSG = "精灵数量已满";
+
+    // The most spirits a player holds; the spirit shop and the spirit list's purchase stop there.
+    static constexpr int SPIRIT_CAPACITY = 100;
 
     // Names of the props and pills as the game tables spell them; items are found by name.
     static inline const std::string STRENGTHSTONE_PROP = "强化石";

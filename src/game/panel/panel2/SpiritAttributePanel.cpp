@@ -1,0 +1,96 @@
+#include "game/panel/panel2/SpiritAttributePanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/config/UserConfig.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/SpiritPanel.h"
+#include "game/tool/ConstValue.h"
+
+namespace {
+
+const std::string SELL_DEPLOYED_MSG = "精灵出战中";
+const std::string HIGHEST_GRADE_MSG = "等级已达到最高";
+
+void Say(const std::string& text) { PoolManager::Instance()->OutMsg(text); }
+
+// The first pill of the profile named `name`, or null.
+std::shared_ptr<DanConfig> PillNamed(const std::string& name) {
+    const auto& pills = UserConfig::Instance().DanList();
+    const auto found = std::find_if(pills.begin(), pills.end(), [&](const auto& pill) { return pill->name == name; });
+    return found != pills.end() ? *found : nullptr;
+}
+
+}  // namespace
+
+void SpiritAttributePanel::Awake() {
+    equip_Btn->AddListener([this] { Equip(); });
+    qualification_Btn->AddListener([this] { Requalify(); });
+    sell_Btn->AddListener([this] { Sell(); });
+    ep_Btn->AddListener([this] { Feed(); });
+    cancel_Btn->AddListener([] { UIManager::Instance()->ShowPanel(PanelType::Spirit); });
+}
+
+void SpiritAttributePanel::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit) {
+    spiritConfig = std::move(spirit);
+    const SpiritConfig& s = *spiritConfig;
+    name_Txt->text = s.name.value_or("");
+    grade_Txt->text = "等级:lv" + std::to_string(s.grade);
+    quality_Txt->text = "品质:" + DisplayName(s.type);
+    qualification_Txt->text = "资质:" + std::to_string(s.qualification);
+    ep_Txt->text = s.grade == s.maxgrade ? "经验:------"
+                                         : "经验:" + std::to_string(s.nowep) + "/" + std::to_string(s.ep);
+    aggressivity_Txt->text = "攻击:" + std::to_string(s.GetAggressivity());
+    sell_Txt->text = "价格:" + std::to_string(s.sellgold) + "金币";
+    ShowEquipState();
+}
+
+void SpiritAttributePanel::ShowEquipState() {
+    equip_Txt->text = spiritConfig->isequip ? "状态:" + DEPLOYED : "状态:未出战";
+}
+
+void SpiritAttributePanel::Equip() {
+    if (spiritConfig->isequip) {
+        Say(DEPLOYED);
+        return;
+    }
+    UserConfig::Instance().Spirit_Equip(spiritConfig);
+    ShowEquipState();
+}
+
+void SpiritAttributePanel::Sell() {
+    if (spiritConfig->isequip) {
+        Say(SELL_DEPLOYED_MSG);
+        return;
+    }
+    UserConfig& profile = UserConfig::Instance();
+    profile.Gold_UpdateMsg(spiritConfig->sellgold);
+    std::erase(profile.SpiritList(), spiritConfig);
+    auto& list = dynamic_cast<SpiritPanel&>(UIManager::Instance()->ShowPanel(PanelType::Spirit));
+    list.DestroyPrefab(spiritConfig);
+}
+
+void SpiritAttributePanel::Feed() {
+    if (spiritConfig->grade == spiritConfig->maxgrade) {
+        Say(HIGHEST_GRADE_MSG);
+        return;
+    }
+    if (!PillNamed(ConstValue::JULING_DAN)) {
+        Say(ConstValue::JULING_DAN + "不足");
+        return;
+    }
+}
+
+void SpiritAttributePanel::Requalify() {
+    const std::shared_ptr<DanConfig> pill = PillNamed(ConstValue::BUTIAN_DAN);
+    if (!pill) {
+        Say(ConstValue::BUTIAN_DAN + "不足");
+        return;
+    }
+    pill->amount -= 1;
+    if (pill->amount <= 0) std::erase(UserConfig::Instance().DanList(), pill);
+    spiritConfig->UpdateQualification();
+    SetSpiritConfig(spiritConfig);
+}

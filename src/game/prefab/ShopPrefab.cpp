@@ -1,0 +1,141 @@
+#include "game/prefab/ShopPrefab.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/Random.h"
+#include "game/config/EquipmentQuality.h"
+#include "game/config/SkillType.h"
+#include "game/config/SpiritType.h"
+#include "game/config/UserConfig.h"
+#include "game/manager/JsonManager.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/ShopPanel.h"
+#include "game/panel/panel2/ProbabilityPanel.h"
+#include "game/tool/ConstValue.h"
+#include "game/tool/ShopOdds.h"
+
+namespace {
+
+void Say(const std::string& text) { PoolManager::Instance()->OutMsg(text); }
+
+// The row of the level, or the all-zero row that no roll passes when the level has none.
+template <class Row>
+Row RowOf(const std::vector<Row>& rows, int32_t grade) {
+    const Row* row = ShopOdds::RowOfLevel(rows, grade);
+    return row ? *row : Row{};
+}
+
+// The first item whose class is `drawn`; "<class>物品为空" when the table has none.
+template <class Item, class ClassOf, class ClassName>
+const Item& FirstOfClass(const std::vector<std::shared_ptr<Item>>& items, int32_t drawn, ClassOf classOf,
+                         ClassName className) {
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const auto& item) { return static_cast<int32_t>(classOf(*item)) == drawn; });
+    if (found == items.end()) throw std::runtime_error(DisplayName(className(drawn)) + "物品为空");
+    return **found;
+}
+
+int32_t Roll() { return engine::Random::Range(0, ShopOdds::ROLL_RANGE); }
+
+}  // namespace
+
+void ShopPrefab::SetShopConfig(std::shared_ptr<ShopConfig> shop) {
+    shopConfig = std::move(shop);
+    name_Txt->text = DisplayName(shopConfig->name);
+    diamond_Txt->text = "钻石" + std::to_string(shopConfig->diamond);
+    grade_Txt->text = "lv" + std::to_string(shopConfig->grade);
+    ep_Txt->text = shopConfig->grade == shopConfig->maxgrade
+                       ? "已满级"
+                       : std::to_string(shopConfig->nowep) + "/" + std::to_string(shopConfig->maxep);
+}
+
+void ShopPrefab::Awake() {
+    buy_Btn->AddListener([this] { Buy(); });
+    probability_Btn->AddListener([this] { ShowOdds(); });
+}
+
+int32_t ShopPrefab::EquipmentQuality(int32_t a, const EquipmentProbability& probabilityConfig) {
+    return ShopOdds::Classify(a, probabilityConfig.Thresholds());
+}
+
+int32_t ShopPrefab::SkillQuality(int32_t a, const SkillProbability& probabilityConfig) {
+    return ShopOdds::Classify(a, probabilityConfig.Thresholds());
+}
+
+int32_t ShopPrefab::SpiritQuality(int32_t a, const SpiritProbability& probabilityConfig) {
+    return ShopOdds::Classify(a, probabilityConfig.Thresholds());
+}
+
+void ShopPrefab::OpenEquipment() {
+    const JsonManager& tables = JsonManager::Instance();
+    const int32_t r = Roll();
+    const int32_t drawn = EquipmentQuality(r, RowOf(tables.EquipmentProbabilitiesConfigs(), shopConfig->grade));
+    const EquipmentConfig& item = FirstOfClass(
+        tables.EquipmentConfigs(), drawn, [](const EquipmentConfig& e) { return e.quality; },
+        [](int32_t k) { return static_cast<::EquipmentQuality>(k); });
+    UserConfig::Instance().Equipment_UpdateAmount(item);
+}
+
+void ShopPrefab::OpenSkill() {
+    const JsonManager& tables = JsonManager::Instance();
+    const int32_t r = Roll();
+    const int32_t drawn = SkillQuality(r, RowOf(tables.SkillProbabilitiesConfigs(), shopConfig->grade));
+    const SkillConfig& item = FirstOfClass(
+        tables.SkillConfigs(), drawn, [](const SkillConfig& s) { return s.type; },
+        [](int32_t k) { return static_cast<SkillType>(k); });
+    UserConfig::Instance().Skill_UpdateAmount(item);
+}
+
+void ShopPrefab::OpenSpirit() {
+    const JsonManager& tables = JsonManager::Instance();
+    const int32_t r = Roll();
+    const int32_t drawn = SpiritQuality(r, RowOf(tables.SpiritProbabilitiesConfigs(), shopConfig->grade));
+    const SpiritConfig& item = FirstOfClass(
+        tables.SpiritConfigs(), drawn, [](const SpiritConfig& s) { return s.type; },
+        [](int32_t k) { return static_cast<SpiritType>(k); });
+    UserConfig::Instance().Spirit_UpdateAmount(item);
+}
+
+void ShopPrefab::Buy() {
+    UserConfig& profile = UserConfig::Instance();
+    if (profile.Diamond() < shopConfig->diamond) {
+        Say(ConstValue::DIAMOND_AMOUNT_NOT_ENOUGH_MSG);
+        return;
+    }
+    if (shopConfig->name == ShopType::精灵 && profile.SpiritList().size() >= ConstValue::SPIRIT_CAPACITY) {
+        Say(ConstValue::SPIRIT_FULL_MSG);
+        return;
+    }
+    Open();
+    profile.Diamond_Update(-shopConfig->diamond);
+    GainExperience();
+    dynamic_cast<ShopPanel&>(UIManager::Instance()->GetPanel(PanelType::Shop)).RefreshPrefab(shopConfig);
+}
+
+void ShopPrefab::Open() {
+    try {
+        switch (shopConfig->name) {
+            case ShopType::精灵: OpenSpirit(); return;
+            case ShopType::功法: OpenSkill(); return;
+            case ShopType::武器: OpenEquipment(); return;
+        }
+        throw std::runtime_error(BOX_ERROR);
+    } catch (const std::runtime_error&) {
+        Say(TABLE_FAULT_MSG);
+        throw;
+    }
+}
+
+void ShopPrefab::GainExperience() {
+    if (shopConfig->grade == shopConfig->maxgrade) return;
+    shopConfig->nowep += PURCHASE_EP;
+    if (shopConfig->nowep >= shopConfig->maxep) shopConfig->UpGrade();
+}
+
+void ShopPrefab::ShowOdds() {
+    auto& odds = dynamic_cast<ProbabilityPanel&>(UIManager::Instance()->ShowPanel(PanelType::Probability));
+    odds.SetShopConfig(shopConfig);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/config/ShopConfig.h"
+
+// The gacha's odds: the row of the odds table that belongs to a shop level, and the class a
+// roll falls into. The shop entries draw with it; the probability panel shows a row's text.
+class ShopOdds {
+public:
+    ShopOdds() = delete;
+
+    // Rolls are drawn from 0 to ROLL_RANGE - 1; thresholds are in the same units.
+    static constexpr int32_t ROLL_RANGE = 10000;
+    static inline const std::string PROBABILITY_ERROR = "概率错误";
+
+    // The first row of the level, or null when the table has none.
+    template <class Row>
+    static const Row* RowOfLevel(const std::vector<Row>& rows, int32_t grade) {
+        const auto found = std::find_if(rows.begin(), rows.end(), [grade](const Row& row) { return row.grade == grade; });
+        return found != rows.end() ? &*found : nullptr;
+    }
+
+    // The index of the first threshold above the roll `a`; a roll at a threshold belongs to the
+    // next class. A roll above every threshold is a fault of the table: "概率错误".
+    template <size_t N>
+    static int32_t Classify(int32_t a, const std::array<int32_t, N>& thresholds) {
+        for (size_t k = 0; k < N; ++k)
+            if (a < thresholds[k]) return static_cast<int32_t>(k);
+        throw std::runtime_error(PROBABILITY_ERROR);
+    }
+
+    // The odds text of the shop's kind at its level, or nothing for a kind or level without a row.
+    static std::optional<std::string> Introduce(const ShopConfig& shop);
+};
