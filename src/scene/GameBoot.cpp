@@ -8,6 +8,8 @@
 #include "scene/MainScreens.h"
 #include "scene/RoleScreens.h"
 #include "scene/ScreenContext.h"
+#include "scene/ShopScreens.h"
+#include "scene/SpiritScreens.h"
 
 void BootGame(engine::Scene& scene) {
     JsonManager::Reset();
@@ -17,6 +19,8 @@ void BootGame(engine::Scene& scene) {
     BuildCombatScreens(context);
     BuildRoleScreens(context);
     BuildBagScreens(context);
+    BuildShopScreens(context);
+    BuildSpiritScreens(context);
     engine::Application::SetScene(&scene);
     scene.Tick(0);
 }

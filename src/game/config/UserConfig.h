@@ -46,7 +46,8 @@ public:
     UserInfo& GetUserInfo() { return *userinfo; }
 
     // Hands the four item lists to the bag's four lists (weapons, techniques, props, pills, in
-    // that order); the scene start calls it once, after the profile is up.
+    // that order) and the spirits to the spirit list; the scene start calls it once, after the
+    // profile is up.
     void InitBag();
 
     // Writes the save file. A failure is logged ("存档失败") and changes nothing, neither the

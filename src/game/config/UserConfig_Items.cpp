@@ -7,6 +7,7 @@
 #include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/BagPanel.h"
+#include "game/panel/panel1/SpiritPanel.h"
 #include "game/panel/panel2/EquipmentAttributePanel.h"
 #include "game/panel/panel2/SkillAttributePanel.h"
 
@@ -88,12 +89,13 @@ void Spend(std::vector<std::shared_ptr<Record>>& owned, const std::shared_ptr<Re
 }  // namespace
 
 void UserConfig::InitBag() {
-    BagPanel* bag = Bag();
-    if (!bag) return;
-    bag->equipmentPanel->Init(userinfo->equipment_list);
-    bag->skillPanel->Init(userinfo->skill_List);
-    bag->propPanel->Init(userinfo->prop_list);
-    bag->danPanel->Init(userinfo->dan_List);
+    if (BagPanel* bag = Bag()) {
+        bag->equipmentPanel->Init(userinfo->equipment_list);
+        bag->skillPanel->Init(userinfo->skill_List);
+        bag->propPanel->Init(userinfo->prop_list);
+        bag->danPanel->Init(userinfo->dan_List);
+    }
+    if (SpiritPanel* spirits = SpiritPanel::Find()) spirits->Init(userinfo->spirit_List);
 }
 
 void UserConfig::Equipment_UpGrade(const std::shared_ptr<EquipmentConfig>& equipment) {

@@ -60,7 +60,7 @@ void UIManager::ForgetPanel(const BasePanel& panel) {
 void UIManager::Awake() { instance = this; }
 
 // The scene starts: the profile comes up, from the save file or as a new game, and hands the
-// bag its lists.
+// bag and the spirit list their lists.
 void UIManager::Start() { UserConfig::Instance().InitBag(); }
 
 void UIManager::OnApplicationPause(bool /*paused*/) { UserConfig::Instance().Save(); }

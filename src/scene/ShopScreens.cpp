@@ -1,0 +1,90 @@
+#include "scene/ShopScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Image.h"
+
+#include "game/panel/panel1/ShopPanel.h"
+#include "game/panel/panel2/ProbabilityPanel.h"
+#include "game/prefab/ShopPrefab.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/ScrollList.h"
+#include "scene/TabBar.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+
+namespace {
+
+// A shop card: the kind, level and progress on top; the price and the two buttons below.
+constexpr float kShopLineHeight = 72;
+constexpr float kShopCardHeight = 2 * Theme::kGap + kShopLineHeight + Theme::kGap + Theme::kButtonHeight;
+constexpr float kValueCaptionWidth = 96;
+
+constexpr ButtonField<ShopPrefab> kShopActions[] = {
+    {"buy_Btn", "抽取", &ShopPrefab::buy_Btn},
+    {"probability_Btn", "概率", &ShopPrefab::probability_Btn},
+};
+
+constexpr TextStyle kCaption{Theme::kTextSmall, Theme::kParchmentDim, engine::TextAlign::MiddleLeft};
+constexpr TextStyle kValue{Theme::kText, Theme::kParchment, engine::TextAlign::MiddleLeft};
+
+// A value that the entry writes, after a dim caption at its left.
+engine::Text& CaptionedValue(engine::GameObject& parent, const char* name, engine::Rect cell, const char* caption) {
+    LayoutCursor row(cell, 0);
+    Widgets::Label(parent, std::string(name) + "_caption", row.Left(kValueCaptionWidth), caption, kCaption);
+    return Widgets::Label(parent, name, row.Rest(), "", kValue);
+}
+
+std::unique_ptr<engine::GameObject> ShopEntry() {
+    auto card = Widgets::Detached("ShopPrefab", {0, 0, Theme::kInnerWidth, kShopCardHeight}, Theme::kInkDeep);
+    card->GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
+    auto& entry = card->AddComponent<ShopPrefab>();
+    LayoutCursor area(LayoutCursor::Inset({0, 0, card->rect.w, card->rect.h}, Theme::kMargin, Theme::kGap));
+    const auto top = LayoutCursor::Split(area.Top(kShopLineHeight), 3);
+    entry.name_Txt = &Widgets::Label(*card, "name_Txt", top[0], "",
+                                     {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft});
+    entry.grade_Txt = &CaptionedValue(*card, "grade_Txt", top[1], "等级");
+    entry.ep_Txt = &CaptionedValue(*card, "ep_Txt", top[2], "经验");
+    LayoutCursor bottom(area.Top(Theme::kButtonHeight));
+    entry.diamond_Txt = &Widgets::Label(*card, "diamond_Txt", bottom.Left(top[0].w), "",
+                                        {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft});
+    TabBar::Build(*card, bottom.Rest(), entry, kShopActions);
+    return card;
+}
+
+void AddShopPanel(const ScreenContext& context) {
+    auto object = Widgets::Detached("ShopPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
+                                    Theme::kInkRaised);
+    auto& panel = object->AddComponent<ShopPanel>();
+    LayoutCursor area = LayoutCursor::Inside(*object, Theme::kMargin, 0);
+    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "商城", {Theme::kTextLarge, Theme::kGold});
+    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight),
+                   "每次抽取增加商店经验，商店等级越高，高品质概率越大", {Theme::kTextSmall, Theme::kParchmentDim});
+    panel.content = &ScrollList::Add(*object, "shop_scroll", area.Rest(), "content");
+    panel.shop_Prefab = ShopEntry;
+    context.AddPanel(std::move(object));
+}
+
+void AddProbabilityPanel(const ScreenContext& context) {
+    auto object = Widgets::Detached("ProbabilityPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
+                                    Theme::kInkRaised);
+    auto& panel = object->AddComponent<ProbabilityPanel>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "",
+                                     {Theme::kTextLarge, Theme::kGold});
+    panel.back_Btn = &Widgets::Button(*object, "back_Btn", area.Bottom(Theme::kButtonHeight), "返回商城",
+                                      Theme::kJadeDeep);
+    engine::GameObject& well = Widgets::Card(*object, "introduce_well", area.Rest());
+    panel.introduce_Txt = &Widgets::Label(well, "introduce_Txt", LayoutCursor::Inside(well).Rest(), "",
+                                          {Theme::kText, Theme::kParchment, engine::TextAlign::UpperCenter});
+    context.AddPanel(std::move(object));
+}
+
+}  // namespace
+
+void BuildShopScreens(const ScreenContext& context) {
+    AddShopPanel(context);
+    AddProbabilityPanel(context);
+}

@@ -1,0 +1,114 @@
+#include "scene/SpiritScreens.h"
+
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "game/config/UserConfig.h"
+#include "game/panel/panel1/SpiritPanel.h"
+#include "game/panel/panel2/SpiritAttributePanel.h"
+#include "game/prefab/SpiritPrefab.h"
+#include "scene/EntryCard.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/ScrollList.h"
+#include "scene/TabBar.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+
+namespace {
+
+constexpr TextStyle kLeft{Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleLeft};
+
+constexpr LabelField<SpiritPrefab> kSpiritLabels[] = {
+    {"name_Txt", "", &SpiritPrefab::name_Txt, {Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleLeft}},
+    {"grade_Txt", "", &SpiritPrefab::grade_Txt},
+    {"equip_Txt", "", &SpiritPrefab::equip_Txt, {Theme::kText, Theme::kGold}},
+};
+
+// The detail's values, two to a line.
+constexpr LabelField<SpiritAttributePanel> kSpiritValues[] = {
+    {"grade_Txt", "", &SpiritAttributePanel::grade_Txt, kLeft},
+    {"quality_Txt", "", &SpiritAttributePanel::quality_Txt, kLeft},
+    {"qualification_Txt", "", &SpiritAttributePanel::qualification_Txt, kLeft},
+    {"aggressivity_Txt", "", &SpiritAttributePanel::aggressivity_Txt, kLeft},
+    {"ep_Txt", "", &SpiritAttributePanel::ep_Txt, kLeft},
+    {"sell_Txt", "", &SpiritAttributePanel::sell_Txt, kLeft},
+    {"equip_Txt", "", &SpiritAttributePanel::equip_Txt, kLeft},
+};
+constexpr size_t kValuesPerLine = 2;
+constexpr size_t kLines = (std::size(kSpiritValues) + kValuesPerLine - 1) / kValuesPerLine;
+
+constexpr ButtonField<SpiritAttributePanel> kSpiritActions[] = {
+    {"equip_Btn", "出战", &SpiritAttributePanel::equip_Btn},
+    {"ep_Btn", "喂养", &SpiritAttributePanel::ep_Btn},
+    {"qualification_Btn", "重塑资质", &SpiritAttributePanel::qualification_Btn},
+    {"sell_Btn", "出售", &SpiritAttributePanel::sell_Btn},
+};
+// What each action spends or asks, under its button.
+constexpr const char* kActionHints[] = {"替换出战精灵", "消耗聚灵丹", "消耗补天丹", "换取金币"};
+static_assert(std::size(kActionHints) == std::size(kSpiritActions));
+
+std::unique_ptr<engine::GameObject> SpiritEntry() {
+    EntryCard<SpiritPrefab> card("SpiritPrefab");
+    card.Labels(kSpiritLabels).SideButton({"t_Btn", "详情", &SpiritPrefab::t_Btn});
+    return card.Take();
+}
+
+void AddSpiritPanel(const ScreenContext& context) {
+    auto object = Widgets::Detached("SpiritPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
+                                    Theme::kInkRaised);
+    auto& panel = object->AddComponent<SpiritPanel>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    LayoutCursor top(area.Top(Theme::kButtonHeight));
+    panel.buy_Btn = &Widgets::Button(*object, "buy_Btn", top.Right(Theme::kWideButtonWidth),
+                                     "购买精灵 " + std::to_string(UserConfig::SPIRIT_PRICE) + "钻石");
+    panel.capacity_Txt = &Widgets::Label(*object, "capacity_Txt", top.Rest(), "",
+                                         {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft});
+    const engine::Rect list = area.Rest();
+    panel.root1 = &object->CreateChild("root1");
+    panel.root1->rect = list;
+    panel.content = &ScrollList::Add(*panel.root1, "spirit_scroll", {0, 0, list.w, list.h}, "content");
+    panel.root1->SetActive(false);
+    panel.root2 = &object->CreateChild("root2");
+    panel.root2->rect = list;
+    Widgets::Label(*panel.root2, "empty_Txt", {0, 0, list.w, list.h}, "还没有精灵，去商城抽取吧",
+                   {Theme::kTextLarge, Theme::kParchmentDim});
+    panel.prefab = SpiritEntry;
+    context.AddPanel(std::move(object));
+}
+
+void AddSpiritAttributePanel(const ScreenContext& context) {
+    auto object = Widgets::Detached("SpiritAttributePanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
+                                    Theme::kInkRaised);
+    auto& panel = object->AddComponent<SpiritAttributePanel>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    LayoutCursor title(area.Top(Theme::kButtonHeight));
+    panel.cancel_Btn = &Widgets::Button(*object, "cancel_Btn", title.Right(Theme::kSideButtonWidth), "返回",
+                                        Theme::kJadeDeep);
+    panel.name_Txt = &Widgets::Label(*object, "name_Txt", title.Rest(), "",
+                                     {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft});
+    const auto hints = LayoutCursor::Split(area.Bottom(Theme::kSheetRowHeight), std::size(kActionHints));
+    for (size_t i = 0; i < hints.size(); ++i)
+        Widgets::Label(*object, std::string(kSpiritActions[i].name) + "_hint", hints[i], kActionHints[i],
+                       {Theme::kTextSmall, Theme::kParchmentDim});
+    TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kSpiritActions);
+    engine::GameObject& sheet = Widgets::Card(*object, "values", area.Rest());
+    LayoutCursor lines = LayoutCursor::Inside(sheet);
+    const float lineHeight = (lines.Rest().h - (kLines - 1) * Theme::kGap) / kLines;
+    for (size_t i = 0; i < std::size(kSpiritValues); i += kValuesPerLine) {
+        const auto cells = LayoutCursor::Split(lines.Top(lineHeight), kValuesPerLine);
+        for (size_t k = 0; k < kValuesPerLine && i + k < std::size(kSpiritValues); ++k) {
+            const auto& value = kSpiritValues[i + k];
+            value.Wire(panel, Widgets::Label(sheet, value.name, cells[k], value.caption, value.style));
+        }
+    }
+    context.AddPanel(std::move(object));
+}
+
+}  // namespace
+
+void BuildSpiritScreens(const ScreenContext& context) {
+    AddSpiritPanel(context);
+    AddSpiritAttributePanel(context);
+}

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/Guarded.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "game/config/SaveFile.h"
+#include "game/manager/JsonManager.h"
+#include "scene/GameBoot.h"
+#include "unit/scene/CombatGame.h"
+
+// A booted game for the gacha shop and the spirits: past the start screen with the idle income
+// stopped, the errors of guarded taps logged here, and helpers to steer the next draw, to read
+// the whole profile and to boot again on other tables.
+class ShopGame : public CombatGame {
+protected:
+    void SetUp() override {
+        CombatGame::SetUp();
+        engine::Debug::SetListener([this](int level, std::string_view message) {
+            if (level == kError) errors.emplace_back(message);
+        });
+        Tap("StartPanel/start_Btn");
+    }
+
+    void TearDown() override {
+        engine::Debug::SetListener(nullptr);
+        CombatGame::TearDown();
+    }
+
+    // Boots a fresh game in the same data folder, on whatever tables the assets path now holds.
+    void Reboot() {
+        engine::Application::SetScene(nullptr);
+        scene.reset();
+        scene = std::make_unique<engine::Scene>();
+        BootGame(*scene);
+        scene->root().Find("CorManager")->SetActive(false);
+        Tap("StartPanel/start_Btn");
+        Messages();
+    }
+
+    // Taps as a front end does: an error of the handler is logged and returned.
+    std::optional<std::string> GuardedTap(const std::string& selector) {
+        return engine::Guarded([&] { Tap(selector); });
+    }
+
+    // The JSON a save would write now.
+    std::string ProfileText() { return SaveFile::ToJsonText(Info()); }
+
+    ShopConfig& Shop(ShopType kind) {
+        for (const auto& shop : Profile().ShopList())
+            if (shop->name == kind) return *shop;
+        throw std::runtime_error("no shop of kind " + DisplayName(kind));
+    }
+    // The shop's entry, by its place in the profile's shop list.
+    std::string Entry(ShopType kind) {
+        const auto& shops = Profile().ShopList();
+        for (size_t i = 0; i < shops.size(); ++i)
+            if (shops[i]->name == kind) return "ShopPanel/ShopPrefab[" + std::to_string(i) + "]";
+        throw std::runtime_error("no shop of kind " + DisplayName(kind));
+    }
+
+    // Seeds the generator so that its next draw in [0, 10000) lies in [low, high).
+    static void NextRollIn(int32_t low, int32_t high) {
+        for (uint64_t seed = 1;; ++seed) {
+            engine::Random::Seed(seed);
+            const int32_t roll = engine::Random::Range(0, 10000);
+            if (roll < low || roll >= high) continue;
+            engine::Random::Seed(seed);
+            return;
+        }
+    }
+
+    static constexpr int kError = 2;
+    std::vector<std::string> errors;
+};
