@@ -8,9 +8,9 @@
 #include "game/panel/panel3/RoleCultivationPanel.h"
 #include "game/panel/panel3/RoleEpPanel.h"
 #include "game/tool/ConstValue.h"
-#include "scene/AmountDialog.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
+#include "scene/PillPanelScreen.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
@@ -86,27 +86,11 @@ void AddRolePanel(const ScreenContext& context) {
     context.AddPanel(std::move(object));
 }
 
-// A pill panel is the amount dialog over the panel area: the character's name as its title, the
-// count of pills, the yield preview, and use and back.
-template <class Panel>
-void AddPillPanel(const ScreenContext& context, const char* name, const std::string& hint) {
-    auto object = Widgets::Detached(name, {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight});
-    auto& panel = object->template AddComponent<Panel>();
-    AmountDialog::Build(*object, panel, {
-        .title = {"name_Txt", "", &Panel::name_Txt},
-        .amount = {"inputField", hint.c_str(), &Panel::inputField},
-        .preview = {"get_Txt", "", &Panel::get_Txt, {Theme::kText, Theme::kGold}},
-        .confirm = {"use_Btn", "服用", &Panel::use_Btn},
-        .cancel = {"back_Btn", "返回", &Panel::back_Btn},
-    });
-    context.AddPanel(std::move(object));
-}
-
 }  // namespace
 
 void BuildRoleScreens(const ScreenContext& context) {
     AddRolePanel(context);
-    AddPillPanel<RoleEpPanel>(context, "RoleEpPanel", "服用" + ConstValue::ZHENYUAN_DAN + "的数量");
-    AddPillPanel<RoleCultivationPanel>(context, "RoleCultivationPanel",
-                                       "服用" + ConstValue::HUANGLONG_DAN + "的数量");
+    AddPillPanel<RoleEpPanel>(context, "RoleEpPanel", "服用" + ConstValue::ZHENYUAN_DAN + "的数量", "服用");
+    AddPillPanel<RoleCultivationPanel>(context, "RoleCultivationPanel", "服用" + ConstValue::HUANGLONG_DAN + "的数量",
+                                      "服用");
 }

@@ -7,10 +7,13 @@
 #include "game/config/UserConfig.h"
 #include "game/panel/panel1/SpiritPanel.h"
 #include "game/panel/panel2/SpiritAttributePanel.h"
+#include "game/panel/panel3/SpiritEpPanel.h"
 #include "game/prefab/SpiritPrefab.h"
+#include "game/tool/ConstValue.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
+#include "scene/PillPanelScreen.h"
 #include "scene/ScrollList.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -111,4 +114,5 @@ void AddSpiritAttributePanel(const ScreenContext& context) {
 void BuildSpiritScreens(const ScreenContext& context) {
     AddSpiritPanel(context);
     AddSpiritAttributePanel(context);
+    AddPillPanel<SpiritEpPanel>(context, "SpiritEpPanel", "喂养" + ConstValue::JULING_DAN + "的数量", "喂养");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Random.h"
@@ -28,17 +29,20 @@ Row RowOf(const std::vector<Row>& rows, int32_t grade) {
     return row ? *row : Row{};
 }
 
-// The first item whose class is `drawn`; "<class>物品为空" when the table has none.
-template <class Item, class ClassOf, class ClassName>
-const Item& FirstOfClass(const std::vector<std::shared_ptr<Item>>& items, int32_t drawn, ClassOf classOf,
-                         ClassName className) {
+int32_t Roll() { return engine::Random::Range(0, ShopOdds::ROLL_RANGE); }
+
+// One draw: a roll classified by the row of the shop's level, then the first item of that class
+// ("<class>物品为空" when the table has none).
+template <class Row, class Item, class ClassOf>
+const Item& Draw(const std::vector<Row>& rows, int32_t grade, int32_t (*classify)(int32_t, const Row&),
+                 const std::vector<std::shared_ptr<Item>>& items, ClassOf classOf) {
+    const int32_t drawn = classify(Roll(), RowOf(rows, grade));
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const auto& item) { return static_cast<int32_t>(classOf(*item)) == drawn; });
-    if (found == items.end()) throw std::runtime_error(DisplayName(className(drawn)) + "物品为空");
+    using Class = std::invoke_result_t<ClassOf, const Item&>;
+    if (found == items.end()) throw std::runtime_error(DisplayName(static_cast<Class>(drawn)) + "物品为空");
     return **found;
 }
-
-int32_t Roll() { return engine::Random::Range(0, ShopOdds::ROLL_RANGE); }
 
 }  // namespace
 
@@ -71,32 +75,23 @@ int32_t ShopPrefab::SpiritQuality(int32_t a, const SpiritProbability& probabilit
 
 void ShopPrefab::OpenEquipment() {
     const JsonManager& tables = JsonManager::Instance();
-    const int32_t r = Roll();
-    const int32_t drawn = EquipmentQuality(r, RowOf(tables.EquipmentProbabilitiesConfigs(), shopConfig->grade));
-    const EquipmentConfig& item = FirstOfClass(
-        tables.EquipmentConfigs(), drawn, [](const EquipmentConfig& e) { return e.quality; },
-        [](int32_t k) { return static_cast<::EquipmentQuality>(k); });
-    UserConfig::Instance().Equipment_UpdateAmount(item);
+    UserConfig::Instance().Equipment_UpdateAmount(Draw(tables.EquipmentProbabilitiesConfigs(), shopConfig->grade,
+                                                       &EquipmentQuality, tables.EquipmentConfigs(),
+                                                       [](const EquipmentConfig& e) { return e.quality; }));
 }
 
 void ShopPrefab::OpenSkill() {
     const JsonManager& tables = JsonManager::Instance();
-    const int32_t r = Roll();
-    const int32_t drawn = SkillQuality(r, RowOf(tables.SkillProbabilitiesConfigs(), shopConfig->grade));
-    const SkillConfig& item = FirstOfClass(
-        tables.SkillConfigs(), drawn, [](const SkillConfig& s) { return s.type; },
-        [](int32_t k) { return static_cast<SkillType>(k); });
-    UserConfig::Instance().Skill_UpdateAmount(item);
+    UserConfig::Instance().Skill_UpdateAmount(Draw(tables.SkillProbabilitiesConfigs(), shopConfig->grade,
+                                                   &SkillQuality, tables.SkillConfigs(),
+                                                   [](const SkillConfig& s) { return s.type; }));
 }
 
 void ShopPrefab::OpenSpirit() {
     const JsonManager& tables = JsonManager::Instance();
-    const int32_t r = Roll();
-    const int32_t drawn = SpiritQuality(r, RowOf(tables.SpiritProbabilitiesConfigs(), shopConfig->grade));
-    const SpiritConfig& item = FirstOfClass(
-        tables.SpiritConfigs(), drawn, [](const SpiritConfig& s) { return s.type; },
-        [](int32_t k) { return static_cast<SpiritType>(k); });
-    UserConfig::Instance().Spirit_UpdateAmount(item);
+    UserConfig::Instance().Spirit_UpdateAmount(Draw(tables.SpiritProbabilitiesConfigs(), shopConfig->grade,
+                                                    &SpiritQuality, tables.SpiritConfigs(),
+                                                    [](const SpiritConfig& s) { return s.type; }));
 }
 
 void ShopPrefab::Buy() {

@@ -13,24 +13,23 @@
 #include "game/config/SaveFile.h"
 #include "game/manager/JsonManager.h"
 #include "scene/GameBoot.h"
-#include "unit/scene/CombatGame.h"
+#include "unit/scene/RoleGame.h"
 
 // A booted game for the gacha shop and the spirits: past the start screen with the idle income
-// stopped, the errors of guarded taps logged here, and helpers to steer the next draw, to read
+// stopped and the role's pill helpers, the errors of guarded taps logged here, and helpers to steer the next draw, to read
 // the whole profile and to boot again on other tables.
-class ShopGame : public CombatGame {
+class ShopGame : public RoleGame {
 protected:
     void SetUp() override {
-        CombatGame::SetUp();
+        RoleGame::SetUp();
         engine::Debug::SetListener([this](int level, std::string_view message) {
             if (level == kError) errors.emplace_back(message);
         });
-        Tap("StartPanel/start_Btn");
     }
 
     void TearDown() override {
         engine::Debug::SetListener(nullptr);
-        CombatGame::TearDown();
+        RoleGame::TearDown();
     }
 
     // Boots a fresh game in the same data folder, on whatever tables the assets path now holds.

@@ -1,12 +1,12 @@
 #include "game/panel/panel2/SpiritAttributePanel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/SpiritPanel.h"
+#include "game/panel/panel3/SpiritEpPanel.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -15,13 +15,6 @@ const std::string SELL_DEPLOYED_MSG = "精灵出战中";
 const std::string HIGHEST_GRADE_MSG = "等级已达到最高";
 
 void Say(const std::string& text) { PoolManager::Instance()->OutMsg(text); }
-
-// The first pill of the profile named `name`, or null.
-std::shared_ptr<DanConfig> PillNamed(const std::string& name) {
-    const auto& pills = UserConfig::Instance().DanList();
-    const auto found = std::find_if(pills.begin(), pills.end(), [&](const auto& pill) { return pill->name == name; });
-    return found != pills.end() ? *found : nullptr;
-}
 
 }  // namespace
 
@@ -77,20 +70,22 @@ void SpiritAttributePanel::Feed() {
         Say(HIGHEST_GRADE_MSG);
         return;
     }
-    if (!PillNamed(ConstValue::JULING_DAN)) {
+    if (!UserConfig::Instance().Dan_Find(ConstValue::JULING_DAN)) {
         Say(ConstValue::JULING_DAN + "不足");
         return;
     }
+    auto& feeding = dynamic_cast<SpiritEpPanel&>(UIManager::Instance()->ShowPanel(PanelType::SpiritEp));
+    feeding.SetSpiritConfig(spiritConfig);
 }
 
 void SpiritAttributePanel::Requalify() {
-    const std::shared_ptr<DanConfig> pill = PillNamed(ConstValue::BUTIAN_DAN);
+    UserConfig& profile = UserConfig::Instance();
+    const std::shared_ptr<DanConfig> pill = profile.Dan_Find(ConstValue::BUTIAN_DAN);
     if (!pill) {
         Say(ConstValue::BUTIAN_DAN + "不足");
         return;
     }
-    pill->amount -= 1;
-    if (pill->amount <= 0) std::erase(UserConfig::Instance().DanList(), pill);
+    profile.Dan_Use(pill, 1);
     spiritConfig->UpdateQualification();
     SetSpiritConfig(spiritConfig);
 }

@@ -3,8 +3,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/Button.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 #include "engine/Scene.h"
 #include "game/manager/UIManager.h"
 
@@ -99,6 +104,24 @@ TEST_F(UIManagerTest, APanelTypeNoPanelAnswersIsAnErrorAfterTheCurrentPanelIsHid
     EXPECT_FALSE(role.gameObject().activeSelf());
     EXPECT_EQ(manager.CurrentPanel(), nullptr);
     EXPECT_THROW(manager.GetPanel(PanelType::SpiritEp), std::runtime_error);
+}
+
+TEST_F(UIManagerTest, AButtonForAScreenNoPanelAnswersLogsTheErrorAndTheGameGoesOn) {
+    std::vector<std::string> errors;
+    engine::Debug::SetListener([&errors](int level, std::string_view message) {
+        if (level == 2) errors.emplace_back(message);
+    });
+    engine::GameObject& buttonObject = scene.root().CreateChild("gift_Btn");
+    auto& button = buttonObject.AddComponent<engine::Button>();
+    button.AddListener([this] { manager.ShowPanel(PanelType::Gift); });
+    manager.ShowPanel(PanelType::Role);
+
+    EXPECT_EQ(engine::Guarded([&button] { button.Click(); }), "Gift为空");
+    engine::Debug::SetListener(nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{"Gift为空"});
+    EXPECT_EQ(manager.CurrentPanel(), nullptr);
+    EXPECT_EQ(&manager.ShowPanel(PanelType::Bag), &bag);
+    EXPECT_TRUE(bag.gameObject().activeSelf());
 }
 
 TEST_F(UIManagerTest, ADestroyedPanelIsNoLongerFound) {

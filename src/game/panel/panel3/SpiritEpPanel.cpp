@@ -1,0 +1,26 @@
+#include "game/panel/panel3/SpiritEpPanel.h"
+
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/SpiritPanel.h"
+#include "game/panel/panel2/SpiritAttributePanel.h"
+#include "game/tool/ConstValue.h"
+
+void SpiritEpPanel::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit) {
+    spiritConfig = std::move(spirit);
+    name_Txt->text = spiritConfig->name.value_or("");
+    ShowPreview(0);
+}
+
+const PillFeedPanel::Feed& SpiritEpPanel::GetFeed() const {
+    static const Feed feed{ConstValue::JULING_DAN, EP_PER_PILL, EP_PREVIEW_TEXT, EP_GAINED_TEXT};
+    return feed;
+}
+
+void SpiritEpPanel::Return() {
+    SetSpiritConfig(spiritConfig);
+    UIManager& ui = *UIManager::Instance();
+    dynamic_cast<SpiritAttributePanel&>(ui.ShowPanel(PanelType::SpiritAttribute)).SetSpiritConfig(spiritConfig);
+    SpiritPanel::Find()->RefreshSpiritPrefab(spiritConfig);
+}
+
+void SpiritEpPanel::Back() { UIManager::Instance()->ShowPanel(PanelType::Spirit); }

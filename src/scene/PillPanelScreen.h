@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "scene/AmountDialog.h"
+#include "scene/ScreenContext.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+
+// A pill-feeding panel is the amount dialog over the panel area: the fed record's name as its
+// title, the count of pills, the yield preview, and use and back. The role and spirit screens
+// build their pill panels with it.
+template <class Panel>
+void AddPillPanel(const ScreenContext& context, const char* name, const std::string& hint, const char* use) {
+    auto object = Widgets::Detached(name, {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight});
+    auto& panel = object->template AddComponent<Panel>();
+    AmountDialog::Build(*object, panel, {
+        .title = {"name_Txt", "", &Panel::name_Txt},
+        .amount = {"inputField", hint.c_str(), &Panel::inputField},
+        .preview = {"get_Txt", "", &Panel::get_Txt, {Theme::kText, Theme::kGold}},
+        .confirm = {"use_Btn", use, &Panel::use_Btn},
+        .cancel = {"back_Btn", "返回", &Panel::back_Btn},
+    });
+    context.AddPanel(std::move(object));
+}
