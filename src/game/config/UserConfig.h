@@ -77,7 +77,7 @@ public:
     // Deploys the spirit; the one deployed before, if any, is withdrawn.
     void Spirit_Equip(const std::shared_ptr<SpiritConfig>& spiritConfig);
     // A spirit won: a new spirit copied from the table record, its aptitude rolled, announced.
-    void Spirit_UpdateAmount(const SpiritConfig& spirit);
+    void Spirit_UpdateAmount(const std::shared_ptr<SpiritConfig>& spirit);
     // A spirit bought: SPIRIT_PRICE diamonds for a copy of a random table record, aptitude as in
     // the table. The caller checks the balance and the room; an empty table changes nothing.
     void Spirit_Buy();

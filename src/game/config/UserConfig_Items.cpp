@@ -14,10 +14,7 @@
 namespace {
 
 // The bag, or null while there is no scene (a profile on its own has no lists to keep in step).
-BagPanel* Bag() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? &ui->GetPanel<BagPanel>(PanelType::Bag) : nullptr;
-}
+BagPanel* Bag() { return UIManager::Find<BagPanel>(PanelType::Bag); }
 
 // One operation of one of the bag's lists, called on an item when the scene has the bag.
 template <class List, class Record>
@@ -25,13 +22,6 @@ auto OnBag(List* BagPanel::*list, void (List::*operation)(const std::shared_ptr<
     return [list, operation](const std::shared_ptr<Record>& item) {
         if (BagPanel* bag = Bag()) ((bag->*list)->*operation)(item);
     };
-}
-
-// An item detail panel, or null while there is no scene.
-template <class Panel>
-Panel* Detail(PanelType type) {
-    UIManager* ui = UIManager::Instance();
-    return ui ? &ui->GetPanel<Panel>(type) : nullptr;
 }
 
 void ShowMessage(std::string text) {
@@ -100,14 +90,15 @@ void UserConfig::InitBag() {
 
 void UserConfig::Equipment_UpGrade(const std::shared_ptr<EquipmentConfig>& equipment) {
     equipment->UpGrade();
-    if (auto* detail = Detail<EquipmentAttributePanel>(PanelType::EquipmentAttribute))
+    if (auto* detail = UIManager::Find<EquipmentAttributePanel>(PanelType::EquipmentAttribute))
         detail->SetEquipmentConfig(equipment);
     OnBag(&BagPanel::equipmentPanel, &EquipmentPanel::RefreshEquipmentPrefab)(equipment);
 }
 
 void UserConfig::Skill_UpGrade(const std::shared_ptr<SkillConfig>& skillConfig) {
     skillConfig->UpGrade();
-    if (auto* detail = Detail<SkillAttributePanel>(PanelType::SkillAttribute)) detail->SetSkillConfig(skillConfig);
+    if (auto* detail = UIManager::Find<SkillAttributePanel>(PanelType::SkillAttribute))
+        detail->SetSkillConfig(skillConfig);
     OnBag(&BagPanel::skillPanel, &SkillPanel::RefreshSkillPrefab)(skillConfig);
 }
 

@@ -31,12 +31,12 @@ void UserConfig::Spirit_Equip(const std::shared_ptr<SpiritConfig>& spiritConfig)
     RefreshEntry(spiritConfig);
 }
 
-void UserConfig::Spirit_UpdateAmount(const SpiritConfig& spirit) {
-    auto copy = std::make_shared<SpiritConfig>(spirit);
+void UserConfig::Spirit_UpdateAmount(const std::shared_ptr<SpiritConfig>& spirit) {
+    auto copy = std::make_shared<SpiritConfig>(*spirit);
     copy->UpdateQualification();
     userinfo->spirit_List.push_back(copy);
     AddEntry(copy);
-    if (PoolManager* pool = PoolManager::Instance()) pool->OutMsg(spirit.name.value_or("") + "+1");
+    if (PoolManager* pool = PoolManager::Instance()) pool->OutMsg(spirit->name.value_or("") + "+1");
 }
 
 void UserConfig::Spirit_Buy() {

@@ -26,6 +26,12 @@ public:
     P& ShowPanel(PanelType type) { return dynamic_cast<P&>(ShowPanel(type)); }
     template <class P>
     P& GetPanel(PanelType type) { return dynamic_cast<P&>(GetPanel(type)); }
+    // The same from the scene's panel manager, or null while there is none (a profile without a
+    // scene): the profile's operations refresh the panels that show their records through it.
+    template <class P>
+    static P* Find(PanelType type) {
+        return instance ? &instance->GetPanel<P>(type) : nullptr;
+    }
     // The two battle panels share the battle area outside the panel stack: each of these hides
     // the other one and shows its own, and returns it. "<type>为空" when the scene gave none.
     LevelPanel& Show_LevelPanel();

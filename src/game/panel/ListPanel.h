@@ -20,7 +20,7 @@
 //       SpiritPanel() : ListPanel(content, prefab) {}
 //       void AddSpiritPrefab(const std::shared_ptr<SpiritConfig>& s) { Add(s); }
 //       void RefreshSpiritPrefab(const std::shared_ptr<SpiritConfig>& s) { Refresh(s); }
-//       void DestroySpiritPrefab(const std::shared_ptr<SpiritConfig>& s) { Remove(s); }
+//       void DestroyPrefab(const std::shared_ptr<SpiritConfig>& s) { Remove(s, false); }
 //       engine::GameObject* content = nullptr;  // set by the scene, with root1 and root2
 //       engine::Template prefab;
 //   };
@@ -71,14 +71,15 @@ protected:
         if (Entry* entry = EntryOf(record)) std::invoke(SetRecord, *entry, record);
     }
 
-    // Destroys the record's entry at once; the placeholder shows when none is left.
-    void Remove(const RecordPtr& record) {
+    // Destroys the record's entry at once; the placeholder shows when none is left, unless the
+    // list keeps its list area shown then (the spirit list does).
+    void Remove(const RecordPtr& record, bool placeholderWhenEmpty = true) {
         const auto found = Find(record);
         if (found == entries.end()) return;
         engine::GameObject& object = (*found)->gameObject();
         entries.erase(found);
         engine::Destroy(object);
-        if (entries.empty()) {
+        if (entries.empty() && placeholderWhenEmpty) {
             if (root1->activeSelf()) root1->SetActive(false);
             if (!root2->activeSelf()) root2->SetActive(true);
         }

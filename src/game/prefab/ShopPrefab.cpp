@@ -34,14 +34,14 @@ int32_t Roll() { return engine::Random::Range(0, ShopOdds::ROLL_RANGE); }
 // One draw: a roll classified by the row of the shop's level, then the first item of that class
 // ("<class>物品为空" when the table has none).
 template <class Row, class Item, class ClassOf>
-const Item& Draw(const std::vector<Row>& rows, int32_t grade, int32_t (*classify)(int32_t, const Row&),
+const std::shared_ptr<Item>& Draw(const std::vector<Row>& rows, int32_t grade, int32_t (*classify)(int32_t, const Row&),
                  const std::vector<std::shared_ptr<Item>>& items, ClassOf classOf) {
     const int32_t drawn = classify(Roll(), RowOf(rows, grade));
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const auto& item) { return static_cast<int32_t>(classOf(*item)) == drawn; });
     using Class = std::invoke_result_t<ClassOf, const Item&>;
     if (found == items.end()) throw std::runtime_error(DisplayName(static_cast<Class>(drawn)) + "物品为空");
-    return **found;
+    return *found;
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void ShopPrefab::Buy() {
     Open();
     profile.Diamond_Update(-shopConfig->diamond);
     GainExperience();
-    dynamic_cast<ShopPanel&>(UIManager::Instance()->GetPanel(PanelType::Shop)).RefreshPrefab(shopConfig);
+    UIManager::Instance()->GetPanel<ShopPanel>(PanelType::Shop).RefreshPrefab(shopConfig);
 }
 
 void ShopPrefab::Open() {
@@ -131,6 +131,6 @@ void ShopPrefab::GainExperience() {
 }
 
 void ShopPrefab::ShowOdds() {
-    auto& odds = dynamic_cast<ProbabilityPanel&>(UIManager::Instance()->ShowPanel(PanelType::Probability));
+    auto& odds = UIManager::Instance()->ShowPanel<ProbabilityPanel>(PanelType::Probability);
     odds.SetShopConfig(shopConfig);
 }

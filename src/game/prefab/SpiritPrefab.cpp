@@ -4,13 +4,12 @@
 
 #include "game/manager/UIManager.h"
 #include "game/panel/panel2/SpiritAttributePanel.h"
-#include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
 
 void SpiritPrefab::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit) {
     spiritConfig = std::move(spirit);
     name_Txt->text = spiritConfig->name.value_or("");
-    const auto grade = static_cast<size_t>(spiritConfig->type);
-    if (grade < ConstValue::Colors().size()) name_Txt->color = ConstValue::Colors()[grade];
+    if (const auto color = ItemTexts::GradeColor(static_cast<int32_t>(spiritConfig->type))) name_Txt->color = *color;
     equip_Txt->text = spiritConfig->isequip ? SpiritAttributePanel::DEPLOYED : "";
     grade_Txt->text = "lv" + std::to_string(spiritConfig->grade);
 }
@@ -20,6 +19,6 @@ void SpiritPrefab::Awake() {
 }
 
 void SpiritPrefab::OpenDetail() {
-    auto& detail = dynamic_cast<SpiritAttributePanel&>(UIManager::Instance()->ShowPanel(PanelType::SpiritAttribute));
+    auto& detail = UIManager::Instance()->ShowPanel<SpiritAttributePanel>(PanelType::SpiritAttribute);
     detail.SetSpiritConfig(spiritConfig);
 }

@@ -120,7 +120,7 @@ TEST_F(GachaShopTest, ABalanceBelowThePriceBuysNothing) {
 TEST_F(GachaShopTest, TheSpiritShopSellsTheHundredthSpiritAndNoMore) {
     Info().diamond = 1'000'000;
     const auto& table = JsonManager::Instance().SpiritConfigs();
-    for (int i = 0; i < 99; ++i) Profile().Spirit_UpdateAmount(*table.front());
+    for (int i = 0; i < 99; ++i) Profile().Spirit_UpdateAmount(table.front());
     Messages();
     Buy(ShopType::精灵);
     EXPECT_EQ(Profile().SpiritList().size(), 100u);

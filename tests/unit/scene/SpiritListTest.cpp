@@ -31,7 +31,7 @@ protected:
     Spirit Win(SpiritType type) {
         for (const auto& spirit : JsonManager::Instance().SpiritConfigs())
             if (spirit->type == type) {
-                Profile().Spirit_UpdateAmount(*spirit);
+                Profile().Spirit_UpdateAmount(spirit);
                 Messages();
                 return Profile().SpiritList().back();
             }
@@ -221,17 +221,25 @@ TEST_F(SpiritListTest, ReRollingSpendsAHeavenMendingPillAtAnyLevel) {
     Tap("SpiritAttributePanel/qualification_Btn");
     EXPECT_THAT(Messages(), ElementsAre("补天丹不足"));
 
+    // Pills held from the start have their entry in the bag's pill list.
     GivePills(ConstValue::BUTIAN_DAN, 2);
+    engine::Application::Pause(true);
+    Reboot();
+    ShowList();
+    OpenDetail(0);
+    const Spirit& rerolled = Profile().SpiritList()[0];
+    ASSERT_EQ(Count("BagPanel/DanPanel/DanPrefab"), 1u);
     for (int left : {1, 0}) {
         SCOPED_TRACE(left);
         Tap("SpiritAttributePanel/qualification_Btn");
         if (left > 0) EXPECT_EQ(PillsLeft(ConstValue::BUTIAN_DAN), left);
         else EXPECT_EQ(PillsLeft(ConstValue::BUTIAN_DAN), std::nullopt);
-        EXPECT_GE(spirit->qualification, spirit->minqualification);
-        EXPECT_LE(spirit->qualification, spirit->maxqualification);
-        EXPECT_EQ(Detail("qualification_Txt"), "资质:" + std::to_string(spirit->qualification));
-        EXPECT_EQ(Detail("aggressivity_Txt"), "攻击:" + std::to_string(spirit->GetAggressivity()));
+        EXPECT_GE(rerolled->qualification, rerolled->minqualification);
+        EXPECT_LE(rerolled->qualification, rerolled->maxqualification);
+        EXPECT_EQ(Detail("qualification_Txt"), "资质:" + std::to_string(rerolled->qualification));
+        EXPECT_EQ(Detail("aggressivity_Txt"), "攻击:" + std::to_string(rerolled->GetAggressivity()));
     }
+    EXPECT_EQ(Count("BagPanel/DanPanel/DanPrefab"), 0u);
     EXPECT_THAT(Messages(), IsEmpty());
     Tap("SpiritAttributePanel/qualification_Btn");
     EXPECT_THAT(Messages(), ElementsAre("补天丹不足"));

@@ -1,59 +1,33 @@
 #include "game/panel/panel1/SpiritPanel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
-#include "game/manager/UIManager.h"
-#include "game/prefab/SpiritPrefab.h"
 #include "game/tool/ConstValue.h"
-
-SpiritPanel* SpiritPanel::Find() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? &dynamic_cast<SpiritPanel&>(ui->GetPanel(PanelType::Spirit)) : nullptr;
-}
 
 void SpiritPanel::Awake() {
     buy_Btn->AddListener([this] { BuySpirit(); });
 }
 
-void SpiritPanel::Init(const std::vector<std::shared_ptr<SpiritConfig>>& configs) {
-    if (!configs.empty()) ShowListArea();
-    for (const auto& spirit : configs) AddSpiritPrefab(spirit);
+void SpiritPanel::Init(const std::vector<RecordPtr>& configs) {
+    ListPanel::Init(configs);
     UpdateCapacity();
 }
 
-void SpiritPanel::AddSpiritPrefab(const std::shared_ptr<SpiritConfig>& spiritConfig) {
-    ShowListArea();
-    auto* entry = engine::Instantiate(prefab, *content).GetComponent<SpiritPrefab>();
-    entry->SetSpiritConfig(spiritConfig);
-    spiritPrefabs.push_back(entry);
+void SpiritPanel::AddSpiritPrefab(const RecordPtr& spiritConfig) {
+    Add(spiritConfig);
     UpdateCapacity();
 }
 
-void SpiritPanel::RefreshSpiritPrefab(const std::shared_ptr<SpiritConfig>& spiritConfig) {
-    const auto entry = EntryOf(spiritConfig);
-    if (entry != spiritPrefabs.end()) (*entry)->SetSpiritConfig(spiritConfig);
-}
-
-void SpiritPanel::DestroyPrefab(const std::shared_ptr<SpiritConfig>& spiritConfig) {
-    const auto entry = EntryOf(spiritConfig);
-    if (entry == spiritPrefabs.end()) return;
-    engine::GameObject& object = (*entry)->gameObject();
-    spiritPrefabs.erase(entry);
-    engine::Destroy(object);
+void SpiritPanel::DestroyPrefab(const RecordPtr& spiritConfig) {
+    Remove(spiritConfig, false);
     UpdateCapacity();
 }
 
 void SpiritPanel::UpdateCapacity() {
-    capacity_Txt->text = "容量:" + std::to_string(spiritPrefabs.size()) + "/" +
-                         std::to_string(ConstValue::SPIRIT_CAPACITY);
-}
-
-void SpiritPanel::ShowListArea() {
-    if (!root1->activeSelf()) root1->SetActive(true);
-    if (root2->activeSelf()) root2->SetActive(false);
+    capacity_Txt->text =
+        "容量:" + std::to_string(Entries().size()) + "/" + std::to_string(ConstValue::SPIRIT_CAPACITY);
 }
 
 void SpiritPanel::BuySpirit() {
@@ -67,9 +41,4 @@ void SpiritPanel::BuySpirit() {
         return;
     }
     profile.Spirit_Buy();
-}
-
-std::vector<SpiritPrefab*>::iterator SpiritPanel::EntryOf(const std::shared_ptr<SpiritConfig>& spiritConfig) {
-    return std::find_if(spiritPrefabs.begin(), spiritPrefabs.end(),
-                        [&](const SpiritPrefab* entry) { return entry->GetSpiritConfig() == spiritConfig; });
 }

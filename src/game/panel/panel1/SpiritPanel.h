@@ -1,52 +1,44 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "game/config/SpiritConfig.h"
 #include "game/panel/BasePanel.h"
-
-class SpiritPrefab;
+#include "game/manager/UIManager.h"
+#include "game/panel/ListPanel.h"
+#include "game/prefab/SpiritPrefab.h"
 
 // The spirit list: an entry for each spirit of the profile, the capacity label, and a spirit
-// bought for diamonds. The profile fills it at start-up and keeps it current; the navigation bar shows it.
-class SpiritPanel : public BasePanel {
+// bought for diamonds. The profile fills it at start-up and keeps it current; the navigation
+// bar shows it. Unlike the bag's lists it keeps its list area shown when the last spirit goes.
+class SpiritPanel
+    : public ListPanel<SpiritPrefab, &SpiritPrefab::GetSpiritConfig, &SpiritPrefab::SetSpiritConfig, BasePanel> {
 public:
-    // The spirit list of the panel manager, or null while there is no panel manager (a profile
-    // without a scene); the profile's operations refresh it through this.
-    static SpiritPanel* Find();
+    SpiritPanel() : ListPanel(content, prefab) {}
+
+    // The spirit list of the scene's panel manager, or null while there is none.
+    static SpiritPanel* Find() { return UIManager::Find<SpiritPanel>(PanelType::Spirit); }
 
     PanelType panelType() const override { return PanelType::Spirit; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     void Awake() override;
 
-    // An entry for each spirit, in order, and the list area shown when there is one.
-    void Init(const std::vector<std::shared_ptr<SpiritConfig>>& configs);
-    // Appends an entry for the spirit; the list area replaces the placeholder.
-    void AddSpiritPrefab(const std::shared_ptr<SpiritConfig>& spiritConfig);
-    // Redraws the entry of this very record, if it has one.
-    void RefreshSpiritPrefab(const std::shared_ptr<SpiritConfig>& spiritConfig);
-    // Removes the entry of this very record, if it has one; the list area stays shown.
-    void DestroyPrefab(const std::shared_ptr<SpiritConfig>& spiritConfig);
+    // An entry for each spirit, in order, then the capacity.
+    void Init(const std::vector<RecordPtr>& configs);
+    void AddSpiritPrefab(const RecordPtr& spiritConfig);
+    void RefreshSpiritPrefab(const RecordPtr& spiritConfig) { Refresh(spiritConfig); }
+    void DestroyPrefab(const RecordPtr& spiritConfig);
 
-    // Set by the scene.
+    // Set by the scene, with root1 and root2.
     engine::Text* capacity_Txt = nullptr;
     engine::GameObject* content = nullptr;
     engine::Template prefab;
-    engine::GameObject* root1 = nullptr;  // the list area, shown once there are entries
-    engine::GameObject* root2 = nullptr;  // the placeholder of an empty list
     engine::Button* buy_Btn = nullptr;
 
 private:
+    // "容量:{0}/100" with the number of entries.
     void UpdateCapacity();
-    void ShowListArea();
     // Buys a spirit when the diamonds and the room allow.
     void BuySpirit();
-    std::vector<SpiritPrefab*>::iterator EntryOf(const std::shared_ptr<SpiritConfig>& spiritConfig);
-
-    std::vector<SpiritPrefab*> spiritPrefabs;  // the entries, in order
 };

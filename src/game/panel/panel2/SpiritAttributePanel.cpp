@@ -61,7 +61,7 @@ void SpiritAttributePanel::Sell() {
     UserConfig& profile = UserConfig::Instance();
     profile.Gold_UpdateMsg(spiritConfig->sellgold);
     std::erase(profile.SpiritList(), spiritConfig);
-    auto& list = dynamic_cast<SpiritPanel&>(UIManager::Instance()->ShowPanel(PanelType::Spirit));
+    auto& list = UIManager::Instance()->ShowPanel<SpiritPanel>(PanelType::Spirit);
     list.DestroyPrefab(spiritConfig);
 }
 
@@ -74,7 +74,7 @@ void SpiritAttributePanel::Feed() {
         Say(ConstValue::JULING_DAN + "不足");
         return;
     }
-    auto& feeding = dynamic_cast<SpiritEpPanel&>(UIManager::Instance()->ShowPanel(PanelType::SpiritEp));
+    auto& feeding = UIManager::Instance()->ShowPanel<SpiritEpPanel>(PanelType::SpiritEp);
     feeding.SetSpiritConfig(spiritConfig);
 }
 

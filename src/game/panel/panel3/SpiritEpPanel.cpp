@@ -18,8 +18,7 @@ const PillFeedPanel::Feed& SpiritEpPanel::GetFeed() const {
 
 void SpiritEpPanel::Return() {
     SetSpiritConfig(spiritConfig);
-    UIManager& ui = *UIManager::Instance();
-    dynamic_cast<SpiritAttributePanel&>(ui.ShowPanel(PanelType::SpiritAttribute)).SetSpiritConfig(spiritConfig);
+    UIManager::Instance()->ShowPanel<SpiritAttributePanel>(PanelType::SpiritAttribute).SetSpiritConfig(spiritConfig);
     SpiritPanel::Find()->RefreshSpiritPrefab(spiritConfig);
 }
 

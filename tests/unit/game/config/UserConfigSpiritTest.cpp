@@ -18,14 +18,17 @@ protected:
         profile = &UserConfig::Instance();
     }
 
-    const SpiritConfig& TableSpirit(size_t index) { return *JsonManager::Instance().SpiritConfigs().at(index); }
+    const std::shared_ptr<SpiritConfig>& TableSpirit(size_t index) {
+        return JsonManager::Instance().SpiritConfigs().at(index);
+    }
 
     UserConfig* profile = nullptr;
 };
 
 TEST_F(Spirits, TheSameSpiritWonTwiceIsTwoSpiritsEachWithItsOwnAptitudeInBounds) {
-    const SpiritConfig& won = TableSpirit(0);
-    for (int i = 0; i < 2; ++i) profile->Spirit_UpdateAmount(won);
+    const auto& table = TableSpirit(0);
+    const SpiritConfig& won = *table;
+    for (int i = 0; i < 2; ++i) profile->Spirit_UpdateAmount(table);
     const auto& spirits = profile->SpiritList();
     ASSERT_EQ(spirits.size(), 2u);
     EXPECT_NE(spirits[0], spirits[1]);
@@ -39,11 +42,11 @@ TEST_F(Spirits, TheSameSpiritWonTwiceIsTwoSpiritsEachWithItsOwnAptitudeInBounds)
 }
 
 TEST_F(Spirits, AptitudesRollOverTheWholeRangeBothBoundsIncluded) {
-    const SpiritConfig& won = TableSpirit(0);
+    const SpiritConfig& won = *TableSpirit(0);
     engine::Random::Seed(7);
     std::set<int32_t> seen;
     for (int i = 0; i < 200; ++i) {
-        profile->Spirit_UpdateAmount(won);
+        profile->Spirit_UpdateAmount(TableSpirit(0));
         seen.insert(profile->SpiritList().back()->qualification);
     }
     EXPECT_EQ(*seen.begin(), won.minqualification);
