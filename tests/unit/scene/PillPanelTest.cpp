@@ -175,4 +175,29 @@ TEST_F(RoleEpPanelTest, CultivationHasNoCapAndStaysBeyondTheBreakthroughCost) {
     EXPECT_EQ(TextOf("RolePanel/cul_Txt"), "修为:450/" + std::to_string(Role().stateConfig.time));
 }
 
+using PillBagTest = RoleGame;
+
+TEST_F(PillBagTest, PillsFedThroughAPanelFollowInTheBagAndTheLastTakesItsEntry) {
+    RestartWithPills({{ConstValue::ZHENYUAN_DAN, 5}, {ConstValue::HUANGLONG_DAN, 1}});
+    Tap("RolePanel/ep_Btn");
+    Type("RoleEpPanel/inputField", "2");
+    Tap("RoleEpPanel/use_Btn");
+    EXPECT_THAT(Column("DanPanel/content", "name_Txt"), ElementsAre(ConstValue::ZHENYUAN_DAN, ConstValue::HUANGLONG_DAN));
+    EXPECT_THAT(Column("DanPanel/content", "amount_Txt"), ElementsAre("数量:3", "数量:1"));
+    Tap("RolePanel/ep_Btn");
+    Type("RoleEpPanel/inputField", "3");
+    Tap("RoleEpPanel/use_Btn");
+    EXPECT_THAT(Column("DanPanel/content", "name_Txt"), ElementsAre(ConstValue::HUANGLONG_DAN));
+}
+
+TEST_F(PillBagTest, PillsTakenOnTheSheetFollowInTheBagAndTheLastTakesItsEntry) {
+    RestartWithPills({{ConstValue::ZHUJI_DAN, 2}, {ConstValue::SHENHUN_DAN, 1}, {ConstValue::XIUSUI_DAN, 1}});
+    Role().accumulation = Role().stateConfig.time;
+    Tap("RolePanel/state_Btn");
+    EXPECT_THAT(Column("DanPanel/content", "amount_Txt"), ElementsAre("数量:1", "数量:1", "数量:1"));
+    Tap("RolePanel/soul_up_Btn");
+    Tap("RolePanel/con_up_Btn");
+    EXPECT_THAT(Column("DanPanel/content", "name_Txt"), ElementsAre(ConstValue::ZHUJI_DAN));
+}
+
 }  // namespace

@@ -4,21 +4,39 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/InputField.h"
 #include "game/config/DanConfig.h"
 #include "game/manager/JsonManager.h"
-#include "unit/scene/CombatGame.h"
+#include "unit/scene/ItemGame.h"
 
 // A booted game at the character sheet, its idle income stopped, with helpers that stock the
-// pill list, count what is left of a pill and type into the amount panels. The role panel and
-// pill panel tests use it.
-class RoleGame : public CombatGame {
+// pill list (at once, or through a restart that fills the bag too), count what is left of a pill
+// and type into the amount panels. The role panel and pill panel tests use it.
+class RoleGame : public ItemGame {
 protected:
     void SetUp() override {
-        CombatGame::SetUp();
+        ItemGame::SetUp();
         Tap("StartPanel/start_Btn");
         ShowRole();
+    }
+
+    // Saves the game with these stacks of the pill table's pills and starts it again at the
+    // character sheet, so that the bag lists them.
+    void RestartWithPills(const std::vector<std::pair<std::string, int32_t>>& stacks) {
+        RestartWith([&](UserInfo& info) {
+            for (const auto& [name, amount] : stacks) info.dan_List.push_back(OwnedPill(PillRow(name), amount));
+        });
+        Tap("StartPanel/start_Btn");
+        ShowRole();
+    }
+    static size_t PillRow(const std::string& name) {
+        const auto& table = JsonManager::Instance().DanConfigs();
+        for (size_t row = 0; row < table.size(); ++row)
+            if (table[row]->name == name) return row;
+        throw std::runtime_error("no pill " + name);
     }
 
     void ShowRole() { Tap("DownPanel/role_Btn"); }

@@ -22,8 +22,7 @@ void DownPanel::Start() {
 }
 
 void DownPanel::ShowRole() {
-    auto& panel = dynamic_cast<RolePanel&>(UIManager::Instance()->ShowPanel(PanelType::Role));
-    panel.SetRoleConfig(UserConfig::Instance().Role());
+    UIManager::Instance()->ShowPanel<RolePanel>(PanelType::Role).SetRoleConfig(UserConfig::Instance().Role());
 }
 
 void DownPanel::ShowSect() {

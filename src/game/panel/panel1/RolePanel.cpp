@@ -66,7 +66,7 @@ void RolePanel::RefreshLabels() {
 void RolePanel::OnEp() {
     if (roleConfig->grade == roleConfig->maxgrade) return;
     if (!UserConfig::Instance().Dan_Find(ConstValue::ZHENYUAN_DAN)) return Say(ConstValue::ZHENYUAN_DAN + "不足");
-    dynamic_cast<RoleEpPanel&>(UIManager::Instance()->ShowPanel(PanelType::RoleEp)).SetRoleConfig(roleConfig);
+    UIManager::Instance()->ShowPanel<RoleEpPanel>(PanelType::RoleEp).SetRoleConfig(roleConfig);
 }
 
 void RolePanel::OnState() {
@@ -121,6 +121,5 @@ void RolePanel::OnConUp() {
 void RolePanel::OnCulUp() {
     if (roleConfig->stateConfig.type == StateType::渡劫巅峰) return Say("境界到达版本最高");
     if (!UserConfig::Instance().Dan_Find(ConstValue::HUANGLONG_DAN)) return Say(ConstValue::HUANGLONG_DAN + "不足");
-    dynamic_cast<RoleCultivationPanel&>(UIManager::Instance()->ShowPanel(PanelType::RoleCultivation))
-        .SetRoleConfig(roleConfig);
+    UIManager::Instance()->ShowPanel<RoleCultivationPanel>(PanelType::RoleCultivation).SetRoleConfig(roleConfig);
 }

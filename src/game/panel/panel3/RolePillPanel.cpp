@@ -11,7 +11,7 @@ void RolePillPanel::SetRoleConfig(std::shared_ptr<RoleConfig> role) {
 
 void RolePillPanel::Return() {
     SetRoleConfig(roleConfig);
-    dynamic_cast<RolePanel&>(UIManager::Instance()->ShowPanel(PanelType::Role)).SetRoleConfig(roleConfig);
+    UIManager::Instance()->ShowPanel<RolePanel>(PanelType::Role).SetRoleConfig(roleConfig);
 }
 
 void RolePillPanel::Back() { UIManager::Instance()->ShowPanel(PanelType::Role); }
