@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
+#include "engine/VerticalLayout.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (parent_) parent_->StackChanged();
     RefreshHierarchyState();
 }
 
@@ -31,6 +33,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
     ref.parent_ = this;
     children_.push_back(std::move(child));
+    StackChanged();
     ref.SetScene(scene_);
     ref.RefreshHierarchyState();
     return ref;
@@ -46,6 +49,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     if (it == children_.end()) throw std::invalid_argument("DetachChild: not a child of " + name_);
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
+    StackChanged();
     owned->parent_ = nullptr;
     owned->RefreshHierarchyState();  // sleeps while it still knows its scene
     if (scene_) scene_->ForgetStarts(*owned);
@@ -71,6 +75,14 @@ void GameObject::Attach(std::unique_ptr<Component> component, Behaviour* behavio
     if (activeInHierarchy_) WakeBehaviour(*behaviour);
 }
 
+void GameObject::OnArrangedComponent() {
+    if (activeInHierarchy_) scene_->EnlistArranged(*this);
+}
+
+void GameObject::StackChanged() {
+    if (layout_) layout_->changed = true;
+}
+
 void GameObject::SetScene(Scene* scene) {
     scene_ = scene;
     for (auto& child : children_) child->SetScene(scene);
@@ -81,6 +93,10 @@ void GameObject::RefreshHierarchyState() {
     const bool now = activeSelf_ && attached && !destroyed_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (layout_ || scroll_) {
+        if (now) scene_->EnlistArranged(*this);
+        else scene_->DelistArranged(*this);
+    }
     if (now) WakeBehaviours();
     else SleepBehaviours();
     // Callbacks may add, move or destroy children: walk a snapshot and skip those that left.

@@ -12,6 +12,8 @@
 namespace engine {
 
 class Scene;
+class ScrollRect;
+class VerticalLayout;
 
 // A node of the scene: a name, an own active flag, a parent, owned children and components, and
 // a rectangle. Everything the game shows is a tree of these; the Scene owns the root.
@@ -55,7 +57,11 @@ public:
             ref.recurring_ = Behaviour::RecurringCallsOf<T>();
             behaviour = &ref;
         }
+        const bool arranged = layout_ || scroll_;
+        if constexpr (std::is_same_v<T, VerticalLayout>) layout_ = &ref;
+        if constexpr (std::is_same_v<T, ScrollRect>) scroll_ = &ref;
         Attach(std::move(component), behaviour);
+        if (!arranged && (layout_ || scroll_)) OnArrangedComponent();
         return ref;
     }
     template <class T>
@@ -84,6 +90,10 @@ private:
 
     // `behaviour` is the component itself when it is one, else null.
     void Attach(std::unique_ptr<Component> component, Behaviour* behaviour);
+    // The object's first VerticalLayout or ScrollRect arrived: a live object joins the layout pass.
+    void OnArrangedComponent();
+    // This object's stack must be arranged again: a child came, went, showed or hid.
+    void StackChanged();
     void SetScene(Scene* scene);
     void RefreshHierarchyState();
     void WakeBehaviours();
@@ -105,6 +115,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Behaviour*> behaviours_;  // the components that are behaviours, in the same order
+    VerticalLayout* layout_ = nullptr;    // the first of each, which the layout pass arranges
+    ScrollRect* scroll_ = nullptr;
 };
 
 // A template ("prefab"): builds a fresh, detached object tree and hands it over.

@@ -6,9 +6,10 @@
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
-#include "engine/Layout.h"
 #include "engine/MainThread.h"
+#include "engine/ScrollRect.h"
 #include "engine/Time.h"
+#include "engine/VerticalLayout.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ void Scene::Tick(float deltaTime) {
     RunUpdates();
     RunRoutines();
     std::erase_if(pendingStarts_, [](Behaviour* b) { return !b || b->destroyed_; });
-    Layout::Arrange(*root_);
+    ArrangeChangedStacks();
     // Freed through a local: a destructor that destroys more objects buries them for next frame.
     auto dead = std::move(graveyard_);
     dead.clear();
@@ -82,22 +83,48 @@ bool Precedes(const GameObject& a, const GameObject& b) {
     return false;
 }
 
+// Inserts `item` into a list kept in depth-first order: after the last element it does not come
+// before. The scan starts at the end, where a newcomer usually belongs.
+template <class T, class ComesBefore>
+void InsertInOrder(std::vector<T*>& list, T* item, ComesBefore itemComesBefore) {
+    auto at = list.end();
+    while (at != list.begin() && itemComesBefore(**(at - 1))) --at;
+    list.insert(at, item);
+}
+
 }  // namespace
+
+void Scene::EnlistArranged(GameObject& object) {
+    if (object.layout_) object.layout_->changed = true;
+    InsertInOrder(arranged_, &object, [&object](const GameObject& other) { return Precedes(object, other); });
+}
+
+void Scene::DelistArranged(GameObject& object) { std::erase(arranged_, &object); }
+
+void Scene::ArrangeChangedStacks() {
+    // Backwards, so that inner stacks are arranged before the stacks holding them.
+    for (auto it = arranged_.rbegin(); it != arranged_.rend(); ++it) {
+        GameObject& object = **it;
+        if (VerticalLayout* layout = object.layout_; layout && layout->changed) {
+            layout->changed = false;
+            const float height = object.rect.h;
+            if (layout->Arrange() != height && object.parent_) object.parent_->StackChanged();
+        }
+        if (object.scroll_) object.scroll_->ScrollBy(0);
+    }
+}
 
 void Scene::Enlist(Behaviour& behaviour) {
     if (!behaviour.recurring_.any()) return;
     const GameObject& object = behaviour.gameObject();
-    const auto before = [&](const Behaviour* other) {
-        if (&other->gameObject() != &object) return Precedes(object, other->gameObject());
+    InsertInOrder(live_, &behaviour, [&](const Behaviour& other) {
+        if (&other.gameObject() != &object) return Precedes(object, other.gameObject());
         for (const Behaviour* own : object.behaviours_) {
             if (own == &behaviour) return true;
-            if (own == other) return false;
+            if (own == &other) return false;
         }
         return false;
-    };
-    auto at = live_.end();
-    while (at != live_.begin() && before(*(at - 1))) --at;
-    live_.insert(at, &behaviour);
+    });
 }
 
 void Scene::Delist(Behaviour& behaviour) {

@@ -74,6 +74,13 @@ private:
     template <class Call>
     void RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Call call);
 
+    // The objects of the layout pass: every live object with a VerticalLayout or a ScrollRect,
+    // in depth-first order. Each frame arranges the stacks marked changed and keeps each scroll
+    // within its content.
+    void EnlistArranged(GameObject& object);
+    void DelistArranged(GameObject& object);
+    void ArrangeChangedStacks();
+
     void QueueStart(Behaviour& behaviour);
     // Drops the pending Starts of a tree that leaves the scene; they queue again if it comes back.
     void ForgetStarts(const GameObject& tree);
@@ -88,6 +95,7 @@ private:
 
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> live_;
+    std::vector<GameObject*> arranged_;
     // The lists of the passes running now (a pass may start another, as a pause inside an Update),
     // innermost last; the buffers stay allocated from frame to frame.
     std::deque<std::vector<Behaviour*>> passes_;

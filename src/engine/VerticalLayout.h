@@ -9,6 +9,9 @@ class VerticalLayout : public Component {
 public:
     float spacing = 12;
     float padding = 12;
+    // Set when a child comes, goes, shows or hides, and when the object wakes; the scene's frame
+    // arranges only the stacks so marked. Code that resizes a child or changes the gaps sets it.
+    bool changed = true;
 
     // Places the children and sets the object's height; returns that height.
     float Arrange();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Rect.h"
@@ -12,7 +16,7 @@ namespace {
 // A viewport at (20, 30) in a panel at (10, 100), scrolling a stack of three 100-unit rows
 // (spacing and padding 12), the middle one holding a stack of two 40-unit rows of its own.
 class LayoutTest : public testing::Test {
-protected:
+public:
     engine::Scene scene;
     engine::GameObject& panel = scene.root().CreateChild("panel");
     engine::GameObject& viewport = panel.CreateChild("viewport");
@@ -38,6 +42,56 @@ TEST_F(LayoutTest, EveryFrameStacksTheListsWithoutAnyFrontEnd) {
     EXPECT_EQ(Row(2).rect.y, 236);
     EXPECT_EQ(content.rect.h, 348);
 }
+
+// A change made after a frame has stacked the list, and what the next frame must make of it.
+struct RestackCase {
+    const char* name;
+    std::function<void(LayoutTest&)> change;
+    float contentHeight;
+    float lastRowY;
+    friend std::ostream& operator<<(std::ostream& out, const RestackCase& c) { return out << c.name; }
+};
+
+class LayoutRestackTest : public LayoutTest, public testing::WithParamInterface<RestackCase> {};
+
+TEST_P(LayoutRestackTest, TheNextFrameRestacksTheListAfterARowComesGoesShowsHidesOrGrows) {
+    scene.Tick(0);
+    GetParam().change(*this);
+    scene.Tick(0);
+    EXPECT_EQ(content.rect.h, GetParam().contentHeight);
+    EXPECT_EQ(content.children().back()->rect.y, GetParam().lastRowY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayoutRestackTest,
+    testing::Values(
+        RestackCase{"Hidden", [](LayoutTest& t) { t.Row(0).SetActive(false); }, 236, 124},
+        RestackCase{"HiddenThenShown",
+                    [](LayoutTest& t) {
+                        t.Row(0).SetActive(false);
+                        t.scene.Tick(0);
+                        t.Row(0).SetActive(true);
+                    },
+                    348, 236},
+        RestackCase{"Added", [](LayoutTest& t) { t.content.CreateChild("row").rect = {5, 0, 390, 100}; }, 460, 348},
+        RestackCase{"Destroyed", [](LayoutTest& t) { engine::Destroy(t.Row(1)); }, 236, 124},
+        RestackCase{"InnerStackGrew",
+                    [](LayoutTest& t) {
+                        engine::GameObject& inner = t.Row(1);
+                        inner.AddComponent<engine::VerticalLayout>().padding = 0;
+                        inner.CreateChild("a").rect.h = 40;
+                        inner.CreateChild("b").rect.h = 40;
+                    },
+                    340, 228},
+        RestackCase{"ListShownAfterChangesWhileHidden",
+                    [](LayoutTest& t) {
+                        t.viewport.SetActive(false);
+                        t.content.CreateChild("row").rect = {5, 0, 390, 100};
+                        t.scene.Tick(0);
+                        t.viewport.SetActive(true);
+                    },
+                    460, 348}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTest, InnerStacksAreArrangedFirstAndHiddenRowsTakeNoRoom) {
     engine::GameObject& inner = Row(1);
