@@ -268,6 +268,13 @@ TEST_F(GachaShopTest, TheOddsPanelShowsTheRowOfTheShopsLevelOneLineAPiece) {
     Tap(Entry(ShopType::武器) + "/probability_Btn");
     EXPECT_EQ(TextOf("ProbabilityPanel/name_Txt"), "武器概率");
     EXPECT_EQ(TextOf("ProbabilityPanel/introduce_Txt"), expected);
+    // So does a shop of no known kind, named by its number.
+    Tap("ProbabilityPanel/back_Btn");
+    Shop(ShopType::武器).grade = 1;
+    Shop(ShopType::武器).name = static_cast<ShopType>(7);
+    Tap(Entry(static_cast<ShopType>(7)) + "/probability_Btn");
+    EXPECT_EQ(TextOf("ProbabilityPanel/name_Txt"), "7概率");
+    EXPECT_EQ(TextOf("ProbabilityPanel/introduce_Txt"), expected);
 }
 
 // Many seeded draws at one level follow that level's odds: each class within five standard
