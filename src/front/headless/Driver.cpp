@@ -64,109 +64,151 @@ Driver::Reply Driver::Execute(std::string_view text) {
     }
 }
 
+const std::map<std::string, Driver::Handler, std::less<>>& Driver::Commands() {
+    static const std::map<std::string, Handler, std::less<>> commands = {
+        {"tap", &Driver::Tap},
+        {"type", &Driver::Type},
+        {"wait", &Driver::Wait},
+        {"frame", &Driver::Frame},
+        {"text", &Driver::ReadText},
+        {"active", &Driver::ReadActive},
+        {"color", &Driver::ReadColor},
+        {"gauge", &Driver::ReadGauge},
+        {"count", &Driver::ReadCount},
+        {"rect", &Driver::ReadRect},
+        {"messages", &Driver::ReadMessages},
+        {"profile", &Driver::ReadProfile},
+        {"pause", &Driver::Pause},
+        {"resume", &Driver::Resume},
+        {"seed", &Driver::Seed},
+        {"screenshot", &Driver::Screenshot},
+        {"quit", &Driver::Quit},
+    };
+    return commands;
+}
+
 Driver::Reply Driver::Run(CommandLine& line) {
     const std::string& command = line.command();
     if (command.empty()) throw std::invalid_argument("empty command");
-    if (command == "tap") {
-        const std::string selector = line.Word("selector");
-        line.End();
-        auto& button = ComponentOf<engine::Button>(selector, "button");
-        if (!button.gameObject().activeInHierarchy()) throw std::invalid_argument(selector + " is not active");
-        if (const auto error = engine::Guarded([&button] { button.Click(); }))
-            return Reply{Json{{"ok", false}, {"error", *error}}, true};
-        return Reply{Ok()};
-    }
-    if (command == "type") {
-        const std::string selector = line.Word("selector");
-        auto& field = ComponentOf<engine::InputField>(selector, "input field");
-        field.SetText(CommandLine::Unescape(line.Rest()));
-        return Reply{Ok()};
-    }
-    if (command == "wait") {
-        const double seconds = ParseSeconds(line.Word("seconds"));
-        line.End();
-        Advance(seconds);
-        return Reply{Ok()};
-    }
-    if (command == "frame") {
-        const double seconds = ParseSeconds(line.Word("seconds"));
-        line.End();
-        scene_.Tick(static_cast<float>(seconds));
-        return Reply{Ok()};
-    }
-    if (command == "text") {
-        const std::string selector = line.Word("selector");
-        line.End();
-        engine::GameObject& object = Object(selector);
-        if (const auto* field = object.GetComponent<engine::InputField>()) return Reply{{{"ok", true}, {"text", field->text()}}};
-        if (const auto* label = object.GetComponent<engine::Text>()) return Reply{{{"ok", true}, {"text", label->text}}};
-        throw std::invalid_argument(selector + " shows no text");
-    }
-    if (command == "active") {
-        const std::string selector = line.Word("selector");
-        line.End();
-        return Reply{{{"ok", true}, {"active", Object(selector).activeInHierarchy()}}};
-    }
-    if (command == "color") {
-        const std::string selector = line.Word("selector");
-        line.End();
-        engine::GameObject& object = Object(selector);
-        if (const auto* label = object.GetComponent<engine::Text>()) return Reply{{{"ok", true}, {"color", ColorJson(label->color)}}};
-        if (const auto* image = object.GetComponent<engine::Image>()) return Reply{{{"ok", true}, {"color", ColorJson(image->color)}}};
-        throw std::invalid_argument(selector + " has no colour");
-    }
-    if (command == "gauge") {
-        const std::string selector = line.Word("selector");
-        line.End();
-        return Reply{{{"ok", true}, {"gauge", ComponentOf<engine::Scrollbar>(selector, "gauge").size}}};
-    }
-    if (command == "count") {
-        const Selector selector(line.Word("selector"));
-        line.End();
-        return Reply{{{"ok", true}, {"count", selector.Count(scene_.root())}}};
-    }
-    if (command == "rect") {
-        const std::string selector = line.Word("selector");
-        line.End();
-        engine::GameObject& object = Object(selector);
-        engine::Layout::Arrange(scene_.root());
-        const engine::Rect box = engine::Layout::CanvasRect(object);
-        return Reply{{{"ok", true}, {"rect", Json::array({box.x, box.y, box.w, box.h})}}};
-    }
-    if (command == "messages") {
-        line.End();
-        PoolManager* pool = PoolManager::Instance();
-        if (!pool) throw std::runtime_error("no message pool in the scene");
-        return Reply{{{"ok", true}, {"messages", pool->TakeSentTexts()}}};
-    }
-    if (command == "profile") {
-        line.End();
-        return Reply{{{"ok", true}, {"profile", Json::parse(SaveFile::ToJsonText(UserConfig::Instance().GetUserInfo()))}}};
-    }
-    if (command == "pause" || command == "resume") {
-        line.End();
-        engine::Application::Pause(command == "pause");
-        return Reply{Ok()};
-    }
-    if (command == "seed") {
-        const auto seed = ParseNumber<uint64_t>(line.Word("seed"), "seed");
-        line.End();
-        engine::Random::Seed(seed);
-        return Reply{Ok()};
-    }
-    if (command == "screenshot") {
-        const std::string png = line.Rest();
-        if (png.empty()) throw std::invalid_argument("screenshot: missing file");
-        if (!screenshot_) throw std::runtime_error("screenshot: no renderer in this build");
-        screenshot_(scene_, png);
-        return Reply{Ok()};
-    }
-    if (command == "quit") {
-        line.End();
-        quitting_ = true;
-        return Reply{Ok()};
-    }
-    throw std::invalid_argument("unknown command: " + command);
+    const auto found = Commands().find(command);
+    if (found == Commands().end()) throw std::invalid_argument("unknown command: " + command);
+    return (this->*found->second)(line);
+}
+
+std::string Driver::OnlySelector(CommandLine& line) {
+    std::string selector = line.Word("selector");
+    line.End();
+    return selector;
+}
+
+Driver::Reply Driver::Tap(CommandLine& line) {
+    const std::string selector = OnlySelector(line);
+    auto& button = ComponentOf<engine::Button>(selector, "button");
+    if (!button.gameObject().activeInHierarchy()) throw std::invalid_argument(selector + " is not active");
+    if (const auto error = engine::Guarded([&button] { button.Click(); }))
+        return Reply{Json{{"ok", false}, {"error", *error}}, true};
+    return Reply{Ok()};
+}
+
+Driver::Reply Driver::Type(CommandLine& line) {
+    const std::string selector = line.Word("selector");
+    auto& field = ComponentOf<engine::InputField>(selector, "input field");
+    field.SetText(CommandLine::Unescape(line.Rest()));
+    return Reply{Ok()};
+}
+
+Driver::Reply Driver::Wait(CommandLine& line) {
+    const double seconds = ParseSeconds(line.Word("seconds"));
+    line.End();
+    Advance(seconds);
+    return Reply{Ok()};
+}
+
+Driver::Reply Driver::Frame(CommandLine& line) {
+    const double seconds = ParseSeconds(line.Word("seconds"));
+    line.End();
+    scene_.Tick(static_cast<float>(seconds));
+    return Reply{Ok()};
+}
+
+Driver::Reply Driver::ReadText(CommandLine& line) {
+    const std::string selector = OnlySelector(line);
+    engine::GameObject& object = Object(selector);
+    if (const auto* field = object.GetComponent<engine::InputField>()) return Reply{{{"ok", true}, {"text", field->text()}}};
+    if (const auto* label = object.GetComponent<engine::Text>()) return Reply{{{"ok", true}, {"text", label->text}}};
+    throw std::invalid_argument(selector + " shows no text");
+}
+
+Driver::Reply Driver::ReadActive(CommandLine& line) {
+    return Reply{{{"ok", true}, {"active", Object(OnlySelector(line)).activeInHierarchy()}}};
+}
+
+Driver::Reply Driver::ReadColor(CommandLine& line) {
+    const std::string selector = OnlySelector(line);
+    engine::GameObject& object = Object(selector);
+    if (const auto* label = object.GetComponent<engine::Text>()) return Reply{{{"ok", true}, {"color", ColorJson(label->color)}}};
+    if (const auto* image = object.GetComponent<engine::Image>()) return Reply{{{"ok", true}, {"color", ColorJson(image->color)}}};
+    throw std::invalid_argument(selector + " has no colour");
+}
+
+Driver::Reply Driver::ReadGauge(CommandLine& line) {
+    return Reply{{{"ok", true}, {"gauge", ComponentOf<engine::Scrollbar>(OnlySelector(line), "gauge").size}}};
+}
+
+Driver::Reply Driver::ReadCount(CommandLine& line) {
+    return Reply{{{"ok", true}, {"count", Selector(OnlySelector(line)).Count(scene_.root())}}};
+}
+
+Driver::Reply Driver::ReadRect(CommandLine& line) {
+    engine::GameObject& object = Object(OnlySelector(line));
+    engine::Layout::Arrange(scene_.root());
+    const engine::Rect box = engine::Layout::CanvasRect(object);
+    return Reply{{{"ok", true}, {"rect", Json::array({box.x, box.y, box.w, box.h})}}};
+}
+
+Driver::Reply Driver::ReadMessages(CommandLine& line) {
+    line.End();
+    PoolManager* pool = PoolManager::Instance();
+    if (!pool) throw std::runtime_error("no message pool in the scene");
+    return Reply{{{"ok", true}, {"messages", pool->TakeSentTexts()}}};
+}
+
+Driver::Reply Driver::ReadProfile(CommandLine& line) {
+    line.End();
+    return Reply{{{"ok", true}, {"profile", Json::parse(SaveFile::ToJsonText(UserConfig::Instance().GetUserInfo()))}}};
+}
+
+Driver::Reply Driver::Pause(CommandLine& line) {
+    line.End();
+    engine::Application::Pause(true);
+    return Reply{Ok()};
+}
+
+Driver::Reply Driver::Resume(CommandLine& line) {
+    line.End();
+    engine::Application::Pause(false);
+    return Reply{Ok()};
+}
+
+Driver::Reply Driver::Seed(CommandLine& line) {
+    const auto seed = ParseNumber<uint64_t>(line.Word("seed"), "seed");
+    line.End();
+    engine::Random::Seed(seed);
+    return Reply{Ok()};
+}
+
+Driver::Reply Driver::Screenshot(CommandLine& line) {
+    const std::string png = line.Rest();
+    if (png.empty()) throw std::invalid_argument("screenshot: missing file");
+    if (!screenshot_) throw std::runtime_error("screenshot: no renderer in this build");
+    screenshot_(scene_, png);
+    return Reply{Ok()};
+}
+
+Driver::Reply Driver::Quit(CommandLine& line) {
+    line.End();
+    quitting_ = true;
+    return Reply{Ok()};
 }
 
 engine::GameObject& Driver::Object(const std::string& selector) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,32 @@ public:
     static std::string Dump(const nlohmann::ordered_json& reply);
 
 private:
+    // One command's handler: reads its arguments from the line and replies.
+    using Handler = Reply (Driver::*)(CommandLine& line);
+    // Every command by name.
+    static const std::map<std::string, Handler, std::less<>>& Commands();
+
     Reply Run(CommandLine& line);
+    Reply Tap(CommandLine& line);
+    Reply Type(CommandLine& line);
+    Reply Wait(CommandLine& line);
+    Reply Frame(CommandLine& line);
+    Reply ReadText(CommandLine& line);
+    Reply ReadActive(CommandLine& line);
+    Reply ReadColor(CommandLine& line);
+    Reply ReadGauge(CommandLine& line);
+    Reply ReadCount(CommandLine& line);
+    Reply ReadRect(CommandLine& line);
+    Reply ReadMessages(CommandLine& line);
+    Reply ReadProfile(CommandLine& line);
+    Reply Pause(CommandLine& line);
+    Reply Resume(CommandLine& line);
+    Reply Seed(CommandLine& line);
+    Reply Screenshot(CommandLine& line);
+    Reply Quit(CommandLine& line);
+
+    // The selector that is a command's only argument.
+    static std::string OnlySelector(CommandLine& line);
     engine::GameObject& Object(const std::string& selector);
     template <class T>
     T& ComponentOf(const std::string& selector, std::string_view kind);

@@ -106,6 +106,13 @@ TEST_F(DriverTest, ReadsTextActiveColourGaugeAndCount) {
     EXPECT_FALSE(Run("gauge name_Txt")["ok"]);
 }
 
+TEST_F(DriverTest, AnUnknownOrEmptyCommandIsRefusedByName) {
+    EXPECT_EQ(Run("jump Panel/ok_Btn"), (Json{{"ok", false}, {"error", "unknown command: jump"}}));
+    EXPECT_EQ(Run(""), (Json{{"ok", false}, {"error", "empty command"}}));
+    EXPECT_EQ(Run("quit now")["ok"], false);
+    EXPECT_FALSE(driver.quitting());
+}
+
 TEST_F(DriverTest, RectRepliesTheCanvasRectangleAfterLayout) {
     engine::GameObject& panel = *scene.root().Find("Panel");
     panel.rect = {10, 100, 500, 400};
