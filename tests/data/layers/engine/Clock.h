@@ -1,0 +1,3 @@
+#pragma once
+#include "game/config/RoleConfig.h"
+#include "engine/Time.h"

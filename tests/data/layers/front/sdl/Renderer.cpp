@@ -1,0 +1,3 @@
+#include "front/sdl/Renderer.h"
+#include <SDL.h>
+#include "scene/Theme.h"

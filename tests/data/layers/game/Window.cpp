@@ -1,0 +1,3 @@
+#include "game/Window.h"
+#include <SDL.h>
+#include "engine/Scene.h"
