@@ -116,21 +116,26 @@ std::string ReadTableFile(const std::filesystem::path& folder, const std::string
     return text.str();
 }
 
-// Items stack by id in the bag, so an id may appear once.
+// Items are found by a key (the bag stacks by id, stones and pills go by name), so every item
+// has one and no two share it. Gives the first record of each key.
 template <class Item>
-void CheckUniqueIds(const std::vector<std::shared_ptr<Item>>& items, const char* table, Faults& faults) {
+std::map<std::string, size_t> CheckUniqueKeys(const std::vector<std::shared_ptr<Item>>& items, const char* table,
+                                              const char* key, std::optional<std::string> Item::*field,
+                                              Faults& faults) {
     std::map<std::string, size_t> seen;
     for (size_t i = 0; i < items.size(); ++i) {
-        if (!items[i]->id) {
-            AddFault(faults, table, i, "id", "an item without an id");
+        const std::optional<std::string>& value = (*items[i]).*field;
+        if (!value) {
+            AddFault(faults, table, i, key, std::string("an item with no ") + key);
             continue;
         }
-        const auto [first, inserted] = seen.emplace(*items[i]->id, i);
+        const auto [first, inserted] = seen.emplace(*value, i);
         if (!inserted) {
-            AddFault(faults, table, i, "id",
-                     "repeats the id " + Text(items[i]->id) + " of record " + std::to_string(first->second));
+            AddFault(faults, table, i, key,
+                     std::string("repeats the ") + key + " " + Text(value) + " of record " + std::to_string(first->second));
         }
     }
+    return seen;
 }
 
 const char* const kThresholdKeys[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
@@ -172,17 +177,8 @@ void CheckOdds(const std::vector<Row>& rows, const char* table, const Items& ite
 template <class Goods>
 void CheckGoods(const std::vector<std::shared_ptr<Goods>>& goods, const char* table,
                 std::initializer_list<std::string> required, std::optional<int32_t> sectMaxGrade, Faults& faults) {
-    std::map<std::string, size_t> names;
+    const auto names = CheckUniqueKeys(goods, table, "name", &Goods::name, faults);
     for (size_t i = 0; i < goods.size(); ++i) {
-        if (!goods[i]->name) {
-            AddFault(faults, table, i, "name", "an item without a name");
-            continue;
-        }
-        const auto [first, inserted] = names.emplace(*goods[i]->name, i);
-        if (!inserted) {
-            AddFault(faults, table, i, "name",
-                     "repeats the name " + Text(goods[i]->name) + " of record " + std::to_string(first->second));
-        }
         if (goods[i]->gold < 0) AddFault(faults, table, i, "gold", "a price below 0");
         if (sectMaxGrade && goods[i]->grade > *sectMaxGrade) {
             AddFault(faults, table, i, "grade",
@@ -409,7 +405,7 @@ void TablesCheck::CheckChallenges() {
 void TablesCheck::CheckEquipment() {
     if (!Readable({kEquipment})) return;
     const auto& weapons = tables_.EquipmentConfigs();
-    CheckUniqueIds(weapons, kEquipment, faults_);
+    CheckUniqueKeys(weapons, kEquipment, "id", &EquipmentConfig::id, faults_);
     for (size_t i = 0; i < weapons.size(); ++i) {
         const EquipmentConfig& weapon = *weapons[i];
         CheckMember<EquipmentQuality::神话>(faults_, kEquipment, i, "quality", weapon.quality, "quality");
@@ -423,7 +419,7 @@ void TablesCheck::CheckEquipment() {
 void TablesCheck::CheckSkills() {
     if (!Readable({kSkill})) return;
     const auto& skills = tables_.SkillConfigs();
-    CheckUniqueIds(skills, kSkill, faults_);
+    CheckUniqueKeys(skills, kSkill, "id", &SkillConfig::id, faults_);
     for (size_t i = 0; i < skills.size(); ++i) {
         const SkillConfig& skill = *skills[i];
         CheckMember<SkillType::九阶>(faults_, kSkill, i, "type", skill.type, "tier");
