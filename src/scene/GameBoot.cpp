@@ -10,6 +10,7 @@
 #include "scene/ScreenContext.h"
 #include "scene/ShopScreens.h"
 #include "scene/SpiritScreens.h"
+#include "scene/ServiceScreens.h"
 
 void BootGame(engine::Scene& scene) {
     JsonManager::Reset();
@@ -21,6 +22,7 @@ void BootGame(engine::Scene& scene) {
     BuildBagScreens(context);
     BuildShopScreens(context);
     BuildSpiritScreens(context);
+    BuildServiceScreens(context);
     engine::Application::SetScene(&scene);
     scene.Tick(0);
 }

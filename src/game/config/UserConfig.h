@@ -91,7 +91,8 @@ public:
     // The daily sign-in: the date, then diamonds and experience announced and gold silently,
     // each the character's level times a random amount.
     void Signin();
-    // A rewarded advert watched to its end: diamonds, and one advert fewer left today.
+    // A rewarded advert watched to its end: diamonds, and one advert fewer left today, redrawn on
+    // the other panel.
     void AD_Finish();
 
     // Items (UserConfig_Items.cpp). None checks its preconditions; the calling panel does. Each

@@ -8,6 +8,7 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/ChallengePanel.h"
 #include "game/panel/panel1/LevelPanel.h"
+#include "game/panel/panel1/OtherPanel.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -55,4 +56,6 @@ void UserConfig::Signin() {
 void UserConfig::AD_Finish() {
     Diamond_Update(engine::Random::Range(200, 500));
     userinfo->ad_amount -= 1;
+    if (UIManager* ui = UIManager::Instance())
+        dynamic_cast<OtherPanel&>(ui->GetPanel(PanelType::Other)).Update_AdAmount();
 }

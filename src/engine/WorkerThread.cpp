@@ -1,0 +1,52 @@
+#include "engine/WorkerThread.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "engine/Debug.h"
+
+namespace engine {
+
+WorkerThread::WorkerThread() : thread_(&WorkerThread::Run, this) {}
+
+WorkerThread::~WorkerThread() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void WorkerThread::Post(std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        queue_.push_back(std::move(work));
+    }
+    wake_.notify_one();
+}
+
+void WorkerThread::Run() {
+    while (true) {
+        std::function<void()> work;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            work = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        try {
+            work();
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string("worker thread: ") + error.what());
+        } catch (...) {
+            Debug::LogError("worker thread: unknown exception");
+        }
+    }
+}
+
+}  // namespace engine

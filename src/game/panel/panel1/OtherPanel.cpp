@@ -1,0 +1,78 @@
+#include "game/panel/panel1/OtherPanel.h"
+
+#include <algorithm>
+
+#include "engine/DateTime.h"
+#include "engine/Random.h"
+#include "game/config/UserConfig.h"
+#include "game/manager/ADManager.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/tool/ConstValue.h"
+
+void OtherPanel::Show() {
+    Update_Damage();
+    gameObject().SetActive(true);
+}
+
+void OtherPanel::Update_Damage() { damage_Txt->text = "伤害:" + std::to_string(UserConfig::Instance().Aggressivity()); }
+
+void OtherPanel::Update_AdAmount() { ad_amount_Txt->text = "次数:" + std::to_string(UserConfig::Instance().ADAmount()); }
+
+void OtherPanel::Awake() {
+    Update_AdAmount();
+    gift_Btn->AddListener(&OtherPanel::OnGift);
+    signin_Btn->AddListener(&OtherPanel::OnSignin);
+    ad_Btn->AddListener(&OtherPanel::OnAdvert);
+    offline_Btn->AddListener(&OtherPanel::OnOffline);
+    tool_Btn->AddListener([this] { OnTool(); });
+}
+
+void OtherPanel::OnGift() { UIManager::Instance()->ShowPanel(PanelType::Gift); }
+
+void OtherPanel::OnSignin() {
+    UserConfig& profile = UserConfig::Instance();
+    const bool signedToday = profile.SigninTime() == engine::DateTime::Now().ToShortDateString() ||
+                             profile.SigninTime() == ConstValue::GetNetDateTime().ToShortDateString();
+    if (signedToday) {
+        PoolManager::Instance()->OutMsg(SIGNIN_ALREADY_MSG);
+        return;
+    }
+    profile.Signin();
+}
+
+void OtherPanel::OnAdvert() {
+    if (UserConfig::Instance().ADAmount() <= 0) return;
+    ADManager* adverts = ADManager::Instance();
+    if (!adverts->IsInitialised()) {
+        adverts->Init_SDK();
+        return;
+    }
+    adverts->OnClickUserActionButton();
+    adverts->Init_Request();
+    adverts->Init_RewardAd();
+}
+
+void OtherPanel::OnOffline() {
+    UserConfig& profile = UserConfig::Instance();
+    UserInfo& info = profile.GetUserInfo();
+    const int64_t minutes = info.offline_minutes;
+    if (minutes == 0) {
+        PoolManager::Instance()->OutMsg(OFFLINE_NONE_MSG);
+        return;
+    }
+    if (minutes < OFFLINE_MIN_MINUTES) {
+        PoolManager::Instance()->OutMsg(OFFLINE_SHORT_MSG);
+        return;
+    }
+    const auto paid = static_cast<int32_t>(std::min(minutes, OFFLINE_MAX_MINUTES));
+    const int32_t grade = profile.Role()->grade;
+    const int32_t c = engine::Random::Range(5, 10);
+    const int32_t d = engine::Random::Range(1, 5);
+    profile.Diamond_Update(c * (paid / 20) + d);
+    profile.Gold_UpdateMsg(paid * 13 + grade * engine::Random::Range(20, 40));
+    profile.Role_AddEpMsg(paid * 13 + grade * engine::Random::Range(40, 50));
+    info.offline_minutes = 0;
+}
+
+void OtherPanel::OnTool() { tool_Panel->SetActive(true); }

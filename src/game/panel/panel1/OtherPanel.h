@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "game/panel/BasePanel.h"
+
+// The "other" screen of the small recurring rewards: the total attack and the adverts left
+// today, and the ways to gift codes, the daily sign-in, a rewarded advert and the offline
+// reward, with a small way to the device-identifier tool. The navigation bar opens it; the
+// profile redraws its advert count after each advert reward.
+class OtherPanel : public BasePanel {
+public:
+    // Offline minutes below this pay nothing; above the cap they pay as the cap.
+    static constexpr int64_t OFFLINE_MIN_MINUTES = 11;
+    static constexpr int64_t OFFLINE_MAX_MINUTES = 1440;
+    static inline const std::string SIGNIN_ALREADY_MSG = "已签到";
+    static inline const std::string OFFLINE_NONE_MSG = "离线可以获取对应奖励";
+    static inline const std::string OFFLINE_SHORT_MSG = "离线可以获取相对应奖励";
+
+    PanelType panelType() const override { return PanelType::Other; }
+    // Redraws the attack, then shows the panel.
+    void Show() override;
+    void Hide() override { gameObject().SetActive(false); }
+
+    // "伤害:N" with the profile's total attack.
+    void Update_Damage();
+    // "次数:N" with the adverts left today.
+    void Update_AdAmount();
+
+    // The first showing: the advert count and the button handlers.
+    void Awake() override;
+
+    // Set by the scene.
+    engine::Text* damage_Txt = nullptr;
+    engine::Text* ad_amount_Txt = nullptr;
+    engine::Button* gift_Btn = nullptr;
+    engine::Button* signin_Btn = nullptr;
+    engine::Button* ad_Btn = nullptr;
+    engine::Button* offline_Btn = nullptr;
+    engine::Button* tool_Btn = nullptr;
+    engine::GameObject* tool_Panel = nullptr;  // the device-identifier tool, outside the panel list
+
+private:
+    static void OnGift();
+    // Asks the network only when the device's date differs from the stored sign-in date.
+    static void OnSignin();
+    static void OnAdvert();
+    static void OnOffline();
+    void OnTool();
+};

@@ -1,0 +1,114 @@
+#include "game/panel/panel2/GiftPanel.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/Debug.h"
+#include "engine/Http.h"
+#include "engine/Settings.h"
+#include "engine/Sha1.h"
+#include "game/config/UserConfig.h"
+#include "game/manager/CorManager.h"
+#include "game/manager/PoolManager.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel2/GiftResponseReader.h"
+
+namespace {
+
+int32_t UtcSeconds() {
+    using namespace std::chrono;
+    return static_cast<int32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void ReplaceAll(std::string& text, const std::string& secret, std::string_view with) {
+    if (secret.empty()) return;
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + with.size()))
+        text.replace(at, secret.size(), with);
+}
+
+}  // namespace
+
+void GiftPanel::Show() {
+    input->SetText("");
+    gameObject().SetActive(true);
+}
+
+void GiftPanel::Awake() {
+    apiUrl = engine::Settings::GetString("gift_service_url");
+    clientId = engine::Settings::GetString("client_id");
+    nonceStr = engine::Settings::GetString("gift_nonce");
+    submit_Btn->AddListener([this] { OnSubmit(); });
+    back_Btn->AddListener([] { UIManager::Instance()->ShowPanel(PanelType::Other); });
+}
+
+std::string GiftPanel::GetSign(int32_t timestamp, std::string_view nonceStr, std::string_view clientId) {
+    return engine::Sha1::HexDigest(std::to_string(timestamp) + std::string(nonceStr) + std::string(clientId));
+}
+
+std::string GiftPanel::RequestBody(const std::string& clientId, const std::string& giftCode,
+                                   const std::string& characterId, const std::string& nonceStr, int32_t timestamp,
+                                   const std::string& sign) {
+    const nlohmann::ordered_json body = {
+        {"client_id", clientId}, {"gift_code", giftCode}, {"character_id", characterId},
+        {"nonce_str", nonceStr}, {"timestamp", timestamp}, {"sign", sign},
+    };
+    return body.dump();
+}
+
+void GiftPanel::OnSubmit() {
+    if (input->text().empty()) {
+        PoolManager::Instance()->OutMsg(EMPTY_INPUT_MSG);
+        return;
+    }
+    giftCode = input->text();
+    characterId = UserConfig::Instance().ID().value_or("");
+    // The timer object is always active: a redemption under way is credited even if the player
+    // leaves this panel before the service answers.
+    CorManager::Instance()->StartRoutine(Redeem(Redemption{apiUrl, clientId, nonceStr, giftCode, characterId}));
+}
+
+engine::Routine GiftPanel::Redeem(Redemption redemption) {
+    const int32_t timestamp = UtcSeconds();
+    const std::string sign = GetSign(timestamp, redemption.nonceStr, redemption.clientId);
+    std::string body = RequestBody(redemption.clientId, redemption.giftCode, redemption.characterId,
+                                   redemption.nonceStr, timestamp, sign);
+    const engine::HttpResponse response = co_await engine::Http::Post(
+        redemption.apiUrl, std::move(body), "Content-Type: " + contentType, TRANSFER_TIMEOUT);
+    if (response.received() && response.status < 400) {
+        engine::Debug::Log("API request succeeded " + Masked(response.body, redemption));
+        if (const auto gift = GiftResponseReader::ReadSuccess(response.body)) {
+            Credit(*gift);
+            co_return;
+        }
+    }
+    engine::Debug::Log("API request failed: " + response.error + " " + Masked(response.body, redemption));
+    ShowRefusal(response.body, redemption);
+}
+
+void GiftPanel::Credit(const GiftReturnSuccessConfig& gift) {
+    UserConfig& profile = UserConfig::Instance();
+    for (const GiftConfig& reward : gift.content_obj) {
+        if (reward.name == GOLD_NAME) {
+            profile.Gold_UpdateMsg(reward.number);
+        } else if (reward.name == DIAMOND_NAME) {
+            profile.Diamond_Update(reward.number);
+        } else {
+            throw std::runtime_error(UNKNOWN_REWARD_ERROR);
+        }
+    }
+}
+
+void GiftPanel::ShowRefusal(const std::string& body, const Redemption& redemption) {
+    const auto refusal = GiftResponseReader::ReadError(body);
+    if (!refusal || !refusal->message) return;
+    engine::Debug::Log(Masked(*refusal->message, redemption));
+    PoolManager::Instance()->OutMsg(*refusal->message);
+}
+
+std::string GiftPanel::Masked(std::string text, const Redemption& redemption) {
+    ReplaceAll(text, redemption.clientId, "***");
+    ReplaceAll(text, redemption.nonceStr, "***");
+    return text;
+}

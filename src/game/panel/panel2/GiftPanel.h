@@ -1,0 +1,76 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "engine/Routine.h"
+#include "game/panel/BasePanel.h"
+#include "game/panel/panel2/GiftReturnSuccessConfig.h"
+
+// The gift-code screen: the player types a code, the panel sends it with the profile's id in one
+// signed POST to the gift service and credits the gold and diamonds it returns, or shows the
+// service's refusal. The other panel opens it; the service's address, the client id and the
+// nonce are settings, and the client id and the nonce never reach the log.
+class GiftPanel : public BasePanel {
+public:
+    static inline const std::string contentType = "application/json";
+    static inline const std::string EMPTY_INPUT_MSG = "输入为空";
+    static inline const std::string GOLD_NAME = "金币";
+    static inline const std::string DIAMOND_NAME = "钻石";
+    // What an unknown reward name stops the crediting with.
+    static inline const std::string UNKNOWN_REWARD_ERROR = "错误";
+    // A service that stays silent this long ends the request.
+    static constexpr std::chrono::seconds TRANSFER_TIMEOUT{15};
+
+    PanelType panelType() const override { return PanelType::Gift; }
+    // Clears the input, then shows the panel.
+    void Show() override;
+    void Hide() override { gameObject().SetActive(false); }
+
+    // The first showing: reads the settings and wires the buttons.
+    void Awake() override;
+
+    // The request's signature: SHA-1 of timestamp, nonce and client id written one after the other,
+    // as 40 lower-case hexadecimal digits.
+    static std::string GetSign(int32_t timestamp, std::string_view nonceStr, std::string_view clientId);
+    // The compact JSON body, members in the service's order; every text is escaped as JSON.
+    static std::string RequestBody(const std::string& clientId, const std::string& giftCode,
+                                   const std::string& characterId, const std::string& nonceStr, int32_t timestamp,
+                                   const std::string& sign);
+
+    // Set by the scene.
+    engine::InputField* input = nullptr;
+    engine::Button* submit_Btn = nullptr;
+    engine::Button* back_Btn = nullptr;
+
+    // From the settings.
+    std::string apiUrl;
+    std::string clientId;
+    std::string nonceStr;
+    // The redemption being started.
+    std::string giftCode;
+    std::string characterId;
+
+private:
+    // What one redemption needs; the routine owns its copy, so it runs on when the panel hides.
+    struct Redemption {
+        std::string apiUrl;
+        std::string clientId;
+        std::string nonceStr;
+        std::string giftCode;
+        std::string characterId;
+    };
+
+    void OnSubmit();
+    static engine::Routine Redeem(Redemption redemption);
+    // Credits the rewards in order; an unknown name stops with UNKNOWN_REWARD_ERROR.
+    static void Credit(const GiftReturnSuccessConfig& gift);
+    // The service's refusal, shown when its body reads as one.
+    static void ShowRefusal(const std::string& body, const Redemption& redemption);
+    // The text with the client id and the nonce blanked out, for the log.
+    static std::string Masked(std::string text, const Redemption& redemption);
+};
