@@ -255,7 +255,12 @@ void ADManager::Show_RewardAd() {
 }
 
 void ADManager::ShowText(const std::string& msg) {
-    if (debug_Txt) debug_Txt->text = msg;
+    debugLines.push_back(msg);
+    if (debugLines.size() > DEBUG_LINES_KEPT) debugLines.pop_front();
+    if (!debug_Txt) return;
+    std::string text;
+    for (const std::string& line : debugLines) text += (text.empty() ? "" : "\n") + line;
+    debug_Txt->text = text;
 }
 
 void ADManager::WriteLine(const std::string& line) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,8 @@ public:
 
     static inline const std::string AD_NAME = "one";
     static constexpr int32_t REWARD_AMOUNT = 9;
+    // The debug label shows the latest lines, newest last.
+    static constexpr size_t DEBUG_LINES_KEPT = 6;
 
     // The SDK's registration, read from the settings when the object first becomes active.
     int64_t MEDIA_ID = 0;
@@ -43,6 +47,7 @@ public:
     void Show_RewardAd();
     // Reports three user actions to the SDK.
     void OnClickUserActionButton();
+    // Adds a line to the debug label.
     void ShowText(const std::string& msg);
     bool IsInitialised() const { return sdk && sdk->IsInitialised(); }
 
@@ -73,6 +78,7 @@ private:
     static inline ADManager* instance = nullptr;
     static inline std::thread::id mainThreadId;
     std::shared_ptr<engine::RewardVideoAd> _rewardAd;
+    std::deque<std::string> debugLines;
     // What the SDK's callbacks hold on to; cleared when the manager goes.
     std::shared_ptr<ADManager*> handle = std::make_shared<ADManager*>(this);
 };

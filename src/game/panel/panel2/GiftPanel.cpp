@@ -10,7 +10,6 @@
 #include "engine/Settings.h"
 #include "engine/Sha1.h"
 #include "game/config/UserConfig.h"
-#include "game/manager/CorManager.h"
 #include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel2/GiftResponseReader.h"
@@ -64,9 +63,9 @@ void GiftPanel::OnSubmit() {
     }
     giftCode = input->text();
     characterId = UserConfig::Instance().ID().value_or("");
-    // The timer object is always active: a redemption under way is credited even if the player
-    // leaves this panel before the service answers.
-    CorManager::Instance()->StartRoutine(Redeem(Redemption{apiUrl, clientId, nonceStr, giftCode, characterId}));
+    // The panel manager outlives every panel: a redemption under way is credited even if the
+    // player leaves this panel before the service answers.
+    UIManager::Instance()->StartRoutine(Redeem(Redemption{apiUrl, clientId, nonceStr, giftCode, characterId}));
 }
 
 engine::Routine GiftPanel::Redeem(Redemption redemption) {

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <ctime>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/InputField.h"
+#include "engine/Text.h"
+#include "game/panel/panel2/GiftPanel.h"
+#include "support/LocalHttpServer.h"
+#include "unit/scene/ServicesGame.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kPath = "/api/v1.0/cdk/game/submit-simple";
+constexpr const char* kGoldAndDiamonds =
+    R"({"activity_id":"a1","content":"gift","content_obj":[{"name":"金币","number":100},{"name":"钻石","number":50}],)"
+    R"("nonce_str":"n0nc3","sign":"x","timestamp":1766400000,"success":true,"error":0,"c_sign":"c1ient0id0for0test",)"
+    R"("custom":{"custom":["kept by the service"]}})";
+
+// The gift panel against a local gift service on plain HTTP.
+class GiftPanelTest : public ServicesGame {
+protected:
+    void SetUp() override {
+        ServicesGame::SetUp();
+        engine::Settings::Set("gift_service_url", server.Url(kPath));
+        Tap("DownPanel/other_Btn");
+        Tap("OtherPanel/gift_Btn");
+        Messages();
+    }
+
+    // The service answers every redemption with this status and body.
+    void Answer(int status, std::string body) {
+        server.Post(kPath, [status, body](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            response.set_content(body, "application/json");
+        });
+    }
+
+    engine::InputField& Input() { return *Object("GiftPanel/input").GetComponent<engine::InputField>(); }
+
+    // Types the code, taps redeem and runs frames until the service's answer has been handled
+    // (its first log line and the rest of its handling come in one frame).
+    void Redeem(const std::string& code) {
+        const size_t seen = logged.size();
+        Input().SetText(code);
+        Tap("GiftPanel/submit_Btn");
+        FramesUntil([&] { return HandledSince(seen); });
+    }
+    bool HandledSince(size_t seen) const {
+        return std::any_of(logged.begin() + static_cast<std::ptrdiff_t>(seen), logged.end(), [](const std::string& line) {
+            return line.rfind("API request", 0) == 0;
+        });
+    }
+
+    nlohmann::ordered_json LastBody() { return nlohmann::ordered_json::parse(server.Requests().back().body); }
+
+    LocalHttpServer server;
+};
+
+TEST_F(GiftPanelTest, ASignedCompactRequestCreditsGoldThenDiamonds) {
+    Answer(200, kGoldAndDiamonds);
+    Redeem("SPRING2026");
+    EXPECT_THAT(Messages(), ElementsAre("金币+100", "钻石+50"));
+    EXPECT_EQ(Profile().Gold(), 100);
+    EXPECT_EQ(Profile().Diamond(), 50);
+    EXPECT_EQ(TextOf("UpPanel/gold_Txt"), "金币:100");
+
+    const LocalHttpServer::Received request = server.Requests().back();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, kPath);
+    EXPECT_EQ(request.headers.find("Content-Type")->second, "application/json");
+    const nlohmann::ordered_json body = LastBody();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : body.items()) keys.push_back(key);
+    EXPECT_THAT(keys, ElementsAre("client_id", "gift_code", "character_id", "nonce_str", "timestamp", "sign"));
+    EXPECT_EQ(request.body, body.dump()) << "compact, in that order";
+    EXPECT_EQ(body["client_id"], kClientId);
+    EXPECT_EQ(body["gift_code"], "SPRING2026");
+    EXPECT_EQ(body["character_id"], Profile().ID().value());
+    EXPECT_EQ(body["nonce_str"], kNonce);
+    ASSERT_TRUE(body["timestamp"].is_number_integer());
+    const auto timestamp = body["timestamp"].get<int32_t>();
+    EXPECT_NEAR(timestamp, std::time(nullptr), 60);
+    EXPECT_EQ(body["sign"], GiftPanel::GetSign(timestamp, kNonce, kClientId));
+}
+
+// Known answers, computed apart from the game: SHA-1 of "1766400000" + "a7B3c" + the client id.
+TEST_F(GiftPanelTest, TheSignatureIsTheHexSha1OfTimestampNonceAndClientId) {
+    EXPECT_EQ(GiftPanel::GetSign(1766400000, "a7B3c", "k3v9q2m7x5t1w8r4z6"), "865776955f41f9a5c3ec770d2e64acc5d2952443");
+    EXPECT_EQ(GiftPanel::GetSign(-5, "n0nce", "client"), "34caf2abdcebbe34970b64de1e49d96a4654aa51");
+}
+
+TEST_F(GiftPanelTest, ACodeIsSentAsTypedAndCannotChangeTheBodysShape) {
+    Answer(200, R"({"content_obj":[]})");
+    for (const std::string code : {R"(a"b\c)", R"(","sign":"forged)", "   ", "灵石\n礼包"}) {
+        SCOPED_TRACE(code);
+        Redeem(code);
+        const nlohmann::ordered_json body = LastBody();
+        EXPECT_EQ(body.size(), 6u);
+        EXPECT_EQ(body["gift_code"], code);
+        EXPECT_EQ(body["sign"].get<std::string>().size(), 40u);
+    }
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(Profile().Gold(), 0);
+}
+
+TEST_F(GiftPanelTest, AnEmptyCodeAsksNothing) {
+    Answer(200, kGoldAndDiamonds);
+    Tap("GiftPanel/submit_Btn");
+    Play(0.5f);
+    EXPECT_THAT(Messages(), ElementsAre(GiftPanel::EMPTY_INPUT_MSG));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(GiftPanelTest, ARefusalShowsTheServicesMessageAndCreditsNothing) {
+    Answer(400, R"({"error":40012,"message":"礼包码已被使用","info":{"dev_message":"used","hint":null}})");
+    Redeem("USED");
+    EXPECT_THAT(Messages(), ElementsAre("礼包码已被使用"));
+    EXPECT_EQ(Profile().Gold(), 0);
+    EXPECT_EQ(Profile().Diamond(), 0);
+}
+
+TEST_F(GiftPanelTest, AnUnreadableAnswerShowsAndCreditsNothing) {
+    const struct {
+        int status;
+        const char* body;
+    } answers[] = {
+        {200, "not json"}, {200, "[1,2]"}, {200, R"({"content_obj":[{"name":"金币","number":"100"}]})"},
+        {500, ""},         {502, "<html>bad gateway</html>"}, {404, R"({"message":42})"},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.body);
+        Answer(answer.status, answer.body);
+        const size_t seen = logged.size();
+        Redeem("CODE");
+        EXPECT_THAT(std::vector<std::string>(logged.begin() + static_cast<std::ptrdiff_t>(seen), logged.end()),
+                    testing::Contains(HasSubstr("API request failed: ")));
+    }
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(Profile().Gold(), 0);
+    EXPECT_EQ(Profile().Diamond(), 0);
+}
+
+TEST_F(GiftPanelTest, AnUnknownRewardStopsAfterTheRewardsBeforeIt) {
+    Answer(200, R"({"content_obj":[{"name":"金币","number":100},{"name":"灵石","number":5},{"name":"钻石","number":50}]})");
+    Redeem("MIXED");
+    EXPECT_THAT(Messages(), ElementsAre("金币+100"));
+    EXPECT_EQ(Profile().Gold(), 100);
+    EXPECT_EQ(Profile().Diamond(), 0);
+    EXPECT_THAT(logged, testing::Contains("routine failed: " + GiftPanel::UNKNOWN_REWARD_ERROR));
+}
+
+TEST_F(GiftPanelTest, AServiceWhoseCertificateIsNotTrustedGetsNoCode) {
+    LocalHttpServer untrusted(LocalHttpServer::Scheme::HttpsSelfSigned);
+    untrusted.Post(kPath, [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(kGoldAndDiamonds, "application/json");
+    });
+    Object("GiftPanel").GetComponent<GiftPanel>()->apiUrl = untrusted.Url(kPath);
+    Redeem("CODE");
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("API request failed: ")));
+    EXPECT_THAT(untrusted.Requests(), IsEmpty());
+    EXPECT_EQ(Profile().Gold(), 0);
+}
+
+TEST_F(GiftPanelTest, ARedemptionUnderWayIsCreditedAfterThePlayerLeavesThePanel) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    server.Post(kPath, [released](const httplib::Request&, httplib::Response& response) {
+        released.wait();
+        response.set_content(kGoldAndDiamonds, "application/json");
+    });
+    Input().SetText("LATE");
+    Tap("GiftPanel/submit_Btn");
+    FramesUntil([&] { return server.Requests().size() == 1; });
+    Tap("GiftPanel/back_Btn");
+    EXPECT_TRUE(Active("OtherPanel"));
+    EXPECT_FALSE(Active("GiftPanel"));
+    release.set_value();
+    FramesUntil([&] { return Profile().Diamond() == 50; });
+    EXPECT_EQ(Profile().Gold(), 100);
+}
+
+TEST_F(GiftPanelTest, ShowingThePanelClearsTheCode) {
+    Input().SetText("HALF");
+    Tap("GiftPanel/back_Btn");
+    Tap("OtherPanel/gift_Btn");
+    EXPECT_EQ(Input().text(), "");
+}
+
+}  // namespace
