@@ -1,11 +1,8 @@
 #include "scene/ServiceScreens.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
-#include "engine/Image.h"
-#include "engine/InputField.h"
 #include "engine/Settings.h"
 #include "engine/advert/StandInRewardVideoSdk.h"
 #include "engine/advert/StandInVideoScreen.h"
@@ -13,144 +10,131 @@
 #include "game/panel/panel1/OtherPanel.h"
 #include "game/panel/panel2/GiftPanel.h"
 #include "game/tool/GetOAID.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
-// Every object carrying a behaviour is built off the scene, its fields wired, and only then put
-// under its parent: it wakes there with everything in place.
 namespace {
 
-constexpr float kInnerWidth = Theme::kCanvasWidth - 2 * Theme::kMargin;
-constexpr float kGap = 24;
 constexpr int64_t kDefaultVideoSeconds = 15;
+constexpr float kRewardButtonHeight = 1.5f * Theme::kLargeButtonHeight;
+constexpr float kToolCardHeight = 940;
+constexpr float kIdentifierHeight = 3 * Theme::kSheetRowHeight;
+constexpr float kVideoCardHeight = 900;
 
-std::unique_ptr<engine::GameObject> NewObject(std::string name, engine::Rect rect, engine::Color color) {
-    auto object = std::make_unique<engine::GameObject>(std::move(name));
-    object->rect = rect;
-    object->AddComponent<engine::Image>().color = color;
-    return object;
+constexpr TextStyle kTitle{Theme::kTextLarge, Theme::kGold};
+constexpr TextStyle kHint{Theme::kTextSmall, Theme::kParchmentDim};
+constexpr TextStyle kLines{Theme::kTextSmall, Theme::kParchmentDim, engine::TextAlign::UpperLeft};
+
+constexpr LabelField<OtherPanel> kCounters[] = {
+    {"damage_Txt", "", &OtherPanel::damage_Txt, {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft}},
+    {"ad_amount_Txt", "", &OtherPanel::ad_amount_Txt, {Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleRight}},
+};
+constexpr ButtonField<OtherPanel> kRewardsFirstRow[] = {
+    {"gift_Btn", "礼包兑换", &OtherPanel::gift_Btn},
+    {"signin_Btn", "每日签到", &OtherPanel::signin_Btn},
+};
+constexpr ButtonField<OtherPanel> kRewardsSecondRow[] = {
+    {"ad_Btn", "观看广告", &OtherPanel::ad_Btn},
+    {"offline_Btn", "离线奖励", &OtherPanel::offline_Btn},
+};
+constexpr ButtonField<GiftPanel> kGiftActions[] = {
+    {"submit_Btn", "兑换", &GiftPanel::submit_Btn},
+    {"back_Btn", "返回", &GiftPanel::back_Btn},
+};
+constexpr ButtonField<GetOAID> kIdentifierRows[][2] = {
+    {{"getOaidBtn", "OAID", &GetOAID::getOaidBtn}, {"getOAIDAAIDBtn", "OAID/AAID", &GetOAID::getOAIDAAIDBtn}},
+    {{"getIMEIBtn", "IMEI", &GetOAID::getIMEIBtn}, {"getClientIdBtn", "客户端ID", &GetOAID::getClientIdBtn}},
+    {{"getGUIDBtn", "GUID", &GetOAID::getGUIDBtn}, {"back_Btn", "返回", &GetOAID::back_Btn}},
+};
+
+std::string OfflineHint() {
+    return "离线满" + std::to_string(OtherPanel::OFFLINE_MIN_MINUTES) + "分钟可领取离线奖励，最多计" +
+           std::to_string(OtherPanel::OFFLINE_MAX_MINUTES) + "分钟";
 }
 
-engine::StandInVideoScreen& AddAdvertOverlay(engine::GameObject& canvas) {
-    auto object = NewObject("StandInVideoScreen", {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight}, Theme::kVeil);
-    auto& screen = object->AddComponent<engine::StandInVideoScreen>();
-    Widgets::Label(*object, "title", {0, 600, Theme::kCanvasWidth, 160}, "广告", Theme::kTitle, Theme::kGold);
-    screen.countdown_Txt = &Widgets::Label(*object, "countdown_Txt", {Theme::kMargin, 820, kInnerWidth, 120}, "",
-                                           Theme::kTextLarge, Theme::kParchment);
-    const float width = 360;
-    screen.close_Btn = &Widgets::Button(*object, "close_Btn",
-                                        {Theme::kCanvasWidth - width - Theme::kMargin, Theme::kMargin, width,
-                                         Theme::kButtonHeight},
-                                        "关闭", Theme::kJadeDeep);
-    object->SetActive(false);
-    canvas.AddChild(std::move(object));
-    return screen;
-}
-
-void AddAdvertManager(engine::GameObject& canvas, engine::StandInVideoScreen& screen, engine::Text& debugLine) {
-    auto object = std::make_unique<engine::GameObject>("ADManager");
-    auto& manager = object->AddComponent<ADManager>();
-    manager.debug_Txt = &debugLine;
-    const auto seconds = engine::Settings::GetInt("advert_video_seconds", kDefaultVideoSeconds);
-    manager.sdk = std::make_shared<engine::StandInRewardVideoSdk>(&screen, static_cast<float>(seconds));
-    canvas.AddChild(std::move(object));
-}
-
-engine::GameObject& AddToolPanel(engine::GameObject& canvas) {
-    auto object = NewObject("GetOAID", {0, Theme::kPanelAreaTop, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
-                            Theme::kInkRaised);
-    auto& tool = object->AddComponent<GetOAID>();
-    const float x = Theme::kMargin;
-    Widgets::Label(*object, "title", {x, Theme::kMargin, kInnerWidth, 80}, "设备工具", Theme::kTextLarge, Theme::kGold);
-    tool.oaidText = &Widgets::Label(*object, "oaidText", {x, 120, kInnerWidth, 200}, "", Theme::kTextSmall,
-                                    Theme::kParchment, engine::TextAlign::UpperLeft);
-    tool.megText = &Widgets::Label(*object, "megText", {x, 330, kInnerWidth, 160}, "", Theme::kTextSmall,
-                                   Theme::kParchmentDim, engine::TextAlign::UpperLeft);
-    struct Entry {
-        const char* name;
-        const char* caption;
-        engine::Button* GetOAID::*field;
-    };
-    const std::array<Entry, 5> entries = {{
-        {"getOaidBtn", "OAID", &GetOAID::getOaidBtn},
-        {"getOAIDAAIDBtn", "OAID/AAID", &GetOAID::getOAIDAAIDBtn},
-        {"getIMEIBtn", "IMEI", &GetOAID::getIMEIBtn},
-        {"getClientIdBtn", "客户端ID", &GetOAID::getClientIdBtn},
-        {"getGUIDBtn", "GUID", &GetOAID::getGUIDBtn},
-    }};
-    const float half = (kInnerWidth - kGap) / 2;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const float cellX = x + static_cast<float>(i % 2) * (half + kGap);
-        const float cellY = 510 + static_cast<float>(i / 2) * (Theme::kButtonHeight + kGap);
-        tool.*entries[i].field =
-            &Widgets::Button(*object, entries[i].name, {cellX, cellY, half, Theme::kButtonHeight}, entries[i].caption);
-    }
-    tool.back_Btn = &Widgets::Button(*object, "back_Btn",
-                                     {x + half + kGap, 510 + 2 * (Theme::kButtonHeight + kGap), half,
-                                      Theme::kButtonHeight},
-                                     "返回", Theme::kJadeDeep);
-    object->SetActive(false);
-    return canvas.AddChild(std::move(object));
-}
-
+// The other panel; returns its debug line for the advert manager.
 engine::Text& AddOtherPanel(const ScreenContext& context, engine::GameObject& toolPanel) {
-    auto object = NewObject("OtherPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+    auto object = Widgets::Detached("OtherPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
+                                    Theme::kInkRaised);
     auto& panel = object->AddComponent<OtherPanel>();
-    const float x = Theme::kMargin;
-    const float half = (kInnerWidth - kGap) / 2;
-    panel.damage_Txt = &Widgets::Label(*object, "damage_Txt", {x, Theme::kMargin, half, 96}, "", Theme::kTextLarge,
-                                       Theme::kGold, engine::TextAlign::MiddleLeft);
-    panel.ad_amount_Txt = &Widgets::Label(*object, "ad_amount_Txt", {x + half + kGap, Theme::kMargin, half, 96}, "",
-                                          Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleRight);
-    struct Entry {
-        const char* name;
-        const char* caption;
-        engine::Button* OtherPanel::*field;
-    };
-    const std::array<Entry, 4> entries = {{
-        {"gift_Btn", "礼包码", &OtherPanel::gift_Btn},
-        {"signin_Btn", "每日签到", &OtherPanel::signin_Btn},
-        {"ad_Btn", "观看广告", &OtherPanel::ad_Btn},
-        {"offline_Btn", "离线奖励", &OtherPanel::offline_Btn},
-    }};
-    const float tall = 200;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const float cellX = x + static_cast<float>(i % 2) * (half + kGap);
-        const float cellY = 160 + static_cast<float>(i / 2) * (tall + kGap);
-        panel.*entries[i].field =
-            &Widgets::Button(*object, entries[i].name, {cellX, cellY, half, tall}, entries[i].caption);
-    }
-    panel.tool_Btn = &Widgets::Button(*object, "tool_Btn",
-                                      {x + kInnerWidth - 300, Theme::kPanelAreaHeight - Theme::kButtonHeight - x, 300,
-                                       Theme::kButtonHeight},
-                                      "设备工具", Theme::kJadeDeep);
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    engine::GameObject& counters = Widgets::Card(*object, "counters", area.Top(Theme::kEntryHeight));
+    const auto cells = LayoutCursor::Split(LayoutCursor::Inset({0, 0, counters.rect.w, counters.rect.h},
+                                                               Theme::kMargin, 0), std::size(kCounters));
+    for (size_t i = 0; i < std::size(kCounters); ++i)
+        kCounters[i].Wire(panel, Widgets::Label(counters, kCounters[i].name, cells[i], "", kCounters[i].style));
+    TabBar::Build(*object, area.Top(kRewardButtonHeight), panel, std::span(kRewardsFirstRow));
+    TabBar::Build(*object, area.Top(kRewardButtonHeight), panel, std::span(kRewardsSecondRow));
+    Widgets::Label(*object, "offline_hint", area.Top(Theme::kSheetRowHeight), OfflineHint(), kHint);
+
+    LayoutCursor footer(area.Bottom(Theme::kButtonHeight));
+    panel.tool_Btn = &Widgets::Button(*object, "tool_Btn", footer.Right(Theme::kSideButtonWidth), "设备工具",
+                                      Theme::kJadeDeep);
     panel.tool_Panel = &toolPanel;
-    engine::Text& debugLine = Widgets::Label(*object, "debug_Txt", {x, 640, kInnerWidth, 240}, "", Theme::kTextSmall,
-                                             Theme::kParchmentDim, engine::TextAlign::UpperLeft);
+    engine::Text& debugLine = Widgets::Label(*object, "debug_Txt", area.Rest(), "", kLines);
     debugLine.gameObject().SetActive(engine::Settings::GetInt("advert_debug_label", 0) != 0);
     context.AddPanel(std::move(object));
     return debugLine;
 }
 
 void AddGiftPanel(const ScreenContext& context) {
-    auto object = NewObject("GiftPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+    auto object = Widgets::Detached("GiftPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
+                                    Theme::kInkRaised);
     auto& panel = object->AddComponent<GiftPanel>();
-    const float x = Theme::kMargin;
-    Widgets::Label(*object, "title", {x, Theme::kMargin, kInnerWidth, 96}, "礼包兑换", Theme::kTextLarge, Theme::kGold);
-    engine::GameObject& field = Widgets::Box(*object, "input", {x, 160, kInnerWidth, Theme::kButtonHeight}, Theme::kInkDeep);
-    field.GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
-    auto& style = field.AddComponent<engine::Text>();
-    style.fontSize = Theme::kText;
-    style.color = Theme::kParchment;
-    style.alignment = engine::TextAlign::MiddleLeft;
-    panel.input = &field.AddComponent<engine::InputField>();
-    panel.input->placeholder = "请输入礼包码";
-    const float half = (kInnerWidth - kGap) / 2;
-    const float row = 160 + Theme::kButtonHeight + kGap;
-    panel.submit_Btn = &Widgets::Button(*object, "submit_Btn", {x, row, half, Theme::kButtonHeight}, "兑换");
-    panel.back_Btn = &Widgets::Button(*object, "back_Btn", {x + half + kGap, row, half, Theme::kButtonHeight}, "返回",
-                                      Theme::kJadeDeep);
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "礼包兑换", kTitle);
+    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "输入礼包码，兑换金币与钻石", kHint);
+    panel.input = &Widgets::TextInput(*object, "input", area.Top(Theme::kInputHeight), "请输入礼包码");
+    TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, std::span(kGiftActions));
     context.AddPanel(std::move(object));
+}
+
+// The device-identifier tool: a card over the whole screen, hidden until the other panel opens it.
+engine::GameObject& AddToolPanel(engine::GameObject& canvas) {
+    auto object = Widgets::Detached("GetOAID", {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight}, Theme::kVeil);
+    auto& tool = object->AddComponent<GetOAID>();
+    engine::GameObject& card = Widgets::Card(
+        *object, "card", LayoutCursor::Centre(object->rect, Theme::kDialogWidth, kToolCardHeight), Theme::kInkRaised);
+    LayoutCursor area = LayoutCursor::Inside(card);
+    Widgets::Label(card, "title_Txt", area.Top(Theme::kTitleBandHeight), "设备工具", kTitle);
+    for (auto row = std::rbegin(kIdentifierRows); row != std::rend(kIdentifierRows); ++row)
+        TabBar::Build(card, area.Bottom(Theme::kButtonHeight), tool, std::span(*row));
+    tool.oaidText = &Widgets::Label(card, "oaidText", area.Top(kIdentifierHeight), "", kLines);
+    tool.megText = &Widgets::Label(card, "megText", area.Rest(), "", kLines);
+    object->SetActive(false);
+    return canvas.AddChild(std::move(object));
+}
+
+engine::StandInVideoScreen& AddVideoOverlay(engine::GameObject& canvas) {
+    auto object = Widgets::Detached("StandInVideoScreen", {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight},
+                                    Theme::kVeil);
+    auto& screen = object->AddComponent<engine::StandInVideoScreen>();
+    engine::GameObject& card = Widgets::Card(
+        *object, "card", LayoutCursor::Centre(object->rect, Theme::kInnerWidth, kVideoCardHeight), Theme::kInkRaised);
+    LayoutCursor area = LayoutCursor::Inside(card);
+    LayoutCursor header(area.Top(Theme::kButtonHeight));
+    screen.close_Btn = &Widgets::Button(card, "close_Btn", header.Right(Theme::kSideButtonWidth), "关闭",
+                                        Theme::kJadeDeep);
+    Widgets::Label(card, "title_Txt", header.Rest(), "激励视频", {Theme::kTextLarge, Theme::kGold,
+                                                                 engine::TextAlign::MiddleLeft});
+    screen.countdown_Txt = &Widgets::Label(card, "countdown_Txt", area.Bottom(Theme::kTitleBandHeight), "");
+    engine::GameObject& video = Widgets::Card(card, "video", area.Rest());
+    Widgets::Label(video, "video_Txt", {0, 0, video.rect.w, video.rect.h}, "视频播放中", kHint);
+    object->SetActive(false);
+    canvas.AddChild(std::move(object));
+    return screen;
+}
+
+void AddAdvertManager(engine::GameObject& canvas, engine::StandInVideoScreen& screen, engine::Text& debugLine) {
+    auto object = Widgets::Detached("ADManager", {});
+    auto& manager = object->AddComponent<ADManager>();
+    manager.debug_Txt = &debugLine;
+    const auto seconds = engine::Settings::GetInt("advert_video_seconds", kDefaultVideoSeconds);
+    manager.sdk = std::make_shared<engine::StandInRewardVideoSdk>(&screen, static_cast<float>(seconds));
+    canvas.AddChild(std::move(object));
 }
 
 }  // namespace
@@ -159,6 +143,6 @@ void BuildServiceScreens(const ScreenContext& context) {
     engine::GameObject& toolPanel = AddToolPanel(context.canvas);
     engine::Text& debugLine = AddOtherPanel(context, toolPanel);
     AddGiftPanel(context);
-    engine::StandInVideoScreen& overlay = AddAdvertOverlay(context.canvas);
+    engine::StandInVideoScreen& overlay = AddVideoOverlay(context.canvas);
     AddAdvertManager(context.canvas, overlay, debugLine);
 }

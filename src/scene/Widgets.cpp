@@ -53,16 +53,22 @@ engine::Button& Widgets::Button(engine::GameObject& parent, std::string name, en
     return object.AddComponent<engine::Button>();
 }
 
-engine::InputField& Widgets::NumberInput(engine::GameObject& parent, std::string name, engine::Rect rect,
-                                         std::string hint) {
+engine::InputField& Widgets::TextInput(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                       std::string hint) {
     engine::GameObject& object = Card(parent, std::move(name), rect);
     auto& style = object.AddComponent<engine::Text>();
     style.fontSize = Theme::kTextLarge;
     style.color = Theme::kParchment;
     style.alignment = engine::TextAlign::MiddleCenter;
     auto& input = object.AddComponent<engine::InputField>();
-    input.contentType = engine::InputContent::IntegerNumber;
     input.placeholder = std::move(hint);
+    return input;
+}
+
+engine::InputField& Widgets::NumberInput(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                         std::string hint) {
+    engine::InputField& input = TextInput(parent, std::move(name), rect, std::move(hint));
+    input.contentType = engine::InputContent::IntegerNumber;
     return input;
 }
 

@@ -35,6 +35,9 @@ public:
     // carries the Image, the caption's Text and the Button.
     static engine::Button& Button(engine::GameObject& parent, std::string name, engine::Rect rect,
                                   std::string caption, engine::Color color = Theme::kJade);
+    // A deep well the player types any text into; the hint shows while it is empty.
+    static engine::InputField& TextInput(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                         std::string hint);
     // A deep well the player types a whole number into; the hint shows while it is empty.
     static engine::InputField& NumberInput(engine::GameObject& parent, std::string name, engine::Rect rect,
                                            std::string hint);

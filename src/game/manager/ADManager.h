@@ -24,7 +24,7 @@ public:
     static inline const std::string AD_NAME = "one";
     static constexpr int32_t REWARD_AMOUNT = 9;
     // The debug label shows the latest lines, newest last.
-    static constexpr size_t DEBUG_LINES_KEPT = 6;
+    static constexpr size_t DEBUG_LINES_KEPT = 4;
 
     // The SDK's registration, read from the settings when the object first becomes active.
     int64_t MEDIA_ID = 0;

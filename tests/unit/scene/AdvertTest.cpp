@@ -71,7 +71,7 @@ TEST_F(AdvertTest, AVideoClosedEarlyIsASkipAndPaysNothing) {
 
 TEST_F(AdvertTest, TheStandInCallsBackOffTheMainThreadAndTheLinesComeThroughInOrder) {
     StartVideo();
-    FramesUntil([this] { return TextOf("OtherPanel/debug_Txt").find("激励视频 展示") != std::string::npos; });
+    FramesUntil([this] { return TextOf("OtherPanel/debug_Txt").find("广告展示成功") != std::string::npos; });
     const std::string type = std::to_string(engine::StandInRewardVideoAd::kAdType);
     EXPECT_THAT(TextOf("OtherPanel/debug_Txt"),
                 HasSubstr(type + "素材 Load 完毕! ad != null: True Thread On MainThread: False\n" + type +
