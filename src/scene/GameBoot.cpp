@@ -8,9 +8,9 @@
 #include "scene/MainScreens.h"
 #include "scene/RoleScreens.h"
 #include "scene/ScreenContext.h"
+#include "scene/ServiceScreens.h"
 #include "scene/ShopScreens.h"
 #include "scene/SpiritScreens.h"
-#include "scene/ServiceScreens.h"
 
 void BootGame(engine::Scene& scene) {
     JsonManager::Reset();

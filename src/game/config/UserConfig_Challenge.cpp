@@ -56,6 +56,5 @@ void UserConfig::Signin() {
 void UserConfig::AD_Finish() {
     Diamond_Update(engine::Random::Range(200, 500));
     userinfo->ad_amount -= 1;
-    if (UIManager* ui = UIManager::Instance())
-        dynamic_cast<OtherPanel&>(ui->GetPanel(PanelType::Other)).Update_AdAmount();
+    if (auto* other = UIManager::Find<OtherPanel>(PanelType::Other)) other->Update_AdAmount();
 }

@@ -170,7 +170,7 @@ void ADManager::Awake() {
     try {
         Init_SDK();
     } catch (const std::exception& error) {
-        engine::Debug::LogError(std::string("sdk初始化失败: ") + error.what());
+        engine::Debug::LogWarning(std::string("sdk初始化失败: ") + error.what());
     }
     engine::Debug::Log("网络时间: " + ConstValue::GetNetDateTime().ToString());
 }
