@@ -150,8 +150,8 @@ void AddBag(const ScreenContext& context) {
     context.AddPanel(std::move(object));
 }
 
-// A detail panel: the item's name as its title, then its values and actions as a sheet; a
-// paragraph, when given, fills the room left between them.
+// A detail panel: the item's name as its title over a card holding its values and actions as a
+// sheet; a paragraph, when given, fills the room left between them.
 template <class Panel, size_t V, size_t A>
 void AddDetail(const ScreenContext& context, const char* name, const LabelField<Panel> (&values)[V],
                const ButtonField<Panel> (&actions)[A], const LabelField<Panel>* paragraph = nullptr) {
@@ -159,9 +159,11 @@ void AddDetail(const ScreenContext& context, const char* name, const LabelField<
     auto& panel = object->template AddComponent<Panel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", kTitle);
-    DetailSheet::Build(*object, area, panel, values, actions);
+    engine::GameObject& sheet = Widgets::Card(*object, "sheet", area.Rest());
+    LayoutCursor inside = LayoutCursor::Inside(sheet);
+    DetailSheet::Build(sheet, inside, panel, values, actions);
     if (paragraph)
-        paragraph->Wire(panel, Widgets::Label(*object, paragraph->name, area.Rest(), paragraph->caption, paragraph->style));
+        paragraph->Wire(panel, Widgets::Label(sheet, paragraph->name, inside.Rest(), paragraph->caption, paragraph->style));
     context.AddPanel(std::move(object));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "game/tool/ConstValue.h"
 #include "scene/Theme.h"
+#include "support/ScreenSizeFaults.h"
 #include "unit/scene/ItemGame.h"
 
 namespace {
@@ -25,6 +26,20 @@ const std::vector<std::pair<std::string, std::string>> kLists = {
     {"PropPanel", "prop_Trans"},
     {"DanPanel", "content"},
 };
+
+TEST_F(BagTest, EveryBagTextIsReadableAndEveryButtonEasyToHit) {
+    RestartWith([](UserInfo& info) {
+        info.equipment_list = {OwnedWeapon(0)};
+        info.skill_List = {OwnedTechnique(0)};
+        info.prop_list = {OwnedProp(ConstValue::WASHSTONE_PROP, 1)};
+        info.dan_List = {OwnedPill(0, 1)};
+    });
+    OpenBag();
+    for (const char* tab : {"skill_Btn", "prop_Btn", "dan_Btn", "equipment_Btn"}) Tap(std::string("BagPanel/") + tab);
+    for (const char* entry : {"EquipmentPrefab", "SkillPrefab", "PropPrefab", "DanPrefab"})
+        EXPECT_EQ(Count(std::string(entry) + "/t_Btn"), 1u) << entry;
+    EXPECT_THAT(ScreenSizeFaults(*scene), IsEmpty());
+}
 
 TEST_F(BagTest, ANewGamesListsAreEmptyAndShowTheirPlaceholders) {
     OpenBag();
