@@ -1,7 +1,11 @@
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/AppPaths.h"
 #include "engine/Application.h"
@@ -12,6 +16,7 @@
 #include "front/sdl/GameWindow.h"
 #include "front/sdl/Screenshot.h"
 #include "game/config/SaveFile.h"
+#include "game/config/SaveFileError.h"
 #include "game/tool/TablesCheck.h"
 #include "scene/GameBoot.h"
 
@@ -32,6 +37,37 @@ struct Options {
     std::string tablesDir;
     std::string saveFile;
 };
+
+// The bytes a save tool reads: the file named, or standard input for "-".
+std::string ReadToolInput(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    if (file == "-") {
+        bytes << std::cin.rdbuf();
+        return bytes.str();
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SaveFileError(file, std::string("无法读取（") + std::strerror(errno) + "）");
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// `save decode` and `save encode`: the converted bytes on stdout, or the tool's error naming
+// its file and the reason.
+int RunSaveTool(const Options& options, bool encode) {
+    const std::filesystem::path source = options.saveFile == "-" ? "标准输入" : options.saveFile;
+    try {
+        const std::string input = ReadToolInput(options.saveFile);
+        if (encode)
+            std::cout << SaveFile::Encode(input, source);
+        else
+            std::cout << SaveFile::Decode(input, source) << '\n';
+        return 0;
+    } catch (const SaveFileError& error) {
+        std::cerr << "xiuxian save " << (encode ? "encode" : "decode") << ": " << error.file().string() << ": "
+                  << error.reason() << '\n';
+        return 1;
+    }
+}
 
 int CheckTables(const Options& options) {
     const std::filesystem::path folder = options.tablesDir.empty() ? engine::Application::assetsPath() / "json"
@@ -96,21 +132,18 @@ int main(int argc, char** argv) {
     tablesCheck->add_option("DIR", options.tablesDir, "folder of the tables (default: the assets' json folder)");
     auto* save = app.add_subcommand("save", "convert a save file to plain JSON and back")->require_subcommand(1);
     auto* decode = save->add_subcommand("decode", "print the plain JSON that a save file holds");
-    decode->add_option("FILE", options.saveFile, "save file")->required()->check(CLI::ExistingFile);
+    decode->add_option("FILE", options.saveFile, "save file, or - for standard input")
+        ->required()
+        ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     auto* encode = save->add_subcommand("encode", "print the bytes of a save file for a plain JSON profile");
-    encode->add_option("FILE", options.saveFile, "plain JSON file")->required()->check(CLI::ExistingFile);
+    encode->add_option("FILE", options.saveFile, "plain JSON file, or - for standard input")
+        ->required()
+        ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     CLI11_PARSE(app, argc, argv);
     options.seeded = static_cast<bool>(*seed);
 
     try {
-        if (*decode) {
-            std::cout << SaveFile::Decode(options.saveFile) << '\n';
-            return 0;
-        }
-        if (*encode) {
-            std::cout << SaveFile::Encode(options.saveFile);
-            return 0;
-        }
+        if (*decode || *encode) return RunSaveTool(options, static_cast<bool>(*encode));
         if (options.seeded) engine::Random::Seed(options.seed);
         ApplyAppPaths(options.paths, argv[0]);
         if (*tablesCheck) return CheckTables(options);

@@ -132,6 +132,10 @@ std::shared_ptr<UserInfo> SaveFile::Load(const fs::path& file) {
     }
 }
 
+std::shared_ptr<UserInfo> SaveFile::FromBytes(std::string_view bytes, const fs::path& source) {
+    return ParseProfile(source, Unscramble(source, bytes));
+}
+
 void SaveFile::Write(const fs::path& file, const UserInfo& info) {
     if (RefusedFiles().contains(Key(file)))
         throw std::runtime_error(file.string() + " could not be loaded; it is kept as it is");
@@ -145,10 +149,10 @@ std::optional<engine::DateTime> SaveFile::LoginTimeOf(const UserInfo& info) {
     return engine::DateTime::Parse(*info.login_time);
 }
 
-std::string SaveFile::Decode(const fs::path& file) { return Unscramble(file, ReadBytes(file)); }
+std::string SaveFile::Decode(std::string_view bytes, const fs::path& source) { return Unscramble(source, bytes); }
 
-std::string SaveFile::Encode(const fs::path& file) {
-    const std::shared_ptr<UserInfo> info = ParseProfile(file, ReadBytes(file));
+std::string SaveFile::Encode(std::string_view plain, const fs::path& source) {
+    const std::shared_ptr<UserInfo> info = ParseProfile(source, plain);
     return ConstValue::XorEncryptDecrypt(ToJsonText(*info), ConstValue::JSON_KEY);
 }
 

@@ -29,11 +29,15 @@ public:
     // The start time of a loaded profile, which Load has checked.
     static std::optional<engine::DateTime> LoginTimeOf(const UserInfo& info);
 
-    // `save decode FILE`: the plain JSON text held by a save file.
-    static std::string Decode(const std::filesystem::path& file);
-    // `save encode FILE`: the bytes of a save file for the plain JSON in `file`, which must be a
+    // The profile that the bytes of a save file hold, checked as Load checks it; a
+    // SaveFileError naming `source` otherwise. Load and the fuzz tests read through it.
+    static std::shared_ptr<UserInfo> FromBytes(std::string_view bytes, const std::filesystem::path& source);
+
+    // `save decode`: the plain JSON text held by the bytes of a save file.
+    static std::string Decode(std::string_view bytes, const std::filesystem::path& source);
+    // `save encode`: the bytes of a save file for the plain JSON `plain`, which must be a
     // profile the game can start from.
-    static std::string Encode(const std::filesystem::path& file);
+    static std::string Encode(std::string_view plain, const std::filesystem::path& source);
 
     // Keeps the file as it stands as the newest of three backups ("<file>.1", older ones moved
     // on to ".2" and ".3", the oldest dropped), unless "<file>.1" was already made today.

@@ -120,7 +120,7 @@ TEST_F(UnusableSaveFile, AKeyThatEverySaveHoldsIsWarnedOfByNameWhenAbsent) {
         {"\"nowep\":", "\"nowepx\":", "roleconfig.nowep"},
     };
     SaveEditedNewGame([](UserInfo&) {});
-    const std::string plain = SaveFile::Decode(SavePath());
+    const std::string plain = SaveFile::Decode(ReadBytes(SavePath()), SavePath());
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.absent);
         std::string damaged = plain;
@@ -299,19 +299,18 @@ TEST_F(SaveTools, DecodeThenEncodeGivesTheSameBytes) {
     profile.GetUserInfo().equipmentconfig = weapon;
     profile.Save();
 
-    const std::string plain = SaveFile::Decode(SavePath());
+    const std::string plain = SaveFile::Decode(ReadBytes(SavePath()), SavePath());
     EXPECT_EQ(plain, SaveFile::ToJsonText(profile.GetUserInfo()));
     const std::filesystem::path edited = dataDir / "plain.json";
     WriteBytes(edited, plain + "\n");
-    EXPECT_EQ(SaveFile::Encode(edited), ReadBytes(SavePath()));
+    EXPECT_EQ(SaveFile::Encode(ReadBytes(edited), edited), ReadBytes(SavePath()));
 }
 
 TEST_F(SaveTools, EncodeRefusesJsonTheGameCouldNotStartFrom) {
     std::filesystem::create_directories(dataDir);
     const std::filesystem::path plain = dataDir / "plain.json";
     WriteBytes(plain, "{\"gold\":1}");
-    EXPECT_THROW(SaveFile::Encode(plain), SaveFileError);
-    EXPECT_THROW(SaveFile::Decode(dataDir / "missing.txt"), SaveFileError);
+    EXPECT_THROW(SaveFile::Encode(ReadBytes(plain), plain), SaveFileError);
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(StartFromSave, GetsBackEverythingThatWasSaved) {
         info.equipment_list.push_back(weapon);
         info.equipmentconfig = weapon;
     });
-    const std::string saved = SaveFile::Decode(SavePath());
+    const std::string saved = SaveFile::Decode(ReadBytes(SavePath()), SavePath());
     UserConfig& profile = UserConfig::Instance();
     EXPECT_EQ(profile.Gold(), 123456789012);
     EXPECT_EQ(profile.Diamond(), -3);
