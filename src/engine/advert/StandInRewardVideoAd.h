@@ -11,9 +11,8 @@ namespace engine {
 
 class StandInVideoScreen;
 
-// A rewarded video of the stand-in SDK: it "loads" on the SDK's thread, plays on the stand-in
-// video screen for the set number of seconds, and calls its listeners back on the SDK's thread.
-// Once disposed it calls back no more, not even with work already on its way.
+// A rewarded video of the stand-in SDK: loads and calls back on the SDK's thread, plays on the
+// stand-in video screen; once disposed it calls back no more. The stand-in SDK makes it.
 class StandInRewardVideoAd : public RewardVideoAd, public std::enable_shared_from_this<StandInRewardVideoAd> {
 public:
     static constexpr int kAdType = 1;

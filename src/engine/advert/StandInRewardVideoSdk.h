@@ -10,9 +10,9 @@ namespace engine {
 
 class StandInVideoScreen;
 
-// The advertising SDK of the desktop game: no network, no device data; a "video" is a countdown
-// on the stand-in video screen. Like a real SDK it calls back on a thread of its own, so the game
-// must bring every callback to the main thread itself. The scene makes it for the advert manager.
+// The desktop game's advertising SDK: no network, no device data, a "video" is a countdown on the
+// stand-in video screen; like a real SDK it calls back on a thread of its own. The scene makes it
+// for the advert manager.
 class StandInRewardVideoSdk : public RewardVideoSdk {
 public:
     // The error of a report whose actions carry no time.

@@ -9,9 +9,8 @@ namespace engine {
 
 class StandInRewardVideoAd;
 
-// The stand-in SDK's "video": an overlay over the whole game with a countdown in game time and
-// a close button. Closing before the end is a skip; reaching the end tells the ad once. The
-// scene builds it, hidden, and hands it to the stand-in SDK.
+// The stand-in SDK's "video": an overlay with a countdown in game time and a close button; closing
+// before the end is a skip. The scene builds it hidden and hands it to the stand-in SDK.
 class StandInVideoScreen : public Behaviour {
 public:
     // Shows the overlay and starts the countdown for this ad.

@@ -11,11 +11,9 @@
 #include "engine/Text.h"
 #include "engine/advert/RewardVideoSdk.h"
 
-// The rewarded adverts: configures and starts the advertising SDK, answers its privacy
-// questions, requests and loads a video when the other panel's advert button asks, shows it
-// once loaded, and credits the reward when it has played to its end. Every SDK callback is
-// brought to the main thread before it touches a label or the profile. The SDK's ids and key are
-// settings and never reach the log or the screen. One object of the scene carries it.
+// The rewarded adverts: starts the advertising SDK, loads and shows a video when the other panel's
+// advert button asks, and pays when it has played to its end; SDK callbacks reach the main thread
+// first, and the SDK's ids and key (settings) never reach the log or the screen. One scene object.
 class ADManager : public engine::Behaviour {
 public:
     // Null until the manager's object first becomes active, and again once it is destroyed.

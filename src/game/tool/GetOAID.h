@@ -8,11 +8,9 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 
-// The device-identifier tool: asks for the phone-state permission and reads the device's
-// identifiers from the platform's native component, appending each to a label and the log. On
-// the desktop there is no native component, so each button only appends its label text and the
-// permission counts as granted. It lives outside the panel list; the other panel's tool button
-// opens it and its back button closes it.
+// The device-identifier tool, outside the panel list, opened by the other panel's tool button: it
+// asks for the phone-state permission and appends the native component's identifiers to a label
+// and the log. The desktop has no native component: a button appends only its label text.
 class GetOAID : public engine::Behaviour {
 public:
     static inline const std::string NATIVE_CLASS = "com.GetOaid.OaidWrapper";

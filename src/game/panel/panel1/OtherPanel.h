@@ -7,10 +7,9 @@
 #include "engine/Text.h"
 #include "game/panel/BasePanel.h"
 
-// The "other" screen of the small recurring rewards: the total attack and the adverts left
-// today, and the ways to gift codes, the daily sign-in, a rewarded advert and the offline
-// reward, with a small way to the device-identifier tool. The navigation bar opens it; the
-// profile redraws its advert count after each advert reward.
+// The "other" screen of the small recurring rewards: attack and adverts left, gift codes, the daily
+// sign-in, a rewarded advert, the offline reward and the device-identifier tool. The navigation
+// bar opens it; the profile redraws its advert count after each advert reward.
 class OtherPanel : public BasePanel {
 public:
     // Offline minutes below this pay nothing; above the cap they pay as the cap.

@@ -11,10 +11,9 @@
 #include "game/panel/BasePanel.h"
 #include "game/panel/panel2/GiftReturnSuccessConfig.h"
 
-// The gift-code screen: the player types a code, the panel sends it with the profile's id in one
-// signed POST to the gift service and credits the gold and diamonds it returns, or shows the
-// service's refusal. The other panel opens it; the service's address, the client id and the
-// nonce are settings, and the client id and the nonce never reach the log.
+// The gift-code screen, opened by the other panel: sends the code with the profile's id in one signed
+// POST to the gift service and credits the gold and diamonds it returns, or shows its refusal.
+// The address, client id and nonce are settings; the client id and nonce never reach the log.
 class GiftPanel : public BasePanel {
 public:
     static inline const std::string contentType = "application/json";

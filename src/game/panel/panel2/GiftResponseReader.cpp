@@ -1,7 +1,5 @@
 #include "game/panel/panel2/GiftResponseReader.h"
 
-#include <exception>
-
 #include "game/config/JsonReader.h"
 
 namespace {
