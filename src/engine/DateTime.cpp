@@ -123,10 +123,15 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 }
 
 DateTime DateTime::Now() {
+    if (pinnedMillis_) return FromTicks(*pinnedMillis_);
     const auto now = std::chrono::system_clock::now();
     const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now - seconds).count();
     return FromLocalTime(std::chrono::system_clock::to_time_t(seconds), static_cast<int>(millis));
+}
+
+void DateTime::PinNow(std::optional<DateTime> pinned) {
+    pinnedMillis_ = pinned ? std::optional<int64_t>(pinned->ticks()) : std::nullopt;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

@@ -15,7 +15,11 @@ public:
     DateTime() = default;
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                               int millisecond = 0);
+    // The device's local date and time, or the pinned one while a pin is set.
     static DateTime Now();
+    // Pins what Now() answers (tests and scenarios set the device's day this way); nothing
+    // returns Now() to the device clock.
+    static void PinNow(std::optional<DateTime> pinned);
 
     // Either text form; nothing when the text is not one of them or names no real date.
     static std::optional<DateTime> Parse(std::string_view text);
@@ -51,6 +55,7 @@ public:
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
 
 private:
+    static inline std::optional<int64_t> pinnedMillis_;
     int64_t millis_ = 0;
 };
 

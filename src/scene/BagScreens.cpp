@@ -12,7 +12,7 @@
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
-#include "scene/ScrollList.h"
+#include "scene/ListArea.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -23,7 +23,6 @@ constexpr TextStyle kLeft{.alignment = engine::TextAlign::MiddleLeft};
 constexpr TextStyle kMark{Theme::kText, Theme::kGold};
 constexpr TextStyle kRight{.alignment = engine::TextAlign::MiddleRight};
 constexpr TextStyle kTitle{Theme::kTextLarge, Theme::kGold};
-constexpr TextStyle kPlaceholder{Theme::kText, Theme::kParchmentDim};
 constexpr TextStyle kParagraph{Theme::kText, Theme::kParchment, engine::TextAlign::UpperLeft};
 
 constexpr ButtonField<BagPanel> kTabs[] = {
@@ -108,9 +107,7 @@ engine::Template EntryTemplate(const char* name, const LabelField<Prefab> (&labe
     };
 }
 
-// One list of the bag, filling `rect`: its title, then the scrolled viewport root1 whose content
-// (named as the list's field) stacks the entries, and over the same place the placeholder root2
-// of an empty list. root2 shows at first; the list shows root1 once it has entries.
+// One list of the bag, filling `rect`: its title over its list area.
 template <class List>
 List& AddList(engine::GameObject& bag, const char* name, engine::Rect rect, const char* title,
               engine::GameObject* List::*content, const char* contentName, const char* placeholder) {
@@ -119,10 +116,7 @@ List& AddList(engine::GameObject& bag, const char* name, engine::Rect rect, cons
     auto& list = object.template AddComponent<List>();
     LayoutCursor area({0, 0, rect.w, rect.h});
     Widgets::Label(object, "title_Txt", area.Top(Theme::kTitleBandHeight), title, kTitle);
-    list.*content = &ScrollList::Add(object, "root1", area.Rest(), contentName);
-    list.root1 = (list.*content)->parent();
-    list.root1->SetActive(false);
-    list.root2 = &Widgets::Label(object, "root2", area.Rest(), placeholder, kPlaceholder).gameObject();
+    ListArea::Build(object, area.Rest(), list, content, contentName, placeholder);
     return list;
 }
 

@@ -8,6 +8,7 @@
 #include "scene/MainScreens.h"
 #include "scene/RoleScreens.h"
 #include "scene/ScreenContext.h"
+#include "scene/SectScreens.h"
 #include "scene/ServiceScreens.h"
 #include "scene/ShopScreens.h"
 #include "scene/SpiritScreens.h"
@@ -23,6 +24,7 @@ void BootGame(engine::Scene& scene) {
     BuildShopScreens(context);
     BuildSpiritScreens(context);
     BuildServiceScreens(context);
+    BuildSectScreens(context);
     engine::Application::SetScene(&scene);
     scene.Tick(0);
 }

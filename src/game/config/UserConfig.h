@@ -110,12 +110,28 @@ public:
     // Adds `amount` props of the table record's kind, to the owned record with its id or to a new
     // copy at the end of the list; silent.
     void Prop_UpdateAmount(const std::shared_ptr<PropConfig>& propConfig, int32_t amount);
+    // Props and pills bought (the sect shop, refining): `amount` more on the owned record with the
+    // table record's name, or a new copy holding exactly `amount` at the end of its list; silent.
+    void Prop_Buy(const std::shared_ptr<PropConfig>& propConfig, int32_t amount);
+    void Dan_Buy(const std::shared_ptr<DanConfig>& danConfig, int32_t amount);
     // Takes `amount` from an owned prop or pill (the caller checks that it holds that many): its
     // entry is redrawn, or, once none is left, the record leaves its list and its entry the bag.
     void Prop_Use(const std::shared_ptr<PropConfig>& prop, int32_t amount);
     void Dan_Use(const std::shared_ptr<DanConfig>& dan, int32_t amount);
     // The first owned prop named exactly `name`, or null: stones are found by name.
     std::shared_ptr<PropConfig> Prop_Find(const std::string& name) const;
+
+    // The sect and its artefacts (UserConfig_Sect.cpp). The calling panel checks first (gold and
+    // level for the level-ups, a stone held for the wash, not already in use for the equip) and
+    // redraws itself afterwards.
+    // Pays the sect's price and raises the sect one level.
+    void Sect_UpGrade();
+    // Pays the artefact's price and raises it one level.
+    void Magic_UpGrade(const std::shared_ptr<MagicConfig>& magicConfig);
+    // Spends one re-roll stone, redrawing or removing its bag entry, and re-draws the growth.
+    void Magic_Wash(const std::shared_ptr<MagicConfig>& magic);
+    // Makes the artefact the one in use; the one in use until now loses its mark.
+    void Magic_Equip(const std::shared_ptr<MagicConfig>& magicConfig);
 
 private:
     UserConfig();

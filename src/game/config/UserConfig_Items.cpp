@@ -65,6 +65,22 @@ void Win(std::vector<std::shared_ptr<Record>>& owned, const std::shared_ptr<Reco
     add(copy);
 }
 
+// Adds `amount` of the table record's kind to the first owned record with the same `key`, and
+// `redraw` shows the new count; without one a copy holding exactly `amount` joins the end of the
+// list and `add` gives it its entry.
+template <class Record, class Redraw, class Add>
+void Gain(std::vector<std::shared_ptr<Record>>& owned, const std::shared_ptr<Record>& record,
+          const std::optional<std::string> Record::*key, int32_t amount, Redraw redraw, Add add) {
+    if (const auto stack = FirstWith(owned, key, (*record).*key)) {
+        stack->amount += amount;
+        return redraw(stack);
+    }
+    const auto copy = std::make_shared<Record>(*record);
+    copy->amount = amount;
+    owned.push_back(copy);
+    add(copy);
+}
+
 // Lowers the count; at none left the record leaves the list and `remove` takes its entry away,
 // otherwise `redraw` shows the new count.
 template <class Record, class Redraw, class Remove>
@@ -121,15 +137,18 @@ void UserConfig::Skill_UpdateAmount(const std::shared_ptr<SkillConfig>& skillCon
 }
 
 void UserConfig::Prop_UpdateAmount(const std::shared_ptr<PropConfig>& propConfig, int32_t amount) {
-    if (const auto owned = FirstWith(userinfo->prop_list, &PropConfig::id, propConfig->id)) {
-        owned->amount += amount;
-        OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab)(owned);
-        return;
-    }
-    const auto copy = std::make_shared<PropConfig>(*propConfig);
-    copy->amount = amount;
-    userinfo->prop_list.push_back(copy);
-    OnBag(&BagPanel::propPanel, &PropPanel::AddPropPrefab)(copy);
+    Gain(userinfo->prop_list, propConfig, &PropConfig::id, amount,
+         OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab), OnBag(&BagPanel::propPanel, &PropPanel::AddPropPrefab));
+}
+
+void UserConfig::Prop_Buy(const std::shared_ptr<PropConfig>& propConfig, int32_t amount) {
+    Gain(userinfo->prop_list, propConfig, &PropConfig::name, amount,
+         OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab), OnBag(&BagPanel::propPanel, &PropPanel::AddPropPrefab));
+}
+
+void UserConfig::Dan_Buy(const std::shared_ptr<DanConfig>& danConfig, int32_t amount) {
+    Gain(userinfo->dan_List, danConfig, &DanConfig::name, amount,
+         OnBag(&BagPanel::danPanel, &DanPanel::RefreshDanPrefab), OnBag(&BagPanel::danPanel, &DanPanel::AddDanPrefab));
 }
 
 void UserConfig::Prop_Use(const std::shared_ptr<PropConfig>& prop, int32_t amount) {

@@ -22,6 +22,8 @@ public:
     static inline const std::string BREACH_SUCCESS_MSG = "突破成功";
     static inline const std::string BREACH_FAIL_MSG = "突破失败";
     static inline const std::string MAX_GRADE_MSG = "等级已达到最大";
+    static inline const std::string GRADE_NOT_ENOUGH_MSG = "等级不足";
+    static inline const std::string PROP_NOT_ENOUGH_MSG = "道具不足";
     static inline const std::string DIAMOND_AMOUNT_NOT_ENOUGH_MSG = "钻石不足";
     static inline const std::string SPIRIT_FULL_MSG = "精灵数量已满";
 

@@ -148,4 +148,14 @@ TEST_F(LocalZoneTest, NowIsTheLocalWallClock) {
     EXPECT_LT(now, wall(after).AddSeconds(1));
 }
 
+TEST(PinnedClockTest, APinnedDayIsWhatNowAnswersUntilThePinIsLifted) {
+    const DateTime pinned = DateTime::FromParts(1999, 12, 31, 23, 59, 59);
+    DateTime::PinNow(pinned);
+    EXPECT_EQ(DateTime::Now(), pinned);
+    DateTime::PinNow(pinned.AddSeconds(1));
+    EXPECT_EQ(DateTime::Now().ToShortDateString(), "2000/1/1");
+    DateTime::PinNow(std::nullopt);
+    EXPECT_GT(DateTime::Now(), DateTime::FromParts(2000, 1, 2)) << "the device clock again";
+}
+
 }  // namespace

@@ -21,8 +21,9 @@ namespace {
 
 using MainScreensTest = BootedGame;
 
+// A label of the currency bar.
 engine::Text& Label(engine::Scene& scene, const char* name) {
-    return *scene.root().Find(name)->GetComponent<engine::Text>();
+    return *scene.root().Find("UpPanel")->Find(name)->GetComponent<engine::Text>();
 }
 
 TEST_F(MainScreensTest, TheCurrencyBarShowsTheNewGamesBalancesOnceBooted) {

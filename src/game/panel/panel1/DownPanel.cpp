@@ -5,6 +5,7 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/PanelType.h"
 #include "game/panel/panel1/RolePanel.h"
+#include "game/panel/panel1/SectPanel.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -30,5 +31,5 @@ void DownPanel::ShowSect() {
         PoolManager::Instance()->OutMsg(ConstValue::UnlocksAt(SECT_UNLOCK_GRADE));
         return;
     }
-    Show(PanelType::Sect);
+    UIManager::Instance()->ShowPanel<SectPanel>(PanelType::Sect).SetSectConfig(UserConfig::Instance().GetSectConfig());
 }

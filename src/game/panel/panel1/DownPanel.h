@@ -5,7 +5,7 @@
 #include "engine/Button.h"
 
 // The navigation bar at the bottom of every screen: seven buttons, each showing one of the main
-// screens through the panel manager. The sect opens from level 10.
+// screens through the panel manager. The sect opens from level 10 with the profile's sect.
 class DownPanel : public engine::Behaviour {
 public:
     static constexpr int32_t SECT_UNLOCK_GRADE = 10;

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "game/config/CaveConfig.h"
+#include "game/panel/BasePanel.h"
+
+// The sect's cave: its level bought with gold and the daily collection of cultivation, once per
+// day of the device's own calendar. The sect panel's cave button shows it with the sect's cave.
+class CavePanel : public BasePanel {
+public:
+    PanelType panelType() const override { return PanelType::Cave; }
+    void Show() override { gameObject().SetActive(true); }
+    void Hide() override { gameObject().SetActive(false); }
+
+    void Awake() override;
+
+    const std::shared_ptr<CaveConfig>& GetCaveConfig() const { return caveConfig; }
+    // Keeps the sect's cave itself and redraws the two labels from it.
+    void SetCaveConfig(std::shared_ptr<CaveConfig> cave);
+
+    // Set by the scene.
+    engine::Text* grade_Txt = nullptr;
+    engine::Text* gold_Txt = nullptr;
+    engine::Button* open_Btn = nullptr;
+    engine::Button* get_Btn = nullptr;
+
+private:
+    // Gold first, then the maximum level.
+    void Open();
+    // Today's cultivation, unless today's short date is already the cave's collection day.
+    void Get();
+
+    std::shared_ptr<CaveConfig> caveConfig;
+};

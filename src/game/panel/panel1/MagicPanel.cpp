@@ -1,0 +1,95 @@
+#include "game/panel/panel1/MagicPanel.h"
+
+#include <string>
+
+#include "game/config/UserConfig.h"
+#include "game/manager/PoolManager.h"
+#include "game/prefab/MagicPrefab.h"
+#include "game/tool/ConstValue.h"
+#include "game/tool/PurchaseCheck.h"
+
+namespace {
+void SetShown(engine::GameObject& group, bool shown) {
+    if (group.activeSelf() != shown) group.SetActive(shown);
+}
+}  // namespace
+
+void MagicPanel::Awake() {
+    list = &UserConfig::Instance().MagicList();
+    for (const std::shared_ptr<MagicConfig>& magic : *list) {
+        auto* entry = engine::Instantiate(magic_Prefab, *content).GetComponent<MagicPrefab>();
+        entry->SetMagicConfig(magic);
+        prefab_list.push_back(entry);
+    }
+    if (!list->empty()) SetMagicConfig(list->front());
+    up_Btn->AddListener([this] { UpGrade(magicConfig); });
+    equip_Btn->AddListener([this] { Equip(magicConfig); });
+    wash_Btn->AddListener([this] { Wash(); });
+    last_Btn->AddListener([this] { Last(); });
+    next_Btn->AddListener([this] { Next(); });
+}
+
+void MagicPanel::SetMagicConfig(std::shared_ptr<MagicConfig> magic) {
+    magicConfig = std::move(magic);
+    if (UserConfig::Instance().GetSectConfig()->grade < magicConfig->unlockgrade)
+        ShowLocked();
+    else
+        ShowDetails();
+}
+
+void MagicPanel::Refresh() {
+    if (magicConfig) SetMagicConfig(magicConfig);
+    for (MagicPrefab* entry : prefab_list) entry->SetMagicConfig(entry->GetMagicConfig());
+}
+
+void MagicPanel::ShowLocked() {
+    SetShown(*root1, false);
+    SetShown(*root2, true);
+    unlock_Txt->text = "宗门等级:" + std::to_string(magicConfig->unlockgrade) + "解锁";
+}
+
+void MagicPanel::ShowDetails() {
+    SetShown(*root1, true);
+    SetShown(*root2, false);
+    const MagicConfig& magic = *magicConfig;
+    name_Txt->text = "法宝:" + magic.name.value_or("");
+    aggressivity_Txt->text = "攻击:" + std::to_string(magic.GetAggressivity());
+    range_Txt->text = "浮动:" + std::to_string(magic.minrange) + "~" + std::to_string(magic.maxrange);
+    grow_Txt->text = "成长:" + std::to_string(magic.grow);
+    grade_Txt->text = "等级:lv" + std::to_string(magic.grade);
+    gold_Txt->text = "金币:" + std::to_string(magic.gold);
+    equip_Txt->text = magic.isequip ? "状态:配备中" : "状态:未配备";
+}
+
+void MagicPanel::Last() {
+    if (index <= 0) return;
+    index -= 1;
+    SetMagicConfig((*list)[index]);
+}
+
+void MagicPanel::Next() {
+    if (index + 1 >= static_cast<int32_t>(list->size())) return;
+    index += 1;
+    SetMagicConfig((*list)[index]);
+}
+
+void MagicPanel::UpGrade(const std::shared_ptr<MagicConfig>& magic) {
+    if (!PurchaseCheck::LevelUp(magic->gold, magic->grade, magic->maxgrade)) return;
+    UserConfig::Instance().Magic_UpGrade(magic);
+    Refresh();
+}
+
+void MagicPanel::Equip(const std::shared_ptr<MagicConfig>& magic) {
+    if (magic->isequip) return;
+    UserConfig::Instance().Magic_Equip(magic);
+    Refresh();
+}
+
+void MagicPanel::Wash() {
+    if (!UserConfig::Instance().Prop_Find(ConstValue::WASHSTONE_PROP)) {
+        PoolManager::Instance()->OutMsg(ConstValue::PROP_NOT_ENOUGH_MSG);
+        return;
+    }
+    UserConfig::Instance().Magic_Wash(magicConfig);
+    Refresh();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// The checks before gold is spent, each showing its refusal when it fails: the gold for a price,
+// the sect level an item asks for, and a level bought with gold (the gold, then the maximum).
+// The sect, cave, artefact, refining and sect shop screens ask it before they sell.
+class PurchaseCheck {
+public:
+    PurchaseCheck() = delete;
+
+    // The player holds at least `price` gold; "金币不足" otherwise.
+    static bool GoldCovers(int64_t price);
+    // The sect is at level `grade` or above; "等级不足" otherwise.
+    static bool SectReaches(int32_t grade);
+    // The gold covers `price` and `grade` is not yet `maxgrade` ("等级已达到最大"), in that order.
+    static bool LevelUp(int32_t price, int32_t grade, int32_t maxgrade);
+};

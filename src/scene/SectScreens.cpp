@@ -1,0 +1,272 @@
+#include "scene/SectScreens.h"
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "game/panel/panel1/CavePanel.h"
+#include "game/panel/panel1/MagicPanel.h"
+#include "game/panel/panel1/SectPanel.h"
+#include "game/panel/panel1/SectShopPanel.h"
+#include "game/panel/panel2/MagicWashPanel.h"
+#include "game/panel/panel2/RefineDanPanel.h"
+#include "game/panel/panel3/DanAmountPanel.h"
+#include "game/panel/panel3/SectShopAmountPanel.h"
+#include "game/prefab/MagicPrefab.h"
+#include "game/tool/ConstValue.h"
+#include "scene/AmountDialog.h"
+#include "scene/DetailSheet.h"
+#include "scene/EntryCard.h"
+#include "scene/Field.h"
+#include "scene/LayoutCursor.h"
+#include "scene/ListArea.h"
+#include "scene/ScrollList.h"
+#include "scene/TabBar.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+
+namespace {
+
+constexpr TextStyle kTitle{Theme::kTextLarge, Theme::kGold};
+constexpr TextStyle kPrice{Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft};
+constexpr TextStyle kValue{Theme::kText, Theme::kParchment, engine::TextAlign::MiddleLeft};
+constexpr TextStyle kHint{Theme::kTextSmall, Theme::kParchmentDim};
+
+constexpr LabelField<SectPanel> kSectValues[] = {
+    {"grade_Txt", "宗门等级", &SectPanel::grade_Txt, kValue},
+    {"gold_Txt", "升级花费", &SectPanel::gold_Txt, kPrice},
+    {"introduce_Txt", "门下加成", &SectPanel::introduce_Txt, kValue},
+};
+constexpr ButtonField<SectPanel> kSectUp[] = {{"up_Btn", "升级宗门", &SectPanel::up_Btn}};
+constexpr ButtonField<SectPanel> kServicesAbove[] = {
+    {"magic_Btn", "法宝", &SectPanel::magic_Btn},
+    {"refinedan_Btn", "炼丹", &SectPanel::refinedan_Btn},
+};
+constexpr ButtonField<SectPanel> kServicesBelow[] = {
+    {"shop_Btn", "宗门商店", &SectPanel::shop_Btn},
+    {"cave_Btn", "洞府", &SectPanel::cave_Btn},
+};
+
+constexpr LabelField<CavePanel> kCaveValues[] = {
+    {"grade_Txt", "洞府等级", &CavePanel::grade_Txt, kValue},
+    {"gold_Txt", "升级花费", &CavePanel::gold_Txt, kPrice},
+};
+constexpr ButtonField<CavePanel> kCaveActions[] = {
+    {"open_Btn", "升级洞府", &CavePanel::open_Btn},
+    {"get_Btn", "领取修为", &CavePanel::get_Btn},
+};
+
+// The artefact on show, two values a row.
+constexpr LabelField<MagicPanel> kMagicValues[] = {
+    {"aggressivity_Txt", "", &MagicPanel::aggressivity_Txt}, {"range_Txt", "", &MagicPanel::range_Txt},
+    {"grow_Txt", "", &MagicPanel::grow_Txt},                 {"grade_Txt", "", &MagicPanel::grade_Txt},
+    {"equip_Txt", "", &MagicPanel::equip_Txt},               {"gold_Txt", "", &MagicPanel::gold_Txt, {Theme::kText, Theme::kGold}},
+};
+constexpr ButtonField<MagicPanel> kMagicActions[] = {
+    {"up_Btn", "升级", &MagicPanel::up_Btn},
+    {"equip_Btn", "配备", &MagicPanel::equip_Btn},
+    {"wash_Btn", "洗练", &MagicPanel::wash_Btn},
+};
+constexpr LabelField<MagicPrefab> kEntryFacts[] = {
+    {"name_Txt", "", &MagicPrefab::name_Txt, {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft}},
+    {"grade_Txt", "", &MagicPrefab::grade_Txt},
+    {"grow_Txt", "", &MagicPrefab::grow_Txt},
+    {"introduce_Txt", "", &MagicPrefab::introduce_Txt},
+};
+constexpr ButtonField<MagicPrefab> kEntryActions[] = {
+    {"up_Btn", "升级", &MagicPrefab::up_Btn},
+    {"equip_Btn", "", &MagicPrefab::equip_Btn},
+    {"wash_Btn", "洗练", &MagicPrefab::wash_Btn},
+};
+constexpr float kMagicEntryHeight = 2 * Theme::kButtonHeight + 3 * Theme::kGapLine;
+
+constexpr LabelField<MagicWashPanel> kWashValues[] = {
+    {"grow_Txt", "成长", &MagicWashPanel::grow_Txt, kValue},
+    {"introduce_Txt", "洗练范围", &MagicWashPanel::introduce_Txt, kValue},
+};
+constexpr ButtonField<MagicWashPanel> kWashActions[] = {
+    {"wash_Btn", "洗练", &MagicWashPanel::wash_Btn},
+    {"back_Btn", "返回", &MagicWashPanel::back_Btn},
+};
+
+constexpr LabelField<RefineDanPrefab> kPillFacts[] = {
+    {"name_Txt", "", &RefineDanPrefab::name_Txt, {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft}},
+    {"gold_Txt", "", &RefineDanPrefab::gold_Txt, kValue},
+};
+constexpr LabelField<RefineDanPrefab> kPillNeeds[] = {
+    {"grade_Txt", "", &RefineDanPrefab::grade_Txt, {Theme::kTextSmall, Theme::kParchmentDim,
+                                                    engine::TextAlign::MiddleLeft}},
+};
+constexpr LabelField<SectShopPrefab> kGoodsFacts[] = {
+    {"name_Txt", "", &SectShopPrefab::name_Txt, {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft}},
+    {"gold_Txt", "", &SectShopPrefab::gold_Txt, kValue},
+};
+
+std::unique_ptr<engine::GameObject> NewPanel(std::string name) {
+    return Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+}
+
+// Labels in equal cells across a band, `columns` to a band, as many bands as the table needs.
+template <class Owner>
+void LabelGrid(engine::GameObject& parent, LayoutCursor& area, float rowHeight, size_t columns, Owner& owner,
+               std::span<const LabelField<std::type_identity_t<Owner>>> labels) {
+    for (size_t first = 0; first < labels.size(); first += columns) {
+        const auto cells = LayoutCursor::Split(area.Top(rowHeight), columns);
+        for (size_t i = first; i < labels.size() && i < first + columns; ++i)
+            labels[i].Wire(owner, Widgets::Label(parent, labels[i].name, cells[i - first], labels[i].caption,
+                                                 labels[i].style));
+    }
+}
+
+// The sect's name over its values and level-up, and the four services along the bottom.
+void AddSectPanel(const ScreenContext& context) {
+    auto object = NewPanel("SectPanel");
+    auto& panel = object->AddComponent<SectPanel>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", kTitle);
+    DetailSheet::Build(*object, area, panel, kSectValues, {});
+    TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, kSectUp);
+    TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kServicesBelow, Theme::kJadeDeep);
+    TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kServicesAbove, Theme::kJadeDeep);
+    Widgets::Label(*object, "services_Txt", area.Bottom(Theme::kSheetRowHeight), "宗门事务", kHint);
+    context.AddPanel(std::move(object));
+}
+
+void AddCavePanel(const ScreenContext& context) {
+    auto object = NewPanel("CavePanel");
+    auto& panel = object->AddComponent<CavePanel>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "洞府", kTitle);
+    DetailSheet::Build(*object, area, panel, kCaveValues, kCaveActions);
+    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "洞府每日可领取一次修为，等级越高修为越多",
+                   kHint);
+    context.AddPanel(std::move(object));
+}
+
+// An artefact's card: its facts over its price and three actions while unlocked (root1), the
+// level that unlocks it otherwise (root2). The equip button's caption is its own label.
+std::unique_ptr<engine::GameObject> MagicEntry() {
+    EntryCard<MagicPrefab> card("MagicPrefab", Theme::kInnerWidth, kMagicEntryHeight);
+    MagicPrefab& entry = card.entry();
+    entry.root1 = &card.object().CreateChild("root1");
+    entry.root1->rect = {0, 0, Theme::kInnerWidth, kMagicEntryHeight};
+    LayoutCursor area(LayoutCursor::Inset(entry.root1->rect, Theme::kMargin, Theme::kGapLine), Theme::kGapLine);
+    LabelGrid(*entry.root1, area, Theme::kButtonHeight, std::size(kEntryFacts), entry, kEntryFacts);
+    LayoutCursor actions(area.Top(Theme::kButtonHeight));
+    entry.gold_Txt = &Widgets::Label(*entry.root1, "gold_Txt", actions.Left(Theme::kSideButtonWidth), "",
+                                     {Theme::kTextSmall, Theme::kGold, engine::TextAlign::MiddleLeft});
+    TabBar::Build(*entry.root1, actions.Rest(), entry, kEntryActions);
+    engine::GameObject& equip = entry.equip_Btn->gameObject();
+    entry.equip_Txt = &Widgets::Label(equip, "equip_Txt", {0, 0, equip.rect.w, equip.rect.h}, "");
+    entry.root1->SetActive(false);
+    entry.root2 = &card.object().CreateChild("root2");
+    entry.root2->rect = entry.root1->rect;
+    entry.unlock_Txt = &Widgets::Label(*entry.root2, "unlock_Txt", entry.root2->rect, "",
+                                       {Theme::kText, Theme::kParchmentDim});
+    return card.Take();
+}
+
+// Browsing between the artefacts across the top, the one on show (root1) or its lock notice
+// (root2) below, and every artefact's card in a list under them.
+void AddMagicPanel(const ScreenContext& context) {
+    auto object = NewPanel("MagicPanel");
+    auto& panel = object->AddComponent<MagicPanel>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    LayoutCursor browse(area.Top(Theme::kButtonHeight));
+    panel.last_Btn = &Widgets::Button(*object, "last_Btn", browse.Left(Theme::kSideButtonWidth), "上一个",
+                                      Theme::kJadeDeep);
+    panel.next_Btn = &Widgets::Button(*object, "next_Btn", browse.Right(Theme::kSideButtonWidth), "下一个",
+                                      Theme::kJadeDeep);
+    const float detailsHeight = 3 * (Theme::kSheetRowHeight + Theme::kGap) + Theme::kButtonHeight;
+    panel.root1 = &object->CreateChild("root1");
+    panel.root1->rect = {0, 0, object->rect.w, object->rect.h};
+    panel.name_Txt = &Widgets::Label(*panel.root1, "name_Txt", browse.Rest(), "", kTitle);
+    LayoutCursor details(area.Top(detailsHeight));
+    LabelGrid(*panel.root1, details, Theme::kSheetRowHeight, 2, panel, kMagicValues);
+    TabBar::Build(*panel.root1, details.Rest(), panel, kMagicActions);
+    panel.root2 = &object->CreateChild("root2");
+    panel.root2->rect = panel.root1->rect;
+    panel.unlock_Txt = &Widgets::Label(*panel.root2, "unlock_Txt", details.Rest(), "",
+                                       {Theme::kTextLarge, Theme::kParchmentDim});
+    panel.root2->SetActive(false);
+    panel.content = &ScrollList::Add(*object, "magic_scroll", area.Rest(), "content");
+    panel.magic_Prefab = MagicEntry;
+    context.AddPanel(std::move(object));
+}
+
+void AddMagicWashPanel(const ScreenContext& context) {
+    auto object = NewPanel("MagicWashPanel");
+    auto& panel = object->AddComponent<MagicWashPanel>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", kTitle);
+    DetailSheet::Build(*object, area, panel, kWashValues, kWashActions);
+    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight),
+                   "每次洗练消耗一颗" + ConstValue::WASHSTONE_PROP + "，重新随机成长", kHint);
+    context.AddPanel(std::move(object));
+}
+
+// A pill's card: its name and price over the sect level it needs, and the refine button.
+std::unique_ptr<engine::GameObject> PillEntry() {
+    EntryCard<RefineDanPrefab> card("RefineDanPrefab");
+    RefineDanPrefab& entry = card.entry();
+    entry.refine_Btn = &Widgets::Button(card.object(), "refine_Btn", card.side(), "炼制");
+    LayoutCursor inside(LayoutCursor::Inset({0, 0, card.object().rect.w, card.object().rect.h}, Theme::kMargin,
+                                            Theme::kGapLine),
+                        0);
+    inside.Right(Theme::kSideButtonWidth + Theme::kGap);
+    const float line = inside.Rest().h / 2;
+    LabelGrid(card.object(), inside, line, std::size(kPillFacts), entry, kPillFacts);
+    LabelGrid(card.object(), inside, line, std::size(kPillNeeds), entry, kPillNeeds);
+    return card.Take();
+}
+
+std::unique_ptr<engine::GameObject> GoodsEntry() {
+    EntryCard<SectShopPrefab> card("SectShopPrefab");
+    card.Labels(kGoodsFacts).SideButton({"buy_Btn", "购买", &SectShopPrefab::buy_Btn});
+    return card.Take();
+}
+
+// A list of the sect's services: its title, a line under it when given, and the list area.
+template <class List>
+void AddServiceList(const ScreenContext& context, const char* name, const char* title,
+                    engine::Template List::*prefab, engine::Template entry, const char* placeholder,
+                    engine::Text* List::*line = nullptr) {
+    auto object = NewPanel(name);
+    auto& list = object->template AddComponent<List>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), title, kTitle);
+    if (line) list.*line = &Widgets::Label(*object, "refineamount_Txt", area.Top(Theme::kSheetRowHeight), "", kHint);
+    ListArea::Build(*object, area.Rest(), list, &List::content, "content", placeholder);
+    list.*prefab = std::move(entry);
+    context.AddPanel(std::move(object));
+}
+
+// An amount panel is the amount dialog over the panel area: the item's name as its title, the
+// count, the gold it costs, and buy and back.
+template <class Panel>
+void AddGoodsAmountPanel(const ScreenContext& context, const char* name, const char* hint, const char* buy) {
+    auto object = Widgets::Detached(name, {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight});
+    auto& panel = object->template AddComponent<Panel>();
+    AmountDialog::Build(*object, panel, {
+        .title = {"name_Txt", "", &Panel::name_Txt},
+        .amount = {"inputField", hint, &Panel::inputField},
+        .preview = {"gold_Txt", "", &Panel::gold_Txt, {Theme::kText, Theme::kGold}},
+        .confirm = {"buy_Btn", buy, &Panel::buy_Btn},
+        .cancel = {"back_Btn", "返回", &Panel::back_Btn},
+    });
+    context.AddPanel(std::move(object));
+}
+
+}  // namespace
+
+void BuildSectScreens(const ScreenContext& context) {
+    AddSectPanel(context);
+    AddCavePanel(context);
+    AddMagicPanel(context);
+    AddMagicWashPanel(context);
+    AddServiceList(context, "RefineDanPanel", "炼丹", &RefineDanPanel::dan_Prefab, PillEntry, "丹方尚未传下",
+                   &RefineDanPanel::refineamount_Txt);
+    AddServiceList(context, "SectShopPanel", "宗门商店", &SectShopPanel::shop_Prefab, GoodsEntry, "商店尚无货物");
+    AddGoodsAmountPanel<DanAmountPanel>(context, "DanAmountPanel", "炼制的数量", "炼制");
+    AddGoodsAmountPanel<SectShopAmountPanel>(context, "SectShopAmountPanel", "购买的数量", "购买");
+}
