@@ -8,13 +8,12 @@
 #include <sstream>
 
 #include "app/AppPaths.h"
+#include "app/WindowModuleLoader.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "front/headless/Driver.h"
 #include "front/headless/ScenarioRunner.h"
-#include "front/sdl/GameWindow.h"
-#include "front/sdl/Screenshot.h"
 #include "game/config/SaveFile.h"
 #include "game/config/SaveFileError.h"
 #include "game/tool/TablesCheck.h"
@@ -84,13 +83,15 @@ int RunHeadless(const Options& options) {
     BootGame(scene);
     Driver driver(scene);
     const std::string font = options.font;
-    driver.SetScreenshotHook([font](engine::Scene& shown, const std::string& png) { SaveScreenshot(shown, png, font); });
+    driver.SetScreenshotHook([font](engine::Scene& shown, const std::string& png) {
+        WindowModuleLoader::Get().saveScreenshot(shown, png, font);
+    });
     if (options.headless) {
         driver.Serve(std::cin, std::cout);
         return 0;
     }
     const bool passed = options.script.empty() || ScenarioRunner(driver).RunFile(options.script, std::cerr);
-    if (!options.screenshot.empty()) SaveScreenshot(scene, options.screenshot, options.font);
+    if (!options.screenshot.empty()) WindowModuleLoader::Get().saveScreenshot(scene, options.screenshot, options.font);
     return passed ? 0 : 1;
 }
 
@@ -100,12 +101,12 @@ int PlayInWindow(const Options& options) {
         BootGame(scene);
     } catch (const std::exception& error) {
         std::cerr << "xiuxian: " << error.what() << '\n';
-        GameWindow::ShowError("修仙 xiuxian", error.what());
+        WindowModuleLoader::Get().showError("修仙 xiuxian", error.what());
         return 1;
     }
     WindowOptions window;
     window.fontFile = options.font;
-    return RunWindow(scene, window);
+    return WindowModuleLoader::Get().runWindow(scene, window);
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "front/sdl/WindowModule.h"
+
+#include "front/sdl/GameWindow.h"
+#include "front/sdl/Screenshot.h"
+
+extern "C" const WindowModule xiuxian_window_module{&RunWindow, &GameWindow::ShowError, &SaveScreenshot};
