@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "game/config/PropConfig.h"
-#include "game/manager/JsonManager.h"
 #include "game/tool/ConstValue.h"
 #include "unit/scene/SectGame.h"
 
@@ -28,15 +26,9 @@ protected:
         Tap("SectPanel/magic_Btn");
     }
 
-    // Holds `amount` re-roll stones, or none for 0.
+    // Starts again from a save holding `amount` re-roll stones, so that the bag lists them.
     void HoldStones(int32_t amount) {
-        Info().prop_list.clear();
-        if (amount == 0) return;
-        const auto& table = JsonManager::Instance().PropConfigs();
-        for (const auto& prop : table)
-            if (prop->name == ConstValue::WASHSTONE_PROP) Info().prop_list.push_back(std::make_shared<PropConfig>(*prop));
-        ASSERT_EQ(Info().prop_list.size(), 1u);
-        Info().prop_list[0]->amount = amount;
+        RestartAtSect([&](UserInfo& info) { info.prop_list = {OwnedProp(ConstValue::WASHSTONE_PROP, amount)}; });
     }
 
     std::string Entry(size_t i, const std::string& field) {
@@ -131,9 +123,9 @@ TEST_F(MagicPanelTest, EquippingLeavesExactlyOneArtefactInUseAndTheScreenSaysWhi
 TEST_F(MagicPanelTest, AWashDrawsFromMinrangeUpToButNotIncludingMaxrange) {
     for (const auto& [minrange, maxrange, expected] : std::vector<std::tuple<int32_t, int32_t, std::set<int32_t>>>{
              {10, 12, {10, 11}}, {10, 10, {10}}}) {
+        HoldStones(200);
         Magic(0).minrange = minrange;
         Magic(0).maxrange = maxrange;
-        HoldStones(200);
         OpenMagic();
         engine::Random::Seed(3);
         std::set<int32_t> drawn;
@@ -153,9 +145,13 @@ TEST_F(MagicPanelTest, TheLastStoneGoesFromThePropListAndTheNextWashIsRefused) {
     Tap("MagicPanel/root1/wash_Btn");
     ASSERT_EQ(Info().prop_list.size(), 1u);
     EXPECT_EQ(Info().prop_list[0]->amount, 2);
+    ASSERT_EQ(Count("BagPanel/PropPanel/PropPrefab"), 1u);
+    EXPECT_EQ(TextOf("BagPanel/PropPanel/PropPrefab/amount_Txt"), "数量:2");
     Tap("MagicPanel/root1/wash_Btn");
     Tap("MagicPanel/root1/wash_Btn");
     EXPECT_THAT(Info().prop_list, IsEmpty());
+    EXPECT_EQ(Count("BagPanel/PropPanel/PropPrefab"), 0u) << "the stone's entry leaves the bag";
+    EXPECT_TRUE(Object("BagPanel/PropPanel/root2").activeSelf());
     const int32_t grow = Magic(0).grow;
     Tap("MagicPanel/root1/wash_Btn");
     EXPECT_THAT(Messages(), ElementsAre("道具不足"));
@@ -163,10 +159,10 @@ TEST_F(MagicPanelTest, TheLastStoneGoesFromThePropListAndTheNextWashIsRefused) {
 }
 
 TEST_F(MagicPanelTest, TheWashPanelReRollsTheEntrysArtefactAndGoesBackToTheArtefactScreen) {
+    HoldStones(1);
     Magic(1).minrange = 7;
     Magic(1).maxrange = 8;
     Magic(1).grow = 3;
-    HoldStones(1);
     OpenMagic();
     Tap(Entry(1, "wash_Btn"));
     EXPECT_TRUE(Active("MagicWashPanel"));

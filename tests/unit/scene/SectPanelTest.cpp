@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DateTime.h"
+#include "engine/InputField.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/SectPanel.h"
 #include "unit/scene/SectGame.h"
@@ -57,6 +59,54 @@ TEST_F(SectPanelTest, TheServiceButtonsShowTheirPanelsAndTheCaveGetsTheSectsCave
         EXPECT_FALSE(Active("SectPanel")) << button;
     }
     EXPECT_EQ(TextOf("CavePanel/grade_Txt"), "等级:lv" + std::to_string(Sect().cave->grade));
+}
+
+// A day of the sect's services, saved and started again: levels, the claim's day, the artefact in
+// use, the refinings spent and what was bought all come back.
+TEST_F(SectPanelTest, TheSaveKeepsEverythingTheSectsServicesChanged) {
+    engine::DateTime::PinNow(engine::DateTime::FromParts(2026, 12, 22, 12));
+    SetGold(1'000'000);
+    Tap("SectPanel/up_Btn");
+    Tap("SectPanel/cave_Btn");
+    Tap("CavePanel/open_Btn");
+    Tap("CavePanel/get_Btn");
+    Tap("DownPanel/sect_Btn");
+    Tap("SectPanel/magic_Btn");
+    Tap("MagicPanel/root1/equip_Btn");
+    Tap("DownPanel/sect_Btn");
+    Tap("SectPanel/refinedan_Btn");
+    Tap("RefineDanPanel/RefineDanPrefab/refine_Btn");
+    Object("DanAmountPanel/inputField").GetComponent<engine::InputField>()->SetText("2");
+    Tap("DanAmountPanel/buy_Btn");
+    Tap("DownPanel/sect_Btn");
+    Tap("SectPanel/shop_Btn");
+    Tap("SectShopPanel/SectShopPrefab/buy_Btn");
+    Object("SectShopAmountPanel/inputField").GetComponent<engine::InputField>()->SetText("4");
+    Tap("SectShopAmountPanel/buy_Btn");
+    const int64_t gold = Profile().Gold();
+    const int64_t accumulation = Role().accumulation;
+    Messages();
+
+    RestartAtSect([](UserInfo&) {});
+    EXPECT_EQ(Profile().Gold(), gold);
+    EXPECT_EQ(TextOf("SectPanel/grade_Txt"), "等级:lv2");
+    EXPECT_EQ(Sect().cave->grade, 2);
+    EXPECT_EQ(Sect().cave->gettime, "2026/12/22");
+    EXPECT_EQ(Role().accumulation, accumulation);
+    EXPECT_EQ(Sect().refineamount, 48);
+    ASSERT_EQ(Info().dan_List.size(), 1u);
+    EXPECT_EQ(Info().dan_List[0]->amount, 2);
+    ASSERT_EQ(Info().prop_list.size(), 1u);
+    EXPECT_EQ(Info().prop_list[0]->amount, 4);
+    EXPECT_EQ(Count("BagPanel/DanPanel/DanPrefab"), 1u);
+    EXPECT_EQ(Count("BagPanel/PropPanel/PropPrefab"), 1u);
+    EXPECT_EQ(Profile().GetMagicConfig(), Info().magic_List.at(0)) << "the artefact in use is its list's record";
+    Tap("SectPanel/magic_Btn");
+    EXPECT_EQ(TextOf("MagicPanel/equip_Txt"), "状态:配备中");
+    Tap("DownPanel/sect_Btn");
+    Tap("SectPanel/cave_Btn");
+    Tap("CavePanel/get_Btn");
+    EXPECT_THAT(Messages(), ElementsAre("今日已获取"));
 }
 
 }  // namespace
