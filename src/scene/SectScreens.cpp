@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/panel/panel1/CavePanel.h"
+#include "game/panel/panel1/MagicListPanel.h"
 #include "game/panel/panel1/MagicPanel.h"
 #include "game/panel/panel1/SectPanel.h"
 #include "game/panel/panel1/SectShopPanel.h"
@@ -20,7 +21,6 @@
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ListArea.h"
-#include "scene/ScrollList.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -189,8 +189,12 @@ void AddMagicPanel(const ScreenContext& context) {
     panel.unlock_Txt = &Widgets::Label(*panel.root2, "unlock_Txt", details.Rest(), "",
                                        {Theme::kTextLarge, Theme::kParchmentDim});
     panel.root2->SetActive(false);
-    panel.content = &ScrollList::Add(*object, "magic_scroll", area.Rest(), "content");
-    panel.magic_Prefab = MagicEntry;
+    engine::GameObject& entries = object->CreateChild("MagicListPanel");
+    entries.rect = area.Rest();
+    panel.magicListPanel = &entries.AddComponent<MagicListPanel>();
+    ListArea::Build(entries, {0, 0, entries.rect.w, entries.rect.h}, *panel.magicListPanel, &MagicListPanel::content,
+                    "content", "尚无法宝");
+    panel.magicListPanel->magic_Prefab = MagicEntry;
     context.AddPanel(std::move(object));
 }
 

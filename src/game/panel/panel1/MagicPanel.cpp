@@ -4,7 +4,7 @@
 
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
-#include "game/prefab/MagicPrefab.h"
+#include "game/panel/panel1/MagicListPanel.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/PurchaseCheck.h"
 
@@ -16,11 +16,7 @@ void SetShown(engine::GameObject& group, bool shown) {
 
 void MagicPanel::Awake() {
     list = &UserConfig::Instance().MagicList();
-    for (const std::shared_ptr<MagicConfig>& magic : *list) {
-        auto* entry = engine::Instantiate(magic_Prefab, *content).GetComponent<MagicPrefab>();
-        entry->SetMagicConfig(magic);
-        prefab_list.push_back(entry);
-    }
+    magicListPanel->Init(*list);
     if (!list->empty()) SetMagicConfig(list->front());
     up_Btn->AddListener([this] { UpGrade(magicConfig); });
     equip_Btn->AddListener([this] { Equip(magicConfig); });
@@ -39,7 +35,7 @@ void MagicPanel::SetMagicConfig(std::shared_ptr<MagicConfig> magic) {
 
 void MagicPanel::Refresh() {
     if (magicConfig) SetMagicConfig(magicConfig);
-    for (MagicPrefab* entry : prefab_list) entry->SetMagicConfig(entry->GetMagicConfig());
+    for (const std::shared_ptr<MagicConfig>& magic : *list) magicListPanel->RefreshMagicPrefab(magic);
 }
 
 void MagicPanel::ShowLocked() {

@@ -9,7 +9,7 @@
 #include "game/config/MagicConfig.h"
 #include "game/panel/BasePanel.h"
 
-class MagicPrefab;
+class MagicListPanel;
 
 // The artefact screen: one artefact of the profile at a time (its details, or the sect level that
 // unlocks it) with level-up, equip, re-roll and browsing, and below it an entry for every
@@ -50,8 +50,7 @@ public:
     engine::Button* equip_Btn = nullptr;
     engine::Button* last_Btn = nullptr;
     engine::Button* next_Btn = nullptr;
-    engine::GameObject* content = nullptr;  // holds the entries
-    engine::Template magic_Prefab;
+    MagicListPanel* magicListPanel = nullptr;  // every artefact's entry
 
 private:
     void ShowLocked();
@@ -64,5 +63,4 @@ private:
     std::vector<std::shared_ptr<MagicConfig>>* list = nullptr;
     int32_t index = 0;
     std::shared_ptr<MagicConfig> magicConfig;
-    std::vector<MagicPrefab*> prefab_list;
 };
