@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/CurlLibrary.h"
 #include "engine/HttpTransfer.h"
 #include "engine/HttpWorker.h"
 
@@ -20,7 +21,7 @@ HttpResponse Failure(std::string error) {
 HttpResponse Http::Get(const std::string& url, std::chrono::milliseconds timeout) {
     try {
         HttpTransfer transfer(url, timeout);
-        return transfer.Finish(curl_easy_perform(transfer.handle()));
+        return transfer.Finish(CurlLibrary::Get().easyPerform(transfer.handle()));
     } catch (const std::exception& error) {
         return Failure(error.what());
     } catch (...) {

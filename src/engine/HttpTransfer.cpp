@@ -1,5 +1,7 @@
 #include "engine/HttpTransfer.h"
 
+#include "engine/CurlLibrary.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -7,19 +9,6 @@
 namespace engine {
 
 namespace {
-
-// curl_global_init at first use and curl_global_cleanup at exit, after every transfer's owner.
-class CurlLibrary {
-public:
-    CurlLibrary() : code_(curl_global_init(CURL_GLOBAL_DEFAULT)) {}
-    ~CurlLibrary() {
-        if (code_ == CURLE_OK) curl_global_cleanup();
-    }
-    CURLcode code() const { return code_; }
-
-private:
-    CURLcode code_;
-};
 
 std::string_view TrimSpace(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -29,59 +18,55 @@ std::string_view TrimSpace(std::string_view text) {
 
 }  // namespace
 
-void HttpTransfer::InitLibrary() {
-    static const CurlLibrary library;
-    if (library.code() != CURLE_OK)
-        throw std::runtime_error(std::string("libcurl did not start: ") + curl_easy_strerror(library.code()));
-}
+void HttpTransfer::InitLibrary() { CurlLibrary::Get(); }
 
 HttpTransfer::HttpTransfer(const std::string& url, std::chrono::milliseconds timeout) {
     InitLibrary();
-    easy_ = curl_easy_init();
+    easy_ = CurlLibrary::Get().easyInit();
     if (!easy_) throw std::runtime_error("libcurl could not start a transfer");
-    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(0, timeout.count())));
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
-    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
-    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_URL, url.c_str());
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(0, timeout.count())));
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_HEADERDATA, this);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_WRITEDATA, this);
 }
 
 HttpTransfer::~HttpTransfer() {
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(requestHeaders_);
+    CurlLibrary::Get().easyCleanup(easy_);
+    CurlLibrary::Get().slistFreeAll(requestHeaders_);
 }
 
 void HttpTransfer::SetPost(std::string body, const std::string& header) {
     if (header.find_first_of("\r\n") != std::string::npos)
         throw std::invalid_argument("a request header may not hold a line break");
     postBody_ = std::move(body);
-    curl_easy_setopt(easy_, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, postBody_.data());
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_POST, 1L);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_POSTFIELDS, postBody_.data());
     // The body goes at once, without waiting for a "100 Continue".
     for (const char* line : {"Expect:", header.c_str()}) {
         if (!*line) continue;
-        curl_slist* grown = curl_slist_append(requestHeaders_, line);
+        curl_slist* grown = CurlLibrary::Get().slistAppend(requestHeaders_, line);
         if (!grown) throw std::runtime_error("libcurl could not add a request header");
         requestHeaders_ = grown;
     }
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, requestHeaders_);
+    CurlLibrary::Get().easySetopt(easy_, CURLOPT_HTTPHEADER, requestHeaders_);
 }
 
 HttpResponse HttpTransfer::Finish(CURLcode result) {
     if (result != CURLE_OK) {
         HttpResponse failed;
-        failed.error = curl_easy_strerror(result);
+        failed.error = CurlLibrary::Get().easyStrerror(result);
         if (errorText_[0]) failed.error += std::string(": ") + errorText_;
         return failed;
     }
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.status);
+    CurlLibrary::Get().easyGetinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.status);
     return std::move(response_);
 }
 

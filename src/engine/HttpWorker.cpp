@@ -1,5 +1,7 @@
 #include "engine/HttpWorker.h"
 
+#include "engine/CurlLibrary.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,12 +14,12 @@ HttpWorker& HttpWorker::Instance() {
 
 HttpWorker::HttpWorker() {
     HttpTransfer::InitLibrary();
-    multi_ = curl_multi_init();
+    multi_ = CurlLibrary::Get().multiInit();
     if (!multi_) throw std::runtime_error("libcurl could not start the request worker");
     try {
         thread_ = std::thread(&HttpWorker::Run, this);
     } catch (...) {
-        curl_multi_cleanup(multi_);
+        CurlLibrary::Get().multiCleanup(multi_);
         throw;
     }
 }
@@ -27,12 +29,12 @@ HttpWorker::~HttpWorker() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(multi_);
+    CurlLibrary::Get().multiWakeup(multi_);
     thread_.join();
-    for (Job& job : running_) curl_multi_remove_handle(multi_, job.transfer->handle());
+    for (Job& job : running_) CurlLibrary::Get().multiRemoveHandle(multi_, job.transfer->handle());
     Cancel(running_);
     Cancel(queued_);
-    curl_multi_cleanup(multi_);
+    CurlLibrary::Get().multiCleanup(multi_);
 }
 
 void HttpWorker::Start(std::unique_ptr<HttpTransfer> transfer, Completion done) {
@@ -40,7 +42,7 @@ void HttpWorker::Start(std::unique_ptr<HttpTransfer> transfer, Completion done) 
         std::lock_guard lock(mutex_);
         queued_.push_back(Job{std::move(transfer), std::move(done)});
     }
-    curl_multi_wakeup(multi_);
+    CurlLibrary::Get().multiWakeup(multi_);
 }
 
 void HttpWorker::Run() {
@@ -53,35 +55,35 @@ void HttpWorker::Run() {
         }
         AdoptQueued(std::move(queued));
         int stillRunning = 0;
-        curl_multi_perform(multi_, &stillRunning);
+        CurlLibrary::Get().multiPerform(multi_, &stillRunning);
         FinishCompleted();
-        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        CurlLibrary::Get().multiPoll(multi_, nullptr, 0, 1000, nullptr);
     }
 }
 
 void HttpWorker::AdoptQueued(std::vector<Job> queued) {
     for (Job& job : queued) {
-        const CURLMcode code = curl_multi_add_handle(multi_, job.transfer->handle());
+        const CURLMcode code = CurlLibrary::Get().multiAddHandle(multi_, job.transfer->handle());
         if (code == CURLM_OK) {
             running_.push_back(std::move(job));
             continue;
         }
         HttpResponse failed;
-        failed.error = std::string("the request could not start: ") + curl_multi_strerror(code);
+        failed.error = std::string("the request could not start: ") + CurlLibrary::Get().multiStrerror(code);
         job.done(std::move(failed));
     }
 }
 
 void HttpWorker::FinishCompleted() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = CurlLibrary::Get().multiInfoRead(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
         const CURLcode result = message->data.result;
         const auto found = std::find_if(running_.begin(), running_.end(),
                                         [easy](const Job& job) { return job.transfer->handle() == easy; });
         if (found == running_.end()) continue;
-        curl_multi_remove_handle(multi_, easy);
+        CurlLibrary::Get().multiRemoveHandle(multi_, easy);
         Job job = std::move(*found);
         running_.erase(found);
         job.done(job.transfer->Finish(result));
