@@ -16,6 +16,7 @@
 #include "front/headless/ScenarioRunner.h"
 #include "game/config/SaveFile.h"
 #include "game/config/SaveFileError.h"
+#include "game/config/UserConfig.h"
 #include "game/tool/TablesCheck.h"
 #include "scene/GameBoot.h"
 
@@ -106,7 +107,15 @@ int PlayInWindow(const Options& options) {
     }
     WindowOptions window;
     window.fontFile = options.font;
-    return WindowModuleLoader::Get().runWindow(scene, window);
+    const int status = WindowModuleLoader::Get().runWindow(scene, window);
+    // The save at close is the last chance to keep this run's play: its failure is shown.
+    if (const auto& failure = UserConfig::Instance().LastSaveFailure()) {
+        const std::string message = "存档失败，本次的进度没有保存：" + *failure + "\n存档文件 " +
+                                    SaveFile::Path().string() + " 保持上一次保存时的样子。";
+        WindowModuleLoader::Get().showError("修仙 xiuxian", message);
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace

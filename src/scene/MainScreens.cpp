@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "game/manager/CorManager.h"
 #include "game/manager/PoolManager.h"
+#include "game/manager/AutoSave.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/DownPanel.h"
 #include "game/panel/panel1/StartPanel.h"
@@ -40,6 +41,7 @@ std::unique_ptr<engine::GameObject> Message() {
 UIManager& AddManagers(engine::GameObject& canvas) {
     auto uiObject = Widgets::Detached("UIManager", {});
     auto& uiManager = uiObject->AddComponent<UIManager>();
+    uiObject->AddComponent<AutoSave>();
     canvas.AddChild(std::move(uiObject));
     auto timerObject = Widgets::Detached("CorManager", {});
     timerObject->AddComponent<CorManager>();

@@ -118,7 +118,9 @@ void UserConfig::Save() {
     try {
         SaveFile::Write(SaveFile::Path(), *userinfo);
         engine::Debug::Log("存档成功");
+        lastSaveFailure.reset();
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("存档失败：") + error.what());
+        lastSaveFailure = error.what();
     }
 }

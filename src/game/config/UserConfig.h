@@ -54,6 +54,9 @@ public:
     // state in memory nor the file on disk; success logs "存档成功". The first save of a start
     // from a save file first keeps that file as a backup (SaveFile::KeepBackup).
     void Save();
+    // Why the latest Save failed, or nothing when it succeeded (or none ran yet). The window
+    // front end reads it after the final save at close.
+    const std::optional<std::string>& LastSaveFailure() const { return lastSaveFailure; }
 
     // Currency and experience (UserConfig_Currency.cpp). Each refreshes the currency bar; the
     // rewards announce themselves as floating messages.
@@ -147,4 +150,5 @@ private:
     std::shared_ptr<UserInfo> userinfo;
     // Whether this start read a save file whose backup is still to be kept.
     bool backupPending = false;
+    std::optional<std::string> lastSaveFailure;
 };

@@ -102,6 +102,25 @@ TEST_P(WindowProcessTest, TheGameOpensItsWindowAndSavesAndExitsCleanlyWhenStoppe
     EXPECT_GT(fs::file_size(dir / "data" / "one.txt"), 0u);
 }
 
+TEST_P(WindowProcessTest, AFinalSaveThatFailsIsShownToThePlayerAndTheRunDoesNotEndWell) {
+    Start();
+    ASSERT_TRUE(WaitForWindow()) << ReadAll(dir / "output.txt");
+    std::this_thread::sleep_for(500ms);
+    fs::rename(dir / "data", dir / "data-moved");
+    std::ofstream(dir / "data") << "a file where the data folder was";
+    kill(game, GetParam());
+    // The message goes to stderr, then into a box that holds the game until the player closes it.
+    bool shown = false;
+    for (auto waited = 0ms; waited < 20s && !shown; waited += 50ms) {
+        shown = ReadAll(dir / "output.txt").find("存档失败，本次的进度没有保存") != std::string::npos;
+        if (!shown && Ended()) break;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(shown) << ReadAll(dir / "output.txt");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(Ended() && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a lost save ended like a good one";
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, WindowProcessTest, testing::Values(SIGTERM, SIGINT),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");

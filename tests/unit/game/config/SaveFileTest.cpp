@@ -26,6 +26,7 @@ TEST_F(Saving, WritesTheScrambledJsonOfTheProfileAndLogsSuccess) {
     profile.Save();
     EXPECT_EQ(ReadBytes(SavePath()), Scramble(SaveFile::ToJsonText(profile.GetUserInfo())));
     EXPECT_TRUE(LoggedStartingWith(kInfo, "存档成功"));
+    EXPECT_FALSE(profile.LastSaveFailure().has_value());
     EXPECT_FALSE(LoggedStartingWith(kError, "存档失败"));
     EXPECT_EQ(NamesInDataDir(), std::set<std::string>{"one.txt"});
 }
@@ -58,6 +59,8 @@ TEST_F(Saving, AFailedSaveIsLoggedAndKeepsTheOldFileAndTheStateInMemory) {
         profile.Save();
         EXPECT_TRUE(LoggedStartingWith(kError, "存档失败"));
         EXPECT_FALSE(LoggedStartingWith(kInfo, "存档成功"));
+        ASSERT_TRUE(profile.LastSaveFailure().has_value()) << "the window shows it after the save at close";
+        EXPECT_NE(profile.LastSaveFailure()->find(dataDir.string()), std::string::npos) << *profile.LastSaveFailure();
         EXPECT_EQ(profile.Gold(), 99);
         if (std::filesystem::is_directory(dataDir)) {
             EXPECT_EQ(ReadBytes(SavePath()), before);

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+
+// Saves the profile every `autosave_seconds` of game time (60 unless the settings say
+// otherwise; 0 turns it off), so that a crash or a power cut loses at most that much play.
+// It rides on the UIManager object, beside the saves on pause and resume.
+class AutoSave : public engine::Behaviour {
+public:
+    static constexpr int64_t DEFAULT_SECONDS = 60;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    double interval = 0;  // seconds of game time between two saves; 0 or less: none
+    double elapsed = 0;   // seconds since the last one
+};
