@@ -17,8 +17,6 @@ class MagicListPanel;
 class MagicPanel : public BasePanel {
 public:
     PanelType panelType() const override { return PanelType::Magic; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     // The first showing: the profile's first artefact, an entry for each artefact, the buttons.
     void Awake() override;

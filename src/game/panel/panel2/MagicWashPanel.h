@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "engine/Button.h"
-#include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/config/MagicConfig.h"
 #include "game/panel/BasePanel.h"
@@ -12,8 +11,6 @@
 class MagicWashPanel : public BasePanel {
 public:
     PanelType panelType() const override { return PanelType::MagicWash; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     void Awake() override;
 
