@@ -30,7 +30,7 @@ public:
     static std::optional<engine::DateTime> LoginTimeOf(const UserInfo& info);
 
     // The profile that the bytes of a save file hold, checked as Load checks it; a
-    // SaveFileError naming `source` otherwise. Load and the fuzz tests read through it.
+    // SaveFileError naming `source` otherwise. The save loader's fuzz target reads through it.
     static std::shared_ptr<UserInfo> FromBytes(std::string_view bytes, const std::filesystem::path& source);
 
     // `save decode`: the plain JSON text held by the bytes of a save file.
