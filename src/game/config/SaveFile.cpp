@@ -172,10 +172,12 @@ bool SaveFile::KeepBackup(const fs::path& file) {
 }
 
 std::optional<fs::path> SaveFile::SetAside(const fs::path& file) {
-    if (!fs::exists(file)) return std::nullopt;
+    // A link, even a dangling one, is moved aside itself, as the start refuses it.
+    const auto present = [](const fs::path& path) { return fs::exists(fs::symlink_status(path)); };
+    if (!present(file)) return std::nullopt;
     const std::string base = file.string() + ".broken-" + Stamp();
     fs::path target = base;
-    for (int n = 2; fs::exists(target); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; present(target); ++n) target = base + "-" + std::to_string(n);
     fs::rename(file, target);
     RefusedFiles().erase(Key(file));
     engine::Debug::Log("存档已移到 " + target.string());

@@ -221,7 +221,13 @@ TEST_F(UnusableSaveFile, ALinkInItsPlaceIsRefusedAndKeptEvenWhenItLeadsToAGoodSa
             EXPECT_NE(error.reason().find("符号链接"), std::string::npos) << error.reason();
         }
         EXPECT_EQ(std::filesystem::read_symlink(SavePath()), link.target);
-        std::filesystem::remove(SavePath());
+        // --new-game moves the link itself aside, and the game starts afresh.
+        const std::optional<std::filesystem::path> moved = SaveFile::SetAside(SavePath());
+        ASSERT_TRUE(moved.has_value());
+        EXPECT_EQ(std::filesystem::read_symlink(*moved), link.target);
+        UserConfig::Reset();
+        EXPECT_EQ(UserConfig::Instance().Gold(), 0);
+        std::filesystem::remove(*moved);
         UserConfig::Reset();
     }
 }
