@@ -10,7 +10,7 @@
 #include "game/prefab/ShopPrefab.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
-#include "scene/ScrollList.h"
+#include "scene/ListArea.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -62,7 +62,7 @@ void AddShopPanel(const ScreenContext& context) {
     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "商城", {Theme::kTextLarge, Theme::kGold});
     Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight),
                    "每次抽取增加商店经验，商店等级越高，高品质概率越大", {Theme::kTextSmall, Theme::kParchmentDim});
-    panel.content = &ScrollList::Add(*object, "shop_scroll", area.Rest(), "content");
+    ListArea::Build(*object, area.Rest(), panel, &ShopPanel::content, "content", "商城暂时没有商店");
     panel.shop_Prefab = ShopEntry;
     context.AddPanel(std::move(object));
 }
