@@ -1,14 +1,13 @@
 #pragma once
 #include <span>
-#include <string>
 #include <type_traits>
 
 #include "engine/GameObject.h"
+#include "scene/CaptionedValue.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
-#include "scene/Widgets.h"
 
 // A sheet of labelled values over a row of actions, for the detail panels (an item, a spirit, a
 // service): each value is a line with its caption at the left and the text its panel writes at the
@@ -35,15 +34,11 @@ public:
                       std::span<const LabelField<std::type_identity_t<Panel>>> values,
                       std::span<const ButtonField<std::type_identity_t<Panel>>> actions) {
         if (!actions.empty()) TabBar::Build(parent, area.Bottom(Theme::kButtonHeight), panel, actions);
-        for (const auto& value : values) {
-            LayoutCursor row(area.Top(Theme::kSheetRowHeight));
-            if (*value.caption)
-                Widgets::Label(parent, std::string(value.name) + "_caption", row.Left(Theme::kSheetCaptionWidth),
-                               value.caption, kCaption);
-            value.Wire(panel, Widgets::Label(parent, value.name, row.Rest(), "", value.style));
-        }
+        for (const auto& value : values)
+            CaptionedValue::Build(parent, area.Top(Theme::kSheetRowHeight), panel, value, kCaption);
     }
 
 private:
-    static constexpr TextStyle kCaption{Theme::kText, Theme::kParchmentDim, engine::TextAlign::MiddleLeft};
+    static constexpr CaptionedValue::Caption kCaption{
+        Theme::kSheetCaptionWidth, {Theme::kText, Theme::kParchmentDim, engine::TextAlign::MiddleLeft}};
 };

@@ -1,13 +1,14 @@
 #include "scene/ShopScreens.h"
 
+#include <iterator>
 #include <memory>
-#include <string>
 
 #include "engine/Image.h"
 
 #include "game/panel/panel1/ShopPanel.h"
 #include "game/panel/panel2/ProbabilityPanel.h"
 #include "game/prefab/ShopPrefab.h"
+#include "scene/CaptionedValue.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ListArea.h"
@@ -20,33 +21,32 @@ namespace {
 // A shop card: the kind, level and progress on top; the price and the two buttons below.
 constexpr float kShopLineHeight = 72;
 constexpr float kShopCardHeight = 2 * Theme::kGap + kShopLineHeight + Theme::kGap + Theme::kButtonHeight;
-constexpr float kValueCaptionWidth = 96;
+constexpr float kValueCaptionWidth = 80;  // the caption column of a level or progress
 
 constexpr ButtonField<ShopPrefab> kShopActions[] = {
     {"buy_Btn", "抽取", &ShopPrefab::buy_Btn},
     {"probability_Btn", "概率", &ShopPrefab::probability_Btn},
 };
 
-constexpr TextStyle kCaption{Theme::kTextSmall, Theme::kParchmentDim, engine::TextAlign::MiddleLeft};
+// The level and the progress, each after its caption.
+constexpr CaptionedValue::Caption kCaption{kValueCaptionWidth,
+                                           {Theme::kTextSmall, Theme::kParchmentDim, engine::TextAlign::MiddleLeft}};
 constexpr TextStyle kValue{Theme::kText, Theme::kParchment, engine::TextAlign::MiddleLeft};
-
-// A value that the entry writes, after a dim caption at its left.
-engine::Text& CaptionedValue(engine::GameObject& parent, const char* name, engine::Rect cell, const char* caption) {
-    LayoutCursor row(cell, 0);
-    Widgets::Label(parent, std::string(name) + "_caption", row.Left(kValueCaptionWidth), caption, kCaption);
-    return Widgets::Label(parent, name, row.Rest(), "", kValue);
-}
+constexpr LabelField<ShopPrefab> kShopProgress[] = {
+    {"grade_Txt", "等级", &ShopPrefab::grade_Txt, kValue},
+    {"ep_Txt", "经验", &ShopPrefab::ep_Txt, kValue},
+};
 
 std::unique_ptr<engine::GameObject> ShopEntry() {
     auto card = Widgets::Detached("ShopPrefab", {0, 0, Theme::kInnerWidth, kShopCardHeight}, Theme::kInkDeep);
     card->GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
     auto& entry = card->AddComponent<ShopPrefab>();
     LayoutCursor area(LayoutCursor::Inset({0, 0, card->rect.w, card->rect.h}, Theme::kMargin, Theme::kGap));
-    const auto top = LayoutCursor::Split(area.Top(kShopLineHeight), 3);
+    const auto top = LayoutCursor::Split(area.Top(kShopLineHeight), 1 + std::size(kShopProgress));
     entry.name_Txt = &Widgets::Label(*card, "name_Txt", top[0], "",
                                      {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft});
-    entry.grade_Txt = &CaptionedValue(*card, "grade_Txt", top[1], "等级");
-    entry.ep_Txt = &CaptionedValue(*card, "ep_Txt", top[2], "经验");
+    for (size_t i = 0; i < std::size(kShopProgress); ++i)
+        CaptionedValue::Build(*card, top[i + 1], entry, kShopProgress[i], kCaption);
     LayoutCursor bottom(area.Top(Theme::kButtonHeight));
     entry.diamond_Txt = &Widgets::Label(*card, "diamond_Txt", bottom.Left(top[0].w), "",
                                         {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft});

@@ -11,6 +11,7 @@
 #include "engine/Rect.h"
 #include "engine/Text.h"
 #include "scene/AmountDialog.h"
+#include "scene/CaptionedValue.h"
 #include "scene/DetailSheet.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
@@ -127,6 +128,37 @@ TEST_F(WidgetTest, AnEntryCardPutsItsLabelsLeftOfTheSideButton) {
     EXPECT_EQ(level.h, 128);
     EXPECT_EQ(entry.level_Txt->text, "等级");
     EXPECT_EQ(entry.level_Txt->color, Theme::kGold);
+}
+
+TEST_F(WidgetTest, ACaptionedValueFollowsItsCaptionPastTheGapOrTakesTheWholeBand) {
+    constexpr CaptionedValue::Caption kDim{100, {Theme::kTextSmall, Theme::kParchmentDim}};
+    const Rect band{50, 200, 600, 72};
+    const struct {
+        LabelField<Sheet> value;
+        engine::Text* Sheet::*field;
+        Rect valueRect;
+    } cases[] = {
+        {{"level_Txt", "等级", &Sheet::level_Txt, {Theme::kTextSmall, Theme::kGold}}, &Sheet::level_Txt,
+         {50 + 100 + Theme::kGap, 200, 600 - 100 - Theme::kGap, 72}},
+        {{"name_Txt", "", &Sheet::name_Txt, {Theme::kTextSmall, Theme::kGold}}, &Sheet::name_Txt, band},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.value.name);
+        engine::Text& text = CaptionedValue::Build(object, band, sheet, test.value, kDim);
+        EXPECT_EQ(sheet.*test.field, &text);
+        EXPECT_EQ(text.gameObject().rect, test.valueRect);
+        EXPECT_EQ(text.text, "");
+        EXPECT_EQ(text.color, Theme::kGold);
+        const engine::GameObject* caption = object.Find(std::string(test.value.name) + "_caption");
+        if (!*test.value.caption) {
+            EXPECT_EQ(caption, nullptr);
+            continue;
+        }
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->rect, (Rect{50, 200, 100, 72}));
+        EXPECT_EQ(Caption(*caption), test.value.caption);
+        EXPECT_EQ(caption->GetComponent<engine::Text>()->color, Theme::kParchmentDim);
+    }
 }
 
 TEST_F(WidgetTest, ADetailSheetStacksCaptionedValuesOverItsActions) {
