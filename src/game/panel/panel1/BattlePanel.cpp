@@ -1,6 +1,5 @@
 #include "game/panel/panel1/BattlePanel.h"
 
-#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/config/UserConfig.h"
@@ -16,14 +15,6 @@ std::string HpText(int32_t hp) { return "生命:" + std::to_string(hp); }
 std::string RoleName() { return UserConfig::Instance().Role()->name.value_or(""); }
 
 }  // namespace
-
-void BattlePanel::Show() {
-    if (!gameObject().activeSelf()) gameObject().SetActive(true);
-}
-
-void BattlePanel::Hide() {
-    if (gameObject().activeSelf()) gameObject().SetActive(false);
-}
 
 void BattlePanel::Update() {
     timer1 += engine::Time::deltaTime();

@@ -11,11 +11,6 @@
 // LevelPanel and EndlessPanel derive from it and say what a kill pays and how a round begins.
 class BattlePanel : public BasePanel {
 public:
-    // The two battle panels share one screen area outside the panel stack: Show activates only
-    // an inactive panel, Hide deactivates only an active one.
-    void Show() override;
-    void Hide() override;
-
     void Update() override;
 
     const EnemyConfig& GetEnemyConfig() const { return enemyConfig; }

@@ -12,7 +12,7 @@
 
 void OtherPanel::Show() {
     Update_Damage();
-    gameObject().SetActive(true);
+    BasePanel::Show();
 }
 
 void OtherPanel::Update_Damage() { damage_Txt->text = "伤害:" + std::to_string(UserConfig::Instance().Aggressivity()); }

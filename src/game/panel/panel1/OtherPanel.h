@@ -22,7 +22,6 @@ public:
     PanelType panelType() const override { return PanelType::Other; }
     // Redraws the attack, then shows the panel.
     void Show() override;
-    void Hide() override { gameObject().SetActive(false); }
 
     // "伤害:N" with the profile's total attack.
     void Update_Damage();

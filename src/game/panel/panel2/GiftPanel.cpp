@@ -31,7 +31,7 @@ void ReplaceAll(std::string& text, const std::string& secret, std::string_view w
 
 void GiftPanel::Show() {
     input->SetText("");
-    gameObject().SetActive(true);
+    BasePanel::Show();
 }
 
 void GiftPanel::Awake() {

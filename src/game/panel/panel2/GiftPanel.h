@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/Button.h"
-#include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Routine.h"
 #include "game/panel/BasePanel.h"
@@ -28,7 +27,6 @@ public:
     PanelType panelType() const override { return PanelType::Gift; }
     // Clears the input, then shows the panel.
     void Show() override;
-    void Hide() override { gameObject().SetActive(false); }
 
     // The first showing: reads the settings and wires the buttons.
     void Awake() override;

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "engine/Button.h"
-#include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/config/ShopConfig.h"
 #include "game/panel/BasePanel.h"
@@ -12,8 +11,6 @@
 class ProbabilityPanel : public BasePanel {
 public:
     PanelType panelType() const override { return PanelType::Probability; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     void Awake() override;
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Button.h"
-#include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/config/SpiritConfig.h"
 #include "game/panel/BasePanel.h"
@@ -17,8 +16,6 @@ public:
     static inline const std::string DEPLOYED = "出战中";
 
     PanelType panelType() const override { return PanelType::SpiritAttribute; }
-    void Show() override { gameObject().SetActive(true); }
-    void Hide() override { gameObject().SetActive(false); }
 
     void Awake() override;
 

@@ -1,15 +1,12 @@
 #include "game/panel/panel3/AmountPanel.h"
 
-#include "engine/GameObject.h"
 #include "game/manager/PoolManager.h"
 #include "game/panel/panel3/AmountCount.h"
 
 void AmountPanel::Show() {
     inputField->SetText("");
-    gameObject().SetActive(true);
+    BasePanel::Show();
 }
-
-void AmountPanel::Hide() { gameObject().SetActive(false); }
 
 void AmountPanel::Awake() {
     inputField->AddValueChangedListener([this](const std::string& text) { OnTextChanged(text); });

@@ -31,7 +31,6 @@ public:
     static inline const std::string INPUT_ERROR_MSG = "输入错误";
 
     void Show() override;
-    void Hide() override;
     void Awake() override;
 
     // Set by the scene; the preview label and the confirm button are the derived panel's.
