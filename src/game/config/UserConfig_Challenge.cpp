@@ -11,14 +11,6 @@
 #include "game/panel/panel1/OtherPanel.h"
 #include "game/tool/ConstValue.h"
 
-namespace {
-
-ChallengePanel& ShowChallengePanel(UIManager& ui) {
-    return dynamic_cast<ChallengePanel&>(ui.ShowPanel(PanelType::Challenge));
-}
-
-}  // namespace
-
 void UserConfig::ChallengeSuccess(std::shared_ptr<ChallengeConfig> challengeConfig) {
     if (PoolManager* pool = PoolManager::Instance()) pool->OutMsg(ConstValue::SUCCESS_CHALLENGE);
     Gold_UpdateMsg(challengeConfig->gold);
@@ -32,13 +24,13 @@ void UserConfig::ChallengeSuccess(std::shared_ptr<ChallengeConfig> challengeConf
         const std::shared_ptr<ChallengeConfig> next = reserve.front();
         shown.push_back(next);
         reserve.erase(reserve.begin());
-        if (ui) ShowChallengePanel(*ui).AddPrefab(next);
+        if (ui) ui->ShowPanel<ChallengePanel>(PanelType::Challenge).AddPrefab(next);
     }
     if (!shown.empty()) {
         shown.front()->isunlock = true;
-        if (ui) dynamic_cast<ChallengePanel&>(ui->GetPanel(PanelType::Challenge)).RefreshPrefab(shown.front());
+        if (ui) ui->GetPanel<ChallengePanel>(PanelType::Challenge).RefreshPrefab(shown.front());
     }
-    if (ui) ShowChallengePanel(*ui).DestroyPrefab(challengeConfig);
+    if (ui) ui->ShowPanel<ChallengePanel>(PanelType::Challenge).DestroyPrefab(challengeConfig);
 }
 
 void UserConfig::ChallengeMap(const MapConfig& mapConfig) {
