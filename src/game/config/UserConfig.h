@@ -119,8 +119,9 @@ public:
     void Dan_Buy(const std::shared_ptr<DanConfig>& danConfig, int32_t amount);
     // Takes `amount` from an owned prop or pill (the caller checks that it holds that many): its
     // entry is redrawn, or, once none is left, the record leaves its list and its entry the bag.
-    void Prop_Use(const std::shared_ptr<PropConfig>& prop, int32_t amount);
-    void Dan_Use(const std::shared_ptr<DanConfig>& dan, int32_t amount);
+    // The record is held by value, so a caller may pass an element of the very list it leaves.
+    void Prop_Use(std::shared_ptr<PropConfig> prop, int32_t amount);
+    void Dan_Use(std::shared_ptr<DanConfig> dan, int32_t amount);
     // The first owned prop named exactly `name`, or null: stones are found by name.
     std::shared_ptr<PropConfig> Prop_Find(const std::string& name) const;
 

@@ -82,9 +82,10 @@ void Gain(std::vector<std::shared_ptr<Record>>& owned, const std::shared_ptr<Rec
 }
 
 // Lowers the count; at none left the record leaves the list and `remove` takes its entry away,
-// otherwise `redraw` shows the new count.
+// otherwise `redraw` shows the new count. The record is held by value: it may be an element of
+// `owned` itself.
 template <class Record, class Redraw, class Remove>
-void Spend(std::vector<std::shared_ptr<Record>>& owned, const std::shared_ptr<Record>& item, int32_t amount,
+void Spend(std::vector<std::shared_ptr<Record>>& owned, std::shared_ptr<Record> item, int32_t amount,
            Redraw redraw, Remove remove) {
     item->amount -= amount;
     if (item->amount > 0) return redraw(item);
@@ -151,13 +152,13 @@ void UserConfig::Dan_Buy(const std::shared_ptr<DanConfig>& danConfig, int32_t am
          OnBag(&BagPanel::danPanel, &DanPanel::RefreshDanPrefab), OnBag(&BagPanel::danPanel, &DanPanel::AddDanPrefab));
 }
 
-void UserConfig::Prop_Use(const std::shared_ptr<PropConfig>& prop, int32_t amount) {
-    Spend(userinfo->prop_list, prop, amount, OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab),
+void UserConfig::Prop_Use(std::shared_ptr<PropConfig> prop, int32_t amount) {
+    Spend(userinfo->prop_list, std::move(prop), amount, OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab),
           OnBag(&BagPanel::propPanel, &PropPanel::DestroyPropPrefab));
 }
 
-void UserConfig::Dan_Use(const std::shared_ptr<DanConfig>& dan, int32_t amount) {
-    Spend(userinfo->dan_List, dan, amount, OnBag(&BagPanel::danPanel, &DanPanel::RefreshDanPrefab),
+void UserConfig::Dan_Use(std::shared_ptr<DanConfig> dan, int32_t amount) {
+    Spend(userinfo->dan_List, std::move(dan), amount, OnBag(&BagPanel::danPanel, &DanPanel::RefreshDanPrefab),
           OnBag(&BagPanel::danPanel, &DanPanel::DestroyDanPrefab));
 }
 

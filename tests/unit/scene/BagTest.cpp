@@ -183,4 +183,23 @@ TEST_F(BagTest, PillsTakenByAnyPanelFollowInTheListAndTheLastLeavesThePlaceholde
     EXPECT_TRUE(Object("DanPanel/root2").activeSelf());
 }
 
+// A record passed straight from its own list, all of it spent: that record and its entry leave,
+// the one after it and its entry stay.
+TEST_F(BagTest, SpendingAllOfARecordPassedFromItsOwnListTakesOutThatOneOnly) {
+    RestartWith([](UserInfo& info) {
+        info.prop_list = {OwnedProp(ConstValue::WASHSTONE_PROP, 2), OwnedProp(ConstValue::STRENGTHSTONE_PROP, 3)};
+        info.dan_List = {OwnedPill(0, 2), OwnedPill(1, 3)};
+    });
+    OpenBag();
+    const auto spendFront = [this](auto& list, auto use, const std::string& content) {
+        SCOPED_TRACE(content);
+        const auto kept = list[1];
+        (Profile().*use)(list.front(), list.front()->amount);
+        EXPECT_THAT(list, ElementsAre(kept));
+        EXPECT_THAT(Column(content, "amount_Txt"), ElementsAre("数量:3"));
+    };
+    spendFront(Profile().PropList(), &UserConfig::Prop_Use, "PropPanel/prop_Trans");
+    spendFront(Profile().DanList(), &UserConfig::Dan_Use, "DanPanel/content");
+}
+
 }  // namespace
