@@ -125,26 +125,44 @@ void Scene::Enlist(Behaviour& behaviour) {
         }
         return false;
     });
+    for (size_t i = 0; i < runningPasses_; ++i) ReturnToPass(passes_[i], behaviour);
+}
+
+void Scene::LeavePass(Pass& pass, Behaviour& behaviour) {
+    for (size_t place = 0; place < pass.order.size(); ++place) {
+        if (pass.order[place] != &behaviour) continue;
+        pass.order[place] = nullptr;
+        pass.left.emplace_back(place, &behaviour);
+    }
+}
+
+void Scene::ReturnToPass(Pass& pass, Behaviour& behaviour) {
+    std::erase_if(pass.left, [&](const std::pair<size_t, Behaviour*>& left) {
+        if (left.second != &behaviour) return false;
+        pass.order[left.first] = &behaviour;
+        return true;
+    });
 }
 
 void Scene::Delist(Behaviour& behaviour) {
     if (!behaviour.recurring_.any()) return;
     std::erase(live_, &behaviour);
-    for (size_t i = 0; i < runningPasses_; ++i) std::replace(passes_[i].begin(), passes_[i].end(), &behaviour, static_cast<Behaviour*>(nullptr));
+    for (size_t i = 0; i < runningPasses_; ++i) LeavePass(passes_[i], behaviour);
 }
 
 template <class Call>
 void Scene::RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Call call) {
     if (passes_.size() == runningPasses_) passes_.emplace_back();
-    std::vector<Behaviour*>& pass = passes_[runningPasses_];
-    pass.assign(live_.begin(), live_.end());
+    Pass& pass = passes_[runningPasses_];
+    pass.order.assign(live_.begin(), live_.end());
+    pass.left.clear();
     ++runningPasses_;
     struct Finish {
         size_t& running;
         ~Finish() { --running; }
     } finish{runningPasses_};
-    for (size_t i = 0; i < pass.size(); ++i) {
-        Behaviour* behaviour = pass[i];
+    for (size_t i = 0; i < pass.order.size(); ++i) {
+        Behaviour* behaviour = pass.order[i];
         if (behaviour && behaviour->recurring_.*which && (behaviour->started_ || !needsStart))
             Contained([&call, behaviour] { call(*behaviour); });
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -68,9 +69,17 @@ private:
     // (parents before children, siblings and components in order). Kept as objects wake and sleep.
     void Enlist(Behaviour& behaviour);
     void Delist(Behaviour& behaviour);
+    // One running pass: its order, with null where a behaviour left the list, and the behaviours
+    // that left with their places, so that one coming back before its turn keeps it.
+    struct Pass {
+        std::vector<Behaviour*> order;
+        std::vector<std::pair<size_t, Behaviour*>> left;
+    };
+    static void LeavePass(Pass& pass, Behaviour& behaviour);
+    static void ReturnToPass(Pass& pass, Behaviour& behaviour);
     // Calls `call` on each behaviour of the live list, as it stood when the pass began, whose
     // class has that recurring call (and, with needsStart, whose Start has run); one that leaves
-    // the list during the pass is skipped, even if it comes back before its turn.
+    // the list during the pass is skipped, unless it comes back before its turn.
     template <class Call>
     void RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Call call);
 
@@ -96,9 +105,9 @@ private:
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> live_;
     std::vector<GameObject*> arranged_;
-    // The lists of the passes running now (a pass may start another, as a pause inside an Update),
-    // innermost last; the buffers stay allocated from frame to frame.
-    std::deque<std::vector<Behaviour*>> passes_;
+    // The passes running now (a pass may start another, as a pause inside an Update), innermost
+    // last; the buffers stay allocated from frame to frame.
+    std::deque<Pass> passes_;
     size_t runningPasses_ = 0;
     std::vector<Behaviour*> pendingStarts_;  // null where a Start was forgotten
     std::vector<std::unique_ptr<RunningRoutine>> routines_;

@@ -305,6 +305,26 @@ TEST_F(SceneTest, ABehaviourSleptDuringAFrameIsSkippedAndOneWokenJoinsTheNextFra
     EXPECT_EQ(Take(), (Log{"woken.Start", "switcher.Update", "woken.Update"}));
 }
 
+TEST_F(SceneTest, ABehaviourSleptAndWokenAgainBeforeItsTurnIsUpdatedInThatFrame) {
+    Probe& switcher = ProbeOn(scene.root(), "switcher");
+    Probe& flicker = ProbeOn(scene.root(), "flicker");
+    Probe& passed = ProbeOn(scene.root(), "passed");
+    switcher.onUpdate = [&](Probe&) {
+        flicker.gameObject().SetActive(false);
+        flicker.gameObject().SetActive(true);
+    };
+    passed.onUpdate = [&](Probe&) {
+        flicker.gameObject().SetActive(false);
+        flicker.gameObject().SetActive(true);
+    };
+    scene.Tick(0);
+    Take();
+    scene.Tick(0);
+    EXPECT_EQ(Take(), (Log{"switcher.Update", "flicker.OnDisable", "flicker.OnEnable", "flicker.Update",
+                           "passed.Update", "flicker.OnDisable", "flicker.OnEnable"}))
+        << "one update per frame, in its own place, whether it flickered before or after its turn";
+}
+
 namespace recurring {
 struct Quiet : engine::Behaviour {
     void Start() override {}
