@@ -13,7 +13,8 @@
 
 // The whole game booted headless through BootGame, as every front end boots it: a fresh data
 // folder of its own and the date server at a closed local port, so no test reaches the network.
-// Whole-game tests derive from it; it links only into tests that link the scene layer.
+// Whole-game tests derive from it and start the game again with Restart; it links only into tests
+// that link the scene layer.
 class BootedGame : public testing::Test {
 protected:
     void SetUp() override {
@@ -24,18 +25,36 @@ protected:
         std::filesystem::remove_all(dataDir);
         engine::Application::SetPersistentDataPath(dataDir);
         engine::Settings::Set("date_server_url", "http://127.0.0.1:9/");
-        scene = std::make_unique<engine::Scene>();
-        BootGame(*scene);
+        Boot();
     }
 
     void TearDown() override {
-        engine::Application::SetScene(nullptr);
-        scene.reset();
+        CloseScene();
         std::filesystem::remove_all(dataDir);
+    }
+
+    // Starts the game again in the same data folder, as a later run would: from its save file and
+    // on whatever tables the assets path now holds.
+    void Restart() {
+        CloseScene();
+        Boot();
+    }
+
+    // A new scene with the game booted in it; a fixture that sets the game up further after each
+    // boot does it here.
+    virtual void Boot() {
+        scene = std::make_unique<engine::Scene>();
+        BootGame(*scene);
     }
 
     std::filesystem::path SavePath() const { return dataDir / "one.txt"; }
 
     std::filesystem::path dataDir;
     std::unique_ptr<engine::Scene> scene;
+
+private:
+    void CloseScene() {
+        engine::Application::SetScene(nullptr);
+        scene.reset();
+    }
 };

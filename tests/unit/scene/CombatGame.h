@@ -21,8 +21,9 @@
 // and fix the character's total attack and the next random rolls.
 class CombatGame : public BootedGame {
 protected:
-    void SetUp() override {
-        BootedGame::SetUp();
+    // Every boot, the first and each restart, stops the idle income and takes the start-up messages.
+    void Boot() override {
+        BootedGame::Boot();
         scene->root().Find("CorManager")->SetActive(false);
         Messages();
     }

@@ -225,7 +225,7 @@ TEST_F(GachaShopFaultTest, RollsAtOrAboveALastThresholdBelow10000CostNothing) {
         for (const char* key : {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"})
             rows[0][key] = std::min(rows[0][key].template get<int32_t>(), 9990);
     });
-    Reboot();
+    RestartPastStart();
     Tap("DownPanel/shop_Btn");
     for (const auto& [low, high] : {std::pair{9990, 9991}, std::pair{9999, 10000}}) {
         SCOPED_TRACE(low);
@@ -243,7 +243,7 @@ TEST_F(GachaShopFaultTest, AClassWithoutAnItemCostsNothing) {
         for (auto item = items.begin(); item != items.end();)
             item = (*item)["quality"] == 1 ? items.erase(item) : item + 1;
     });
-    Reboot();
+    RestartPastStart();
     Tap("DownPanel/shop_Btn");
     const auto [low, high] = SecondClassAtLevelOne(ShopType::武器);
     NextRollIn(low, high);

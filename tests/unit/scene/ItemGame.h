@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
 #include "game/manager/JsonManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/BagPanel.h"
-#include "scene/GameBoot.h"
 #include "unit/scene/CombatGame.h"
 
 // A booted game for the bag and the item panels: owned copies of table records, the game saved
@@ -50,14 +48,6 @@ protected:
         edit(Info());
         Profile().Save();
         Restart();
-    }
-    void Restart() {
-        engine::Application::SetScene(nullptr);
-        scene.reset();
-        scene = std::make_unique<engine::Scene>();
-        BootGame(*scene);
-        scene->root().Find("CorManager")->SetActive(false);
-        Messages();
     }
 
     void OpenBag() {

@@ -9,10 +9,8 @@
 #include "engine/Debug.h"
 #include "engine/Guarded.h"
 #include "engine/Random.h"
-#include "engine/Scene.h"
 #include "game/config/SaveFile.h"
 #include "game/manager/JsonManager.h"
-#include "scene/GameBoot.h"
 #include "unit/scene/RoleGame.h"
 
 // A booted game for the gacha shop and the spirits: past the start screen with the idle income
@@ -32,13 +30,9 @@ protected:
         RoleGame::TearDown();
     }
 
-    // Boots a fresh game in the same data folder, on whatever tables the assets path now holds.
-    void Reboot() {
-        engine::Application::SetScene(nullptr);
-        scene.reset();
-        scene = std::make_unique<engine::Scene>();
-        BootGame(*scene);
-        scene->root().Find("CorManager")->SetActive(false);
+    // Starts the game again and goes past the start screen, its messages taken.
+    void RestartPastStart() {
+        Restart();
         Tap("StartPanel/start_Btn");
         Messages();
     }

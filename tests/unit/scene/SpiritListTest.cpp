@@ -224,7 +224,7 @@ TEST_F(SpiritListTest, ReRollingSpendsAHeavenMendingPillAtAnyLevel) {
     // Pills held from the start have their entry in the bag's pill list.
     GivePills(ConstValue::BUTIAN_DAN, 2);
     engine::Application::Pause(true);
-    Reboot();
+    RestartPastStart();
     ShowList();
     OpenDetail(0);
     const Spirit& rerolled = Profile().SpiritList()[0];
@@ -274,7 +274,7 @@ TEST_F(SpiritListTest, TheSaveKeepsShopLevelsAndSpiritsWithTheDeployedOne) {
     Shop(ShopType::精灵).nowep = 30;
     engine::Application::Pause(true);
 
-    Reboot();
+    RestartPastStart();
     ShowList();
     ASSERT_EQ(Profile().SpiritList().size(), 2u);
     EXPECT_EQ(Info().spiritconfig, Profile().SpiritList()[1]);

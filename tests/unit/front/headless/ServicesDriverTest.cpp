@@ -6,11 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "front/headless/Driver.h"
 #include "front/headless/ScenarioRunner.h"
-#include "scene/GameBoot.h"
 #include "support/LocalHttpServer.h"
 #include "unit/scene/ServicesGame.h"
 
@@ -45,11 +43,7 @@ protected:
     void RestartAfter(int minutes) {
         Info().login_time = engine::DateTime::Now().AddMinutes(-minutes).ToString();
         Profile().Save();
-        engine::Application::SetScene(nullptr);
-        scene.reset();
-        scene = std::make_unique<engine::Scene>();
-        BootGame(*scene);
-        scene->root().Find("CorManager")->SetActive(false);
+        Restart();
     }
 
     // Runs script lines through the driver; fails the test with the runner's report.
