@@ -13,6 +13,10 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kMinimisedFrameSeconds = 1.0 / 10;
+// A picture that stood still this many frames is awaited at the slower pace: a frame
+// may be any length, so the scene ticks when input comes or the wait is over.
+constexpr int kStillFramesBeforeWaiting = 10;
+constexpr int kStillWaitMs = 100;
 constexpr Uint32 kCaretBlinkMs = 500;
 constexpr int kSmallestWidth = 270;
 constexpr int kSmallestHeight = 480;
@@ -51,6 +55,9 @@ GameWindow::VideoSession::VideoSession() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The software renderer draws straight into the window's image, not through a GL texture,
+    // so that with SDL_RENDER_DRIVER=software no GL library is loaded.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw NoDisplay(SDL_GetError());
     // Without a display SDL settles for a driver that shows nothing; only on request is that a window.
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -99,17 +106,29 @@ int GameWindow::Run() {
             engine::Guarded([] { engine::Application::Pause(true); });
             return 1;
         }
-        const double period = minimised_ ? kMinimisedFrameSeconds : kFrameSeconds;
-        SleepUntil(now + static_cast<Uint64>(period * frequency));
+        AwaitNextFrame(now);
     }
     return 0;
+}
+
+void GameWindow::AwaitNextFrame(Uint64 frameStart) {
+    if (minimised_ || stillFrames_ < kStillFramesBeforeWaiting) {
+        const double period = minimised_ ? kMinimisedFrameSeconds : kFrameSeconds;
+        SleepUntil(frameStart + static_cast<Uint64>(period * SDL_GetPerformanceFrequency()));
+        return;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kStillWaitMs)) HandleEvent(event);
 }
 
 void GameWindow::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: Close(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
-        default: input_.Handle(event); break;
+        default:
+            stillFrames_ = 0;
+            input_.Handle(event);
+            break;
     }
 }
 
@@ -170,7 +189,11 @@ void GameWindow::Redraw(const std::vector<Placement>& placed) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const uint64_t signature = FrameSignature::Of(placed, look, caretShown, width, height);
-    if (!mustRedraw_ && signature == drawnSignature_) return;
+    if (!mustRedraw_ && signature == drawnSignature_) {
+        ++stillFrames_;
+        return;
+    }
+    stillFrames_ = 0;
     drawer_.Draw(placed, look, caretShown);
     SDL_RenderPresent(renderer_.get());
     drawnSignature_ = signature;

@@ -50,6 +50,9 @@ private:
     void Close();
     bool Frame(float deltaTime);
     void Redraw(const std::vector<Placement>& placed);
+    // Between frames: the rest of the frame period, or, once the picture has stood still for a
+    // while, until input arrives or a longer period is over.
+    void AwaitNextFrame(Uint64 frameStart);
     void UpdateView();
 
     engine::Scene& scene_;
@@ -65,6 +68,7 @@ private:
     bool background_ = false;
     bool mustRedraw_ = true;
     uint64_t drawnSignature_ = 0;
+    int stillFrames_ = 0;  // frames in a row that drew nothing new
 };
 
 // Opens the window on the booted scene and plays until it closes; the exit status.
