@@ -22,7 +22,7 @@
 class AmountDialog {
 public:
     template <class Panel>
-    struct Parts {
+    struct Controls {
         LabelField<Panel> title;      // caption: the title
         TextInputField<Panel> amount; // caption: the hint while the field is empty
         LabelField<Panel> preview;    // caption: the first preview text
@@ -36,20 +36,20 @@ public:
     // Builds the veil (named "dialog") over the whole parent and returns it.
     template <class Panel>
     static engine::GameObject& Build(engine::GameObject& parent, Panel& panel,
-                                     const Parts<std::type_identity_t<Panel>>& parts) {
+                                     const Controls<std::type_identity_t<Panel>>& controls) {
         engine::GameObject& veil = Widgets::Box(parent, "dialog", {0, 0, parent.rect.w, parent.rect.h}, Theme::kVeil);
         engine::GameObject& card = Widgets::Card(
             veil, "card", LayoutCursor::Centre(veil.rect, Theme::kDialogWidth, kCardHeight), Theme::kInkRaised);
         LayoutCursor area = LayoutCursor::Inside(card);
-        parts.title.Wire(panel, Widgets::Label(card, parts.title.name, area.Top(Theme::kTitleBandHeight),
-                                               parts.title.caption, {Theme::kTextLarge, Theme::kGold}));
-        parts.amount.Wire(panel, Widgets::NumberInput(card, parts.amount.name, area.Top(Theme::kInputHeight),
-                                                      parts.amount.caption));
-        parts.preview.Wire(panel, Widgets::Label(card, parts.preview.name, area.Top(Theme::kSheetRowHeight),
-                                                 parts.preview.caption, parts.preview.style));
+        controls.title.Wire(panel, Widgets::Label(card, controls.title.name, area.Top(Theme::kTitleBandHeight),
+                                               controls.title.caption, {Theme::kTextLarge, Theme::kGold}));
+        controls.amount.Wire(panel, Widgets::NumberInput(card, controls.amount.name, area.Top(Theme::kInputHeight),
+                                                      controls.amount.caption));
+        controls.preview.Wire(panel, Widgets::Label(card, controls.preview.name, area.Top(Theme::kSheetRowHeight),
+                                                 controls.preview.caption, controls.preview.style));
         const auto buttons = LayoutCursor::Split(area.Top(Theme::kButtonHeight), 2);
-        parts.confirm.Wire(panel, Widgets::Button(card, parts.confirm.name, buttons[0], parts.confirm.caption));
-        parts.cancel.Wire(panel, Widgets::Button(card, parts.cancel.name, buttons[1], parts.cancel.caption,
+        controls.confirm.Wire(panel, Widgets::Button(card, controls.confirm.name, buttons[0], controls.confirm.caption));
+        controls.cancel.Wire(panel, Widgets::Button(card, controls.cancel.name, buttons[1], controls.cancel.caption,
                                                  Theme::kJadeDeep));
         return veil;
     }

@@ -174,7 +174,7 @@ TEST_F(WidgetTest, ADetailSheetStacksCaptionedValuesOverItsActions) {
     EXPECT_EQ(area.Rest(), (Rect{0, 2 * Theme::kSheetRowHeight, 1000, 1000 - 2 * Theme::kSheetRowHeight - Theme::kButtonHeight}));
 }
 
-TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsParts) {
+TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsControls) {
     engine::GameObject& veil = AmountDialog::Build(object, sheet,
                                                    {.title = {"title_Txt", "出售数量"},
                                                     .amount = {"inputField", "请输入数量", &Sheet::inputField},
