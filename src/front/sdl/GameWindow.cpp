@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/FrameSignature.h"
+#include "front/sdl/RendererChoice.h"
 #include "engine/Guarded.h"
 
 namespace {
@@ -29,13 +30,6 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
-SDL_Renderer* OpenRenderer(SDL_Window& window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, 0);
-    if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) throw std::runtime_error(std::string("cannot draw in the game window: ") + SDL_GetError());
-    return renderer;
-}
-
 std::runtime_error NoDisplay(const std::string& cause) {
     return std::runtime_error("cannot open the game window: no display available (" + cause +
                               "); set DISPLAY or WAYLAND_DISPLAY, or play without a window with --headless or --script");
@@ -56,7 +50,7 @@ GameWindow::VideoSession::VideoSession() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The software renderer draws straight into the window's image, not through a GL texture,
-    // so that with SDL_RENDER_DRIVER=software no GL library is loaded.
+    // so that no GL library is loaded.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw NoDisplay(SDL_GetError());
     // Without a display SDL settles for a driver that shows nothing; only on request is that a window.
@@ -73,7 +67,7 @@ GameWindow::GameWindow(engine::Scene& scene, const WindowOptions& options)
     : scene_(scene),
       fonts_(FontLocator::Find(options.fontFile)),
       window_(OpenWindow(options)),
-      renderer_(OpenRenderer(*window_)),
+      renderer_(RendererChoice::Open(*window_)),
       drawer_(*renderer_, fonts_),
       input_(scene.root()) {
     // As a game engine does: a behaviour's failing frame is logged and play goes on.
