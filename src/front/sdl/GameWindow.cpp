@@ -6,7 +6,6 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "front/sdl/FontLocator.h"
-#include "front/sdl/FrameSignature.h"
 #include "front/sdl/RendererChoice.h"
 #include "engine/Guarded.h"
 
@@ -180,18 +179,25 @@ bool GameWindow::Frame(float deltaTime) {
 void GameWindow::Redraw(const std::vector<Placement>& placed) {
     const PointerLook look = input_.look();
     const bool caretShown = look.focused && (SDL_GetTicks() / kCaretBlinkMs) % 2 == 0;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    const uint64_t signature = FrameSignature::Of(placed, look, caretShown, width, height);
-    if (!mustRedraw_ && signature == drawnSignature_) {
+    if (mustRedraw_) drawer_.Invalidate();
+    mustRedraw_ = false;
+    const std::vector<SDL_Rect>& drawn = drawer_.DrawChanges(placed, look, caretShown);
+    if (drawn.empty()) {
         ++stillFrames_;
         return;
     }
     stillFrames_ = 0;
-    drawer_.Draw(placed, look, caretShown);
-    SDL_RenderPresent(renderer_.get());
-    drawnSignature_ = signature;
-    mustRedraw_ = false;
+    Present(drawn);
+}
+
+void GameWindow::Present(const std::vector<SDL_Rect>& drawn) {
+    if (!drawer_.keepsPicture()) {
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    // The software renderer draws into the window's own image: only the areas drawn go to the screen.
+    SDL_RenderFlush(renderer_.get());
+    SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), static_cast<int>(drawn.size()));
 }
 
 int RunWindow(engine::Scene& scene, const WindowOptions& options) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +49,8 @@ private:
     void Close();
     bool Frame(float deltaTime);
     void Redraw(const std::vector<Placement>& placed);
+    // Shows the areas just drawn.
+    void Present(const std::vector<SDL_Rect>& drawn);
     // Between frames: the rest of the frame period, or, once the picture has stood still for a
     // while, until input arrives or a longer period is over.
     void AwaitNextFrame(Uint64 frameStart);
@@ -67,7 +68,6 @@ private:
     bool minimised_ = false;
     bool background_ = false;
     bool mustRedraw_ = true;
-    uint64_t drawnSignature_ = 0;
     int stillFrames_ = 0;  // frames in a row that drew nothing new
 };
 

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Scrollbar.h"
+#include "front/sdl/PlacementSignature.h"
 
 namespace {
 
@@ -21,6 +19,7 @@ constexpr float kFieldFontSize = 40;
 constexpr float kFieldPadding = 16;  // canvas units between a field's edge and its text
 constexpr float kFocusFrameWidth = 4;
 constexpr float kCaretWidth = 4;
+constexpr SDL_Rect kNothing{0, 0, 0, 0};
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -57,48 +56,180 @@ int Align(int start, int room, int size, int where) {
 
 SDL_Rect Inset(const SDL_Rect& area, int dx) { return {area.x + dx, area.y, std::max(0, area.w - 2 * dx), area.h}; }
 
+bool Empty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    return SDL_IntersectRect(&a, &b, &both) ? both : kNothing;
+}
+
+int RoundedRadius(const SDL_Rect& area, int radius) { return std::max(0, std::min({radius, area.w / 2, area.h / 2})); }
+
+// The part of a rounded fill that lies wholly inside its corners' curves.
+SDL_Rect SquareCore(const SDL_Rect& area, int radius) {
+    const int r = RoundedRadius(area, radius);
+    return {area.x, area.y + r, area.w, area.h - 2 * r};
+}
+
+// Whether the span [coverStart, coverStart + coverLength) takes in all of [start, start + length).
+bool Spans(int start, int length, int coverStart, int coverLength) {
+    return coverStart <= start && coverStart + coverLength >= start + length;
+}
+
+// Cuts off the span [start, start + length) the end that the cover's span hides; whether it did.
+bool CutSpan(int& start, int& length, int coverStart, int coverLength) {
+    const int end = start + length, coverEnd = coverStart + coverLength;
+    if (coverStart <= start && coverEnd > start) {
+        const int kept = std::min(coverEnd, end);
+        length = end - kept;
+        start = kept;
+        return true;
+    }
+    if (coverStart >= end || coverEnd < end) return false;
+    length = coverStart - start;
+    return true;
+}
+
+// Cuts off `visible` an edge band that `cover` hides as a strip right across it; whether it did.
+bool CutHiddenEdge(SDL_Rect& visible, const SDL_Rect& cover) {
+    if (Empty(visible) || Empty(cover)) return false;
+    if (Spans(visible.x, visible.w, cover.x, cover.w) && CutSpan(visible.y, visible.h, cover.y, cover.h)) return true;
+    return Spans(visible.y, visible.h, cover.y, cover.h) && CutSpan(visible.x, visible.w, cover.x, cover.w);
+}
+
+bool KeepsPicture(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer& renderer, FontSet& fonts) : renderer_(renderer), texts_(renderer, fonts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer& renderer, FontSet& fonts)
+    : renderer_(renderer), texts_(renderer, fonts), keepsPicture_(KeepsPicture(renderer)) {}
 
 void SceneRenderer::Draw(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown) {
+    Prepare(placed, look, caretShown);
+    changes_.Update(drawn_, output_);
+    DrawBars();
+    DrawArea(view_.canvasArea(), look, caretShown);
+    Finish();
+}
+
+const std::vector<SDL_Rect>& SceneRenderer::DrawChanges(const std::vector<Placement>& placed, const PointerLook& look,
+                                                        bool caretShown) {
+    Prepare(placed, look, caretShown);
+    const std::vector<SDL_Rect>& changed = changes_.Update(drawn_, output_);
+    const bool whole = !changed.empty() && (!keepsPicture_ || SDL_RectEquals(&changed.front(), &output_));
+    if (whole) {
+        DrawBars();
+        DrawArea(view_.canvasArea(), look, caretShown);
+    } else {
+        for (const SDL_Rect& area : changed) DrawArea(area, look, caretShown);
+    }
+    Finish();
+    if (!whole) return changed;
+    whole_.assign(1, output_);
+    return whole_;
+}
+
+void SceneRenderer::Prepare(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown) {
     int width = 1, height = 1;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     view_ = Letterbox(width, height);
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    clip_ = {0, 0, 0, 0};
+    output_ = {0, 0, view_.width(), view_.height()};
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    const SDL_Rect canvas = view_.canvasArea();
-    // The bars show only where the canvas leaves room for them.
-    if (canvas.x > 0 || canvas.y > 0 || canvas.w < width || canvas.h < height) {
-        SDL_SetRenderDrawColor(&renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-        SDL_RenderClear(&renderer_);
+    blend_ = SDL_BLENDMODE_NONE;
+    shapes_.clear();
+    drawn_.clear();
+    covering_.clear();
+    for (const Placement& placement : placed) {
+        SDL_Rect bounds = kNothing;
+        shapes_.push_back(PrepareShape(placement, bounds));
+        if (!Empty(shapes_.back().cover)) covering_.push_back(shapes_.size() - 1);
+        drawn_.push_back({placement.object, PlacementSignature::Of(placement, look, caretShown), bounds});
     }
-    SDL_SetRenderDrawColor(&renderer_, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
-    SDL_RenderFillRect(&renderer_, &canvas);
-    for (const Placement& placement : placed) DrawObject(placement, look, caretShown);
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    texts_.Sweep();
 }
 
-void SceneRenderer::SetClip(const engine::Rect& clip) {
-    const SDL_Rect area = view_.ToArea(clip);
-    if (SDL_RectEquals(&area, &clip_)) return;
-    clip_ = area;
-    SDL_RenderSetClipRect(&renderer_, &area);
-}
-
-void SceneRenderer::DrawObject(const Placement& placement, const PointerLook& look, bool caretShown) {
-    if (placement.clip.w <= 0 || placement.clip.h <= 0) return;
-    SetClip(placement.clip);
+SceneRenderer::Shape SceneRenderer::PrepareShape(const Placement& placement, SDL_Rect& bounds) {
+    Shape shape;
+    const SDL_Rect clip = view_.ToArea(placement.clip);
+    if (Empty(clip)) return shape;
     const engine::GameObject& object = *placement.object;
-    const SDL_Rect area = view_.ToArea(placement.box);
-    const auto* image = object.GetComponent<engine::Image>();
-    const int radius = image ? static_cast<int>(std::lround(image->cornerRadius * view_.scale())) : 0;
-    if (image) Fill(area, radius, image->color);
+    shape.image = object.GetComponent<engine::Image>();
+    shape.gauge = object.GetComponent<engine::Scrollbar>();
+    shape.button = object.GetComponent<engine::Button>();
+    shape.text = object.GetComponent<engine::Text>();
+    shape.field = object.GetComponent<engine::InputField>();
+    shape.area = view_.ToArea(placement.box);
+    SDL_Rect reach = shape.area;
+    SDL_Rect drawClip = clip;
+    if (shape.image) {
+        shape.radius = static_cast<int>(std::lround(shape.image->cornerRadius * view_.scale()));
+        if (Byte(shape.image->color.a) == 255) shape.cover = Intersection(SquareCore(shape.area, shape.radius), clip);
+    }
+    if (shape.field) {
+        const TextStyle& style = FieldStyle(*shape.field, shape.text);
+        const int padding = static_cast<int>(std::lround(kFieldPadding * view_.scale()));
+        shape.label = &texts_.Get(shape.field, style);
+        const engine::TextAlign alignment = shape.text ? shape.text->alignment : engine::TextAlign::MiddleLeft;
+        shape.labelAt = LabelArea(*shape.label, style.justify, alignment, Inset(shape.area, padding));
+        drawClip = Intersection(clip, shape.area);
+    } else if (shape.text) {
+        LabelStyle(*shape.text, shape.area);
+        shape.label = &texts_.Get(shape.text, style_);
+        shape.labelAt = LabelArea(*shape.label, style_.justify, shape.text->alignment, shape.area);
+        if (shape.label->texture) SDL_UnionRect(&shape.area, &shape.labelAt, &reach);
+    }
+    bounds = Intersection(reach, drawClip);
+    return shape;
+}
 
-    if (const auto* gauge = object.GetComponent<engine::Scrollbar>()) {
-        const float share = std::clamp(gauge->size, 0.0f, 1.0f);
+void SceneRenderer::DrawBars() {
+    const SDL_Rect canvas = view_.canvasArea();
+    if (SDL_RectEquals(&canvas, &output_)) return;
+    const int right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
+    const SDL_Rect bars[] = {{0, 0, canvas.x, output_.h},
+                             {right, 0, output_.w - right, output_.h},
+                             {canvas.x, 0, canvas.w, canvas.y},
+                             {canvas.x, bottom, canvas.w, output_.h - bottom}};
+    SetClip(output_);
+    SetBlend(SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderFillRects(&renderer_, bars, static_cast<int>(std::size(bars)));
+}
+
+void SceneRenderer::DrawArea(const SDL_Rect& area, const PointerLook& look, bool caretShown) {
+    SDL_Rect background = Intersection(area, view_.canvasArea());
+    Uncover(background, 0);
+    if (!Empty(background)) {
+        SetClip(background);
+        SetBlend(SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
+        SDL_RenderFillRect(&renderer_, &background);
+    }
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        SDL_Rect visible = Intersection(drawn_[i].bounds, area);
+        Uncover(visible, i + 1);
+        if (Empty(visible)) continue;
+        SetClip(visible);
+        DrawShape(shapes_[i], look, caretShown);
+    }
+}
+
+void SceneRenderer::Uncover(SDL_Rect& visible, size_t first) const {
+    const auto from = std::lower_bound(covering_.begin(), covering_.end(), first);
+    for (bool cut = true; cut && !Empty(visible);) {
+        cut = false;
+        for (auto it = from; it != covering_.end(); ++it) cut = CutHiddenEdge(visible, shapes_[*it].cover) || cut;
+    }
+}
+
+void SceneRenderer::DrawShape(const Shape& shape, const PointerLook& look, bool caretShown) {
+    const SDL_Rect& area = shape.area;
+    if (shape.image) Fill(area, shape.radius, shape.image->color);
+
+    if (shape.gauge) {
+        const float share = std::clamp(shape.gauge->size, 0.0f, 1.0f);
         SDL_Rect fill = area;
         if (area.w >= area.h) {
             fill.w = static_cast<int>(std::lround(area.w * share));
@@ -106,49 +237,46 @@ void SceneRenderer::DrawObject(const Placement& placement, const PointerLook& lo
             fill.h = static_cast<int>(std::lround(area.h * share));
             fill.y = area.y + area.h - fill.h;
         }
-        Fill(fill, radius, gauge->fillColor);
+        Fill(fill, shape.radius, shape.gauge->fillColor);
     }
 
-    if (const auto* button = object.GetComponent<engine::Button>()) {
-        if (!button->interactable) Fill(area, radius, kDisabledTint);
-        else if (look.pressed == button) Fill(area, radius, kPressedTint);
-        else if (look.hovered == button) Fill(area, radius, kHoverTint);
+    if (shape.button) {
+        if (!shape.button->interactable) Fill(area, shape.radius, kDisabledTint);
+        else if (look.pressed == shape.button) Fill(area, shape.radius, kPressedTint);
+        else if (look.hovered == shape.button) Fill(area, shape.radius, kHoverTint);
     }
 
-    const auto* text = object.GetComponent<engine::Text>();
-    if (const auto* field = object.GetComponent<engine::InputField>())
-        DrawField(placement, *field, text, look.focused == field, caretShown);
-    else if (text)
-        DrawLabel(text, LabelStyle(*text, area), text->alignment, area);
+    if (shape.field)
+        DrawField(shape, look.focused == shape.field, caretShown);
+    else if (shape.label && shape.label->texture)
+        SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
 }
 
-TextStyle SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) const {
-    TextStyle style;
-    style.text = text.text;
-    style.richText = text.richText;
-    style.color = text.color;
-    style.pixels = static_cast<int>(std::lround(text.fontSize * view_.scale()));
-    style.wrapWidth = area.w;
-    style.justify = JustifyOf(text.alignment);
-    return style;
+void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {
+    style_.text = text.text;
+    style_.richText = text.richText;
+    style_.color = text.color;
+    style_.pixels = static_cast<int>(std::lround(text.fontSize * view_.scale()));
+    style_.wrapWidth = area.w;
+    style_.justify = JustifyOf(text.alignment);
 }
 
-void SceneRenderer::DrawField(const Placement& placement, const engine::InputField& field, const engine::Text* style,
-                              bool focused, bool caretShown) {
-    const SDL_Rect area = view_.ToArea(placement.box);
+const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, const engine::Text* style) {
     const engine::TextAlign alignment = style ? style->alignment : engine::TextAlign::MiddleLeft;
     engine::Color color = style ? style->color : kFieldText;
-    TextStyle label;
-    label.richText = false;
-    label.pixels = static_cast<int>(std::lround((style ? style->fontSize : kFieldFontSize) * view_.scale()));
-    label.justify = JustifyOf(alignment);
-    label.text = field.text().empty() ? field.placeholder : field.text();
     if (field.text().empty()) color.a *= 0.5f;
-    label.color = color;
+    style_.text = field.text().empty() ? field.placeholder : field.text();
+    style_.richText = false;
+    style_.color = color;
+    style_.pixels = static_cast<int>(std::lround((style ? style->fontSize : kFieldFontSize) * view_.scale()));
+    style_.wrapWidth = 0;
+    style_.justify = JustifyOf(alignment);
+    return style_;
+}
 
-    SetClip(CanvasPlacement::Intersect(placement.clip, placement.box));
-    const int padding = static_cast<int>(std::lround(kFieldPadding * view_.scale()));
-    const SDL_Rect drawn = DrawLabel(&field, label, alignment, Inset(area, padding));
+void SceneRenderer::DrawField(const Shape& shape, bool focused, bool caretShown) {
+    const SDL_Rect& area = shape.area;
+    if (shape.label->texture) SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
     if (!focused) return;
 
     const int frame = std::max(1, static_cast<int>(std::lround(kFocusFrameWidth * view_.scale())));
@@ -157,20 +285,37 @@ void SceneRenderer::DrawField(const Placement& placement, const engine::InputFie
     Fill({area.x, area.y, frame, area.h}, 0, kFocusFrame);
     Fill({area.x + area.w - frame, area.y, frame, area.h}, 0, kFocusFrame);
     if (!caretShown) return;
+    const TextStyle& style = FieldStyle(*shape.field, shape.text);
+    const engine::TextAlign alignment = shape.text ? shape.text->alignment : engine::TextAlign::MiddleLeft;
     const int caretWidth = std::max(2, static_cast<int>(std::lround(kCaretWidth * view_.scale())));
-    const int caretX = field.text().empty() ? drawn.x : drawn.x + drawn.w;
-    const int caretTop = Align(area.y, area.h, label.pixels, RowOf(alignment));
-    Fill({caretX, caretTop, caretWidth, label.pixels}, 0, {color.r, color.g, color.b, 1});
+    const int caretX = shape.field->text().empty() ? shape.labelAt.x : shape.labelAt.x + shape.labelAt.w;
+    const int caretTop = Align(area.y, area.h, style.pixels, RowOf(alignment));
+    Fill({caretX, caretTop, caretWidth, style.pixels}, 0, {style.color.r, style.color.g, style.color.b, 1});
 }
 
-SDL_Rect SceneRenderer::DrawLabel(const void* owner, const TextStyle& style, engine::TextAlign alignment,
-                                  const SDL_Rect& area) {
-    const RenderedText& rendered = texts_.Get(owner, style);
-    const int column = style.justify == TextStyle::Justify::Left ? 0 : style.justify == TextStyle::Justify::Right ? 2 : 1;
-    const SDL_Rect at{Align(area.x, area.w, rendered.width, column), Align(area.y, area.h, rendered.height, RowOf(alignment)),
-                      rendered.width, rendered.height};
-    if (rendered.texture) SDL_RenderCopy(&renderer_, rendered.texture, nullptr, &at);
-    return at;
+SDL_Rect SceneRenderer::LabelArea(const RenderedText& rendered, TextStyle::Justify justify,
+                                  engine::TextAlign alignment, const SDL_Rect& area) {
+    const int column = justify == TextStyle::Justify::Left ? 0 : justify == TextStyle::Justify::Right ? 2 : 1;
+    return {Align(area.x, area.w, rendered.width, column), Align(area.y, area.h, rendered.height, RowOf(alignment)),
+            rendered.width, rendered.height};
+}
+
+void SceneRenderer::Finish() {
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    clip_ = kNothing;
+    texts_.Sweep();
+}
+
+void SceneRenderer::SetBlend(SDL_BlendMode mode) {
+    if (mode == blend_) return;
+    blend_ = mode;
+    SDL_SetRenderDrawBlendMode(&renderer_, mode);
+}
+
+void SceneRenderer::SetClip(const SDL_Rect& area) {
+    if (SDL_RectEquals(&area, &clip_)) return;
+    clip_ = area;
+    SDL_RenderSetClipRect(&renderer_, &area);
 }
 
 void SceneRenderer::Fill(const SDL_Rect& area, int radius, const engine::Color& color) {
@@ -178,23 +323,22 @@ void SceneRenderer::Fill(const SDL_Rect& area, int radius, const engine::Color& 
     // Only a translucent colour blends: an opaque one is copied, which a software renderer does
     // many times faster and which gives the same pixels.
     const Uint8 alpha = Byte(color.a);
-    SDL_SetRenderDrawBlendMode(&renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SetBlend(alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
-    radius = std::min({radius, area.w / 2, area.h / 2});
+    radius = RoundedRadius(area, radius);
     if (radius <= 0) {
         SDL_RenderFillRect(&renderer_, &area);
         return;
     }
     // One row per pixel in the rounded bands, one rectangle between them; rows never overlap, so
     // a translucent colour blends once everywhere.
-    std::vector<SDL_Rect> rows;
-    rows.reserve(2 * radius + 1);
+    rows_.clear();
     for (int row = 0; row < radius; ++row) {
         const float dy = radius - row - 0.5f;
         const int inset = radius - static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy)));
-        rows.push_back({area.x + inset, area.y + row, area.w - 2 * inset, 1});
-        rows.push_back({area.x + inset, area.y + area.h - 1 - row, area.w - 2 * inset, 1});
+        rows_.push_back({area.x + inset, area.y + row, area.w - 2 * inset, 1});
+        rows_.push_back({area.x + inset, area.y + area.h - 1 - row, area.w - 2 * inset, 1});
     }
-    rows.push_back({area.x, area.y + radius, area.w, area.h - 2 * radius});
-    SDL_RenderFillRects(&renderer_, rows.data(), static_cast<int>(rows.size()));
+    rows_.push_back(SquareCore(area, radius));
+    SDL_RenderFillRects(&renderer_, rows_.data(), static_cast<int>(rows_.size()));
 }

@@ -1,10 +1,16 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Scrollbar.h"
 #include "engine/Text.h"
 #include "front/sdl/CanvasPlacement.h"
+#include "front/sdl/ChangedAreas.h"
 #include "front/sdl/FontSet.h"
 #include "front/sdl/Letterbox.h"
 #include "front/sdl/SceneInput.h"
@@ -13,31 +19,79 @@
 // Draws the placed objects onto an SDL renderer at its real output size, the canvas letterboxed:
 // per object its Image (rounded by cornerRadius), a Scrollbar's fill as a gauge, a Button's
 // hover, pressed and disabled looks, then its Text, or an InputField's text, placeholder, caret
-// and focus frame (styled by a Text on the same object, whose own text is not drawn). The window
-// and the screenshot draw with it.
+// and focus frame (styled by a Text on the same object, whose own text is not drawn). What a later
+// opaque fill hides is not drawn. On a software renderer, which keeps its picture, it can redraw
+// only what changed since the frame before. The window and the screenshot draw with it.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer& renderer, FontSet& fonts);
 
-    // Clears the output and draws; the caller presents or reads the pixels.
+    // Draws the whole output; the caller presents or reads the pixels.
     void Draw(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown);
+    // Draws where this frame differs from the one drawn last (the whole output after Invalidate,
+    // at a new output size, or on a renderer that does not keep its picture) and returns those
+    // areas in output pixels; none when nothing changed.
+    const std::vector<SDL_Rect>& DrawChanges(const std::vector<Placement>& placed, const PointerLook& look,
+                                             bool caretShown);
+    // The next DrawChanges draws the whole output: what it showed was lost.
+    void Invalidate() { changes_.Forget(); }
+    // Whether the output keeps its picture from one frame to the next, so that only the areas
+    // DrawChanges returns need showing.
+    bool keepsPicture() const { return keepsPicture_; }
 
     // How many times any label was rendered into a texture.
     size_t textRenders() const { return texts_.renders(); }
 
 private:
-    void DrawObject(const Placement& placement, const PointerLook& look, bool caretShown);
-    void DrawField(const Placement& placement, const engine::InputField& field, const engine::Text* style,
-                   bool focused, bool caretShown);
-    // Draws the label aligned in the area and returns where it went (empty text: a zero-width
-    // rectangle where it would start).
-    SDL_Rect DrawLabel(const void* owner, const TextStyle& style, engine::TextAlign alignment, const SDL_Rect& area);
-    TextStyle LabelStyle(const engine::Text& text, const SDL_Rect& area) const;
+    // One placed object as this frame draws it, in output pixels.
+    struct Shape {
+        const engine::Image* image = nullptr;
+        const engine::Scrollbar* gauge = nullptr;
+        const engine::Button* button = nullptr;
+        const engine::Text* text = nullptr;
+        const engine::InputField* field = nullptr;
+        SDL_Rect area{0, 0, 0, 0};    // its box
+        SDL_Rect cover{0, 0, 0, 0};   // painted opaque whatever lies below
+        int radius = 0;
+        const RenderedText* label = nullptr;
+        SDL_Rect labelAt{0, 0, 0, 0};
+    };
+
+    // Lays the frame out in shapes_ and drawn_, its labels rendered.
+    void Prepare(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown);
+    Shape PrepareShape(const Placement& placement, SDL_Rect& bounds);
+    void DrawBars();
+    // Draws everything within the area, background first, each shape clipped to the part of it
+    // no later opaque fill hides.
+    void DrawArea(const SDL_Rect& area, const PointerLook& look, bool caretShown);
+    // Narrows `visible` to what the covers of the shapes from `first` on leave showing.
+    void Uncover(SDL_Rect& visible, size_t first) const;
+    void DrawShape(const Shape& shape, const PointerLook& look, bool caretShown);
+    void DrawField(const Shape& shape, bool focused, bool caretShown);
+    // The field's text, or its placeholder, as it is drawn; its alignment.
+    const TextStyle& FieldStyle(const engine::InputField& field, const engine::Text* style);
+    void LabelStyle(const engine::Text& text, const SDL_Rect& area);
+    // Where a label of that size goes, aligned in the area.
+    static SDL_Rect LabelArea(const RenderedText& rendered, TextStyle::Justify justify, engine::TextAlign alignment,
+                              const SDL_Rect& area);
+    // Back to no clip, the labels not drawn this frame freed.
+    void Finish();
     void Fill(const SDL_Rect& area, int radius, const engine::Color& color);
-    void SetClip(const engine::Rect& clip);
+    void SetBlend(SDL_BlendMode mode);
+    void SetClip(const SDL_Rect& area);
 
     SDL_Renderer& renderer_;
     TextCache texts_;
+    ChangedAreas changes_;
+    bool keepsPicture_;
     Letterbox view_{1, 1};
+    SDL_Rect output_{0, 0, 0, 0};
+    std::vector<Shape> shapes_;
+    std::vector<DrawnShape> drawn_;
+    std::vector<size_t> covering_;  // the shapes with a cover, in drawing order
+    std::vector<SDL_Rect> rows_;    // a rounded fill's rows
+    std::vector<SDL_Rect> whole_;   // the one area of a whole redraw
+    TextStyle style_;               // the label being looked up
     SDL_Rect clip_{0, 0, 0, 0};
+    SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
 };

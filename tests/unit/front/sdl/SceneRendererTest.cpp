@@ -2,19 +2,26 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/Layout.h"
 #include "engine/Scene.h"
+#include "engine/Scrollbar.h"
 #include "engine/Text.h"
 #include "front/sdl/CanvasPlacement.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/FontSet.h"
-#include "front/sdl/FrameSignature.h"
+#include "front/sdl/PlacementSignature.h"
 #include "front/sdl/SceneRenderer.h"
 #include "front/sdl/SdlHandles.h"
+#include "support/BootedGame.h"
 
 namespace {
 
@@ -111,6 +118,19 @@ TEST_F(SceneRendererTest, AnOpaqueColourCoversWhatIsBelowAndATranslucentOneBlend
     }
 }
 
+TEST_F(SceneRendererTest, ALabelLongerThanItsBoxShowsBeyondIt) {
+    label->gameObject().rect = {100, 1000, 300, 60};
+    Draw();
+    // The box spans window rows 500..530; the wrapped lines of a longer text reach above it.
+    std::vector<SDL_Color> above;
+    for (int x = 50; x < 200; ++x) above.push_back(PixelAt(x, 495));
+    label->text = "一段很长很长的文字越过它的框，一直写到下面";
+    Draw();
+    int changed = 0;
+    for (int x = 50; x < 200; ++x) changed += !Same(PixelAt(x, 495), above[static_cast<size_t>(x - 50)]);
+    EXPECT_GT(changed, 0);
+}
+
 TEST_F(SceneRendererTest, AWideWindowLetterboxesTheCanvasAndDrawsAtItsPixelSize) {
     Open(1000, 960);
     Draw();
@@ -130,13 +150,13 @@ TEST_F(SceneRendererTest, AFocusedFieldShowsItsFrameAndCaret) {
     EXPECT_FALSE(Same(PixelAt(50, 300), unfocusedEdge)) << "focus frame";
 }
 
-TEST(FrameSignature, ChangesWithWhatTheFrameShowsAndNothingElse) {
+TEST(PlacementSignature, ChangesWithWhatTheObjectShowsAndNothingElse) {
     engine::Scene scene;
     engine::GameObject& object = scene.root().CreateChild("gold_Txt");
     auto& text = object.AddComponent<engine::Text>();
     text.text = "100";
-    const auto signature = [&scene](const PointerLook& look = {}) {
-        return FrameSignature::Of(CanvasPlacement::Place(scene.root()), look, false, 540, 960);
+    const auto signature = [&scene](const PointerLook& look = {}, bool caretShown = false) {
+        return PlacementSignature::Of(CanvasPlacement::Place(scene.root()).back(), look, caretShown);
     };
     const uint64_t before = signature();
     EXPECT_EQ(signature(), before);
@@ -147,14 +167,219 @@ TEST(FrameSignature, ChangesWithWhatTheFrameShowsAndNothingElse) {
     object.rect.x = 5;
     EXPECT_NE(signature(), before);
     object.rect.x = 0;
-    object.SetActive(false);
-    EXPECT_NE(signature(), before);
-    object.SetActive(true);
     auto& button = object.AddComponent<engine::Button>();
     const uint64_t withButton = signature();
     PointerLook look;
     look.hovered = &button;
     EXPECT_NE(signature(look), withButton);
+    look.hovered = nullptr;
+    look.pressed = &button;
+    EXPECT_NE(signature(look), withButton);
+    EXPECT_EQ(signature({}, true), withButton) << "the caret shows only in a focused field";
+    auto& field = object.AddComponent<engine::InputField>();
+    look = {};
+    look.focused = &field;
+    const uint64_t focused = signature(look);
+    EXPECT_NE(signature(look, true), focused);
+}
+
+// One scene drawn onto two software surfaces alike: one drawn whole every frame, the other only
+// where the frame changed.
+class TwoOutputs {
+public:
+    TwoOutputs(FontSet& fonts, int width, int height, Uint32 format)
+        : whole_(fonts, width, height, format), changed_(fonts, width, height, format) {}
+
+    // Draws the frame both ways; the areas the second way drew.
+    std::vector<SDL_Rect> Draw(engine::GameObject& root, const PointerLook& look, bool caretShown) {
+        engine::Layout::Arrange(root);
+        const std::vector<Placement> placed = CanvasPlacement::Place(root);
+        whole_.drawer.Draw(placed, look, caretShown);
+        return changed_.drawer.DrawChanges(placed, look, caretShown);
+    }
+    // Where the two pictures first differ ("" when they are the same byte for byte).
+    std::string FirstDifference() const {
+        const SDL_Surface& a = *whole_.surface;
+        const SDL_Surface& b = *changed_.surface;
+        for (int y = 0; y < a.h; ++y) {
+            const auto* rowA = static_cast<const uint8_t*>(a.pixels) + y * a.pitch;
+            const auto* rowB = static_cast<const uint8_t*>(b.pixels) + y * b.pitch;
+            if (std::memcmp(rowA, rowB, static_cast<size_t>(a.w) * 4) == 0) continue;
+            int x = 0;
+            while (std::memcmp(rowA + x * 4, rowB + x * 4, 4) == 0) ++x;
+            return "pixel " + std::to_string(x) + "," + std::to_string(y);
+        }
+        return "";
+    }
+    bool IsWhole(const std::vector<SDL_Rect>& areas) const {
+        const SDL_Rect all{0, 0, whole_.surface->w, whole_.surface->h};
+        return areas.size() == 1 && SDL_RectEquals(&areas[0], &all);
+    }
+
+private:
+    struct Output {
+        Output(FontSet& fonts, int width, int height, Uint32 format)
+            : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
+              renderer(SDL_CreateSoftwareRenderer(surface.get())),
+              drawer(*renderer, fonts) {}
+        SurfaceHandle surface;
+        RendererHandle renderer;
+        SceneRenderer drawer;
+    };
+    Output whole_;
+    Output changed_;
+};
+
+// The size and pixel format of an output.
+struct OutputShape {
+    int width;
+    int height;
+    Uint32 format;
+};
+
+// A screen with what a redraw must get right: a label that outgrows its box, a translucent veil over
+// it, a rounded card, a gauge, a button and a field; drawn on outputs of several sizes and formats.
+class PartialRedrawTest : public testing::TestWithParam<OutputShape> {
+protected:
+    void SetUp() override {
+        panel = &scene.root().CreateChild("panel");
+        panel->rect = {0, 0, 1080, 1920};
+        panel->AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 255);
+        card = &panel->CreateChild("card");
+        card->rect = {100, 100, 400, 200};
+        auto& image = card->AddComponent<engine::Image>();
+        image.color = engine::Color::FromBytes(0, 255, 0);
+        image.cornerRadius = 40;
+        card->AddComponent<engine::Text>().text = "筑基期";
+        note = &panel->CreateChild("note").AddComponent<engine::Text>();
+        note->gameObject().rect = {60, 400, 300, 60};
+        note->text = "短";
+        veil = &panel->CreateChild("veil");
+        veil->rect = {0, 350, 1080, 300};
+        veil->AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0.5f};
+        engine::GameObject& bar = panel->CreateChild("bar");
+        bar.rect = {100, 800, 800, 40};
+        auto& track = bar.AddComponent<engine::Image>();
+        track.color = engine::Color::FromBytes(90, 90, 90);
+        track.cornerRadius = 10;
+        gauge = &bar.AddComponent<engine::Scrollbar>();
+        gauge->size = 0.3f;
+        gauge->fillColor = engine::Color::FromBytes(200, 30, 30);
+        engine::GameObject& buttonObject = panel->CreateChild("button");
+        buttonObject.rect = {100, 900, 300, 120};
+        buttonObject.AddComponent<engine::Image>().cornerRadius = 16;
+        buttonObject.AddComponent<engine::Text>().text = "历练";
+        button = &buttonObject.AddComponent<engine::Button>();
+        engine::GameObject& fieldObject = panel->CreateChild("field");
+        fieldObject.rect = {100, 1100, 800, 120};
+        fieldObject.AddComponent<engine::Image>();
+        field = &fieldObject.AddComponent<engine::InputField>();
+        field->placeholder = "请输入数量";
+    }
+
+    enum class Redrawn { Nothing, Part, Whole };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Redrawn expected;
+    };
+
+    // Draws the screen both ways after each step and compares the pictures.
+    void Play(int width, int height, Uint32 format) {
+        TwoOutputs outputs(fonts, width, height, format);
+        ASSERT_TRUE(outputs.IsWhole(outputs.Draw(scene.root(), look, caretShown)));
+        for (const Step& step : Steps()) {
+            step.change();
+            const std::vector<SDL_Rect> areas = outputs.Draw(scene.root(), look, caretShown);
+            const Redrawn redrawn = areas.empty() ? Redrawn::Nothing : outputs.IsWhole(areas) ? Redrawn::Whole : Redrawn::Part;
+            EXPECT_EQ(redrawn, step.expected) << step.what;
+            EXPECT_EQ(outputs.FirstDifference(), "") << step.what << " at " << width << "x" << height;
+        }
+    }
+
+    std::vector<Step> Steps() {
+        return {
+            {"the label's text grows past its box", [this] { note->text = "一段很长很长的文字越过它的框，一直写到下面"; }, Redrawn::Part},
+            {"the card moves", [this] { card->rect.x = 300; }, Redrawn::Part},
+            {"the gauge fills", [this] { gauge->size = 0.8f; }, Redrawn::Part},
+            {"the pointer hovers the button", [this] { look.hovered = button; }, Redrawn::Part},
+            {"the pointer presses the button", [this] { look.pressed = button; }, Redrawn::Part},
+            {"the veil hides", [this] { veil->SetActive(false); }, Redrawn::Part},
+            {"the veil shows again, lighter",
+             [this] {
+                 veil->SetActive(true);
+                 veil->GetComponent<engine::Image>()->color.a = 0.25f;
+             },
+             Redrawn::Part},
+            {"a badge appears over the card",
+             [this] {
+                 badge = &panel->CreateChild("badge");
+                 badge->rect = {420, 80, 100, 100};
+                 badge->AddComponent<engine::Image>().color = engine::Color{1, 0.8f, 0, 0.7f};
+             },
+             Redrawn::Part},
+            {"the badge goes", [this] { panel->DetachChild(*badge); }, Redrawn::Part},
+            {"the card moves on top of the others", [this] { panel->AddChild(panel->DetachChild(*card)); }, Redrawn::Whole},
+            {"the field takes the focus, its caret shown",
+             [this] {
+                 look = {};
+                 look.focused = field;
+                 caretShown = true;
+             },
+             Redrawn::Part},
+            {"the caret blinks off", [this] { caretShown = false; }, Redrawn::Part},
+            {"the button is disabled", [this] { button->interactable = false; }, Redrawn::Part},
+            {"nothing changes", [] {}, Redrawn::Nothing},
+        };
+    }
+
+    FontSet fonts{FontLocator::Find("")};
+    engine::Scene scene;
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* card = nullptr;
+    engine::GameObject* veil = nullptr;
+    engine::GameObject* badge = nullptr;
+    engine::Text* note = nullptr;
+    engine::Scrollbar* gauge = nullptr;
+    engine::Button* button = nullptr;
+    engine::InputField* field = nullptr;
+    PointerLook look;
+    bool caretShown = false;
+};
+
+TEST_P(PartialRedrawTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
+    Play(GetParam().width, GetParam().height, GetParam().format);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, PartialRedrawTest,
+                         testing::Values(OutputShape{540, 960, SDL_PIXELFORMAT_RGBA32},
+                                         OutputShape{540, 960, SDL_PIXELFORMAT_RGB888},
+                                         OutputShape{1000, 960, SDL_PIXELFORMAT_RGB888},
+                                         OutputShape{333, 777, SDL_PIXELFORMAT_RGBA32}));
+
+// The game in a map battle, where the enemy's bar and the battle report change under a screen that
+// stands still, drawn as the window draws it.
+class BattleRedrawTest : public BootedGame {
+protected:
+    static void Tap(engine::GameObject& root, const char* panel, const char* name) {
+        root.Find(panel)->Find(name)->GetComponent<engine::Button>()->Click();
+    }
+};
+
+TEST_F(BattleRedrawTest, RedrawingOnlyWhatChangedDuringABattleGivesTheSamePixelsAsRedrawingAll) {
+    FontSet fonts{FontLocator::Find("")};
+    Tap(scene->root(), "StartPanel", "start_Btn");
+    Tap(scene->root(), "DownPanel", "map_Btn");
+    Tap(scene->root(), "MapPanel", "t_Btn");
+    TwoOutputs outputs(fonts, 540, 960, SDL_PIXELFORMAT_RGB888);
+    int partFrames = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        scene->Tick(1.0f / 60);
+        const std::vector<SDL_Rect> areas = outputs.Draw(scene->root(), {}, false);
+        if (!areas.empty() && !outputs.IsWhole(areas)) ++partFrames;
+        ASSERT_EQ(outputs.FirstDifference(), "") << "frame " << frame;
+    }
+    EXPECT_GT(partFrames, 0) << "the battle redrew only parts of the screen";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "front/sdl/FrameSignature.h"
+#include "front/sdl/PlacementSignature.h"
 
 #include <bit>
 #include <functional>
@@ -38,7 +38,7 @@ private:
     uint64_t state_ = 0xCBF29CE484222325ULL;
 };
 
-void AddControls(Digest& digest, const engine::GameObject& object) {
+void AddControls(Digest& digest, const engine::GameObject& object, const PointerLook& look, bool caretShown) {
     if (const auto* image = object.GetComponent<engine::Image>()) {
         digest.Add(image->color);
         digest.Add(image->cornerRadius);
@@ -49,7 +49,10 @@ void AddControls(Digest& digest, const engine::GameObject& object) {
         digest.Add(text->fontSize);
         digest.Add(static_cast<uint64_t>(text->alignment) * 2 + text->richText);
     }
-    if (const auto* button = object.GetComponent<engine::Button>()) digest.Add(uint64_t{button->interactable});
+    if (const auto* button = object.GetComponent<engine::Button>()) {
+        digest.Add(uint64_t{button->interactable} | uint64_t{look.hovered == button} << 1 |
+                   uint64_t{look.pressed == button} << 2);
+    }
     if (const auto* gauge = object.GetComponent<engine::Scrollbar>()) {
         digest.Add(gauge->size);
         digest.Add(gauge->fillColor);
@@ -57,24 +60,18 @@ void AddControls(Digest& digest, const engine::GameObject& object) {
     if (const auto* field = object.GetComponent<engine::InputField>()) {
         digest.Add(field->text());
         digest.Add(field->placeholder);
+        const bool focused = look.focused == field;
+        digest.Add(uint64_t{focused} | uint64_t{focused && caretShown} << 1);
     }
 }
 
 }  // namespace
 
-uint64_t FrameSignature::Of(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown, int width,
-                            int height) {
+uint64_t PlacementSignature::Of(const Placement& placement, const PointerLook& look, bool caretShown) {
     Digest digest;
-    digest.Add(static_cast<uint64_t>(width) << 32 | static_cast<uint32_t>(height));
-    for (const Placement& placement : placed) {
-        digest.Add(placement.object);
-        digest.Add(placement.box);
-        digest.Add(placement.clip);
-        AddControls(digest, *placement.object);
-    }
-    digest.Add(look.hovered);
-    digest.Add(look.pressed);
-    digest.Add(look.focused);
-    digest.Add(uint64_t{caretShown});
+    digest.Add(placement.object);
+    digest.Add(placement.box);
+    digest.Add(placement.clip);
+    AddControls(digest, *placement.object, look, caretShown);
     return digest.value();
 }
