@@ -5,7 +5,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/Layout.h"
 #include "front/sdl/CanvasPlacement.h"
@@ -17,20 +16,18 @@
 
 namespace {
 
-std::vector<uint8_t> RenderPixels(engine::Scene& scene, FontSet& fonts, int width, int height) {
+// The canvas drawn by the software renderer into a surface whose rows the PNG takes as they are.
+SurfaceHandle RenderCanvas(engine::Scene& scene, FontSet& fonts, int width, int height) {
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) throw std::runtime_error(std::string("cannot make the screenshot surface: ") + SDL_GetError());
     RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) throw std::runtime_error(std::string("cannot make the screenshot renderer: ") + SDL_GetError());
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-    {
-        SceneRenderer drawer(*renderer, fonts);
-        engine::Layout::Arrange(scene.root());
-        drawer.Draw(CanvasPlacement::Place(scene.root()), {}, false);
-        if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0)
-            throw std::runtime_error(std::string("cannot read the screenshot: ") + SDL_GetError());
-    }
-    return pixels;
+    SceneRenderer drawer(*renderer, fonts);
+    engine::Layout::Arrange(scene.root());
+    drawer.Draw(CanvasPlacement::Place(scene.root()), {}, false);
+    if (SDL_RenderFlush(renderer.get()) != 0)
+        throw std::runtime_error(std::string("cannot draw the screenshot: ") + SDL_GetError());
+    return surface;
 }
 
 // The screenshots' font set: the first one finds and opens the face, the others of the process
@@ -52,5 +49,6 @@ void SaveScreenshot(engine::Scene& scene, const std::filesystem::path& png, cons
     FontSet& fonts = FontsFor(fontFile);
     const int width = static_cast<int>(Letterbox::kCanvasWidth);
     const int height = static_cast<int>(Letterbox::kCanvasHeight);
-    PngFile::Write(png, width, height, RenderPixels(scene, fonts, width, height));
+    const SurfaceHandle canvas = RenderCanvas(scene, fonts, width, height);
+    PngFile::Write(png, width, height, static_cast<const uint8_t*>(canvas->pixels), static_cast<size_t>(canvas->pitch));
 }
