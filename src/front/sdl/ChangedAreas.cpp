@@ -30,6 +30,12 @@ const std::vector<SDL_Rect>& ChangedAreas::Update(const std::vector<DrawnShape>&
     return areas_;
 }
 
+bool ChangedAreas::Unchanged(const std::vector<DrawnShape>& after, const SDL_Rect& whole) const {
+    return remembered_ && SDL_RectEquals(&whole, &whole_) &&
+           std::equal(after.begin(), after.end(), before_.begin(), before_.end(),
+                      [](const DrawnShape& a, const DrawnShape& b) { return a.object == b.object && a.signature == b.signature; });
+}
+
 void ChangedAreas::CollectChanges(const std::vector<DrawnShape>& after, bool& reordered) {
     byObject_.clear();
     for (size_t i = 0; i < before_.size(); ++i) byObject_.emplace_back(before_[i].object, i);

@@ -25,6 +25,9 @@ public:
     // at most kMostAreas, none overlapping, none when nothing changed; the whole output when no
     // frame of that size is remembered or the objects that stayed are drawn in another order.
     const std::vector<SDL_Rect>& Update(const std::vector<DrawnShape>& after, const SDL_Rect& whole);
+    // Whether `after` shows the same objects with the same signatures, on the same output, as the
+    // frame remembered.
+    bool Unchanged(const std::vector<DrawnShape>& after, const SDL_Rect& whole) const;
     // The next update redraws the whole output.
     void Forget() { remembered_ = false; }
 

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr SDL_Color kBars{0, 0, 0, 255};
-constexpr SDL_Color kCanvas{20, 20, 26, 255};
+constexpr engine::Color kCanvas = engine::Color::FromBytes(20, 20, 26);
+constexpr size_t kMostPieces = 64;  // a fill split further is drawn whole in its last pieces
 constexpr engine::Color kHoverTint{1, 1, 1, 0.14f};
 constexpr engine::Color kPressedTint{0, 0, 0, 0.28f};
 constexpr engine::Color kDisabledTint{0, 0, 0, 0.4f};
@@ -108,7 +109,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer& renderer, FontSet& fonts)
     : renderer_(renderer), texts_(renderer, fonts), keepsPicture_(KeepsPicture(renderer)) {}
 
 void SceneRenderer::Draw(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown) {
-    Prepare(placed, look, caretShown);
+    Sign(placed, look, caretShown);
+    Prepare(placed);
     changes_.Update(drawn_, output_);
     DrawBars();
     DrawArea(view_.canvasArea(), look, caretShown);
@@ -117,36 +119,42 @@ void SceneRenderer::Draw(const std::vector<Placement>& placed, const PointerLook
 
 const std::vector<SDL_Rect>& SceneRenderer::DrawChanges(const std::vector<Placement>& placed, const PointerLook& look,
                                                         bool caretShown) {
-    Prepare(placed, look, caretShown);
+    Sign(placed, look, caretShown);
+    drawnAreas_.clear();
+    if (changes_.Unchanged(drawn_, output_)) return drawnAreas_;
+    Prepare(placed);
     const std::vector<SDL_Rect>& changed = changes_.Update(drawn_, output_);
     const bool whole = !changed.empty() && (!keepsPicture_ || SDL_RectEquals(&changed.front(), &output_));
     if (whole) {
         DrawBars();
         DrawArea(view_.canvasArea(), look, caretShown);
+        drawnAreas_.push_back(output_);
     } else {
         for (const SDL_Rect& area : changed) DrawArea(area, look, caretShown);
+        drawnAreas_ = changed;
     }
     Finish();
-    if (!whole) return changed;
-    whole_.assign(1, output_);
-    return whole_;
+    return drawnAreas_;
 }
 
-void SceneRenderer::Prepare(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown) {
+void SceneRenderer::Sign(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown) {
     int width = 1, height = 1;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     view_ = Letterbox(width, height);
     output_ = {0, 0, view_.width(), view_.height()};
+    drawn_.clear();
+    for (const Placement& placement : placed)
+        drawn_.push_back({placement.object, PlacementSignature::Of(placement, look, caretShown), kNothing});
+}
+
+void SceneRenderer::Prepare(const std::vector<Placement>& placed) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
     blend_ = SDL_BLENDMODE_NONE;
     shapes_.clear();
-    drawn_.clear();
     covering_.clear();
-    for (const Placement& placement : placed) {
-        SDL_Rect bounds = kNothing;
-        shapes_.push_back(PrepareShape(placement, bounds));
-        if (!Empty(shapes_.back().cover)) covering_.push_back(shapes_.size() - 1);
-        drawn_.push_back({placement.object, PlacementSignature::Of(placement, look, caretShown), bounds});
+    for (size_t i = 0; i < placed.size(); ++i) {
+        shapes_.push_back(PrepareShape(placed[i], drawn_[i].bounds));
+        if (!Empty(shapes_.back().cover)) covering_.push_back(i);
     }
 }
 
@@ -203,16 +211,14 @@ void SceneRenderer::DrawArea(const SDL_Rect& area, const PointerLook& look, bool
     Uncover(background, 0);
     if (!Empty(background)) {
         SetClip(background);
-        SetBlend(SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&renderer_, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
-        SDL_RenderFillRect(&renderer_, &background);
+        FillUnhidden(background, 0, kCanvas);
     }
     for (size_t i = 0; i < shapes_.size(); ++i) {
         SDL_Rect visible = Intersection(drawn_[i].bounds, area);
         Uncover(visible, i + 1);
         if (Empty(visible)) continue;
         SetClip(visible);
-        DrawShape(shapes_[i], look, caretShown);
+        DrawShape(i, visible, look, caretShown);
     }
 }
 
@@ -224,9 +230,39 @@ void SceneRenderer::Uncover(SDL_Rect& visible, size_t first) const {
     }
 }
 
-void SceneRenderer::DrawShape(const Shape& shape, const PointerLook& look, bool caretShown) {
+void SceneRenderer::SplitUnhidden(const SDL_Rect& area, size_t first) {
+    pieces_.assign(1, area);
+    for (auto it = std::lower_bound(covering_.begin(), covering_.end(), first); it != covering_.end(); ++it) {
+        const SDL_Rect& cover = shapes_[*it].cover;
+        for (size_t p = 0; p < pieces_.size();) {
+            SDL_Rect hidden;
+            if (!SDL_IntersectRect(&pieces_[p], &cover, &hidden)) {
+                ++p;
+                continue;
+            }
+            if (pieces_.size() + 3 > kMostPieces) return;
+            const SDL_Rect piece = pieces_[p];
+            pieces_[p] = pieces_.back();
+            pieces_.pop_back();
+            const int pieceBottom = piece.y + piece.h, hiddenBottom = hidden.y + hidden.h;
+            const int pieceRight = piece.x + piece.w, hiddenRight = hidden.x + hidden.w;
+            const SDL_Rect around[] = {{piece.x, piece.y, piece.w, hidden.y - piece.y},
+                                       {piece.x, hiddenBottom, piece.w, pieceBottom - hiddenBottom},
+                                       {piece.x, hidden.y, hidden.x - piece.x, hidden.h},
+                                       {hiddenRight, hidden.y, pieceRight - hiddenRight, hidden.h}};
+            for (const SDL_Rect& rest : around)
+                if (!Empty(rest)) pieces_.push_back(rest);
+        }
+    }
+}
+
+void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const PointerLook& look, bool caretShown) {
+    const Shape& shape = shapes_[index];
     const SDL_Rect& area = shape.area;
-    if (shape.image) Fill(area, shape.radius, shape.image->color);
+    if (shape.image && RoundedRadius(area, shape.radius) == 0)
+        FillUnhidden(Intersection(area, visible), index + 1, shape.image->color);
+    else if (shape.image)
+        Fill(area, shape.radius, shape.image->color);
 
     if (shape.gauge) {
         const float share = std::clamp(shape.gauge->size, 0.0f, 1.0f);
@@ -318,13 +354,24 @@ void SceneRenderer::SetClip(const SDL_Rect& area) {
     SDL_RenderSetClipRect(&renderer_, &area);
 }
 
-void SceneRenderer::Fill(const SDL_Rect& area, int radius, const engine::Color& color) {
-    if (area.w <= 0 || area.h <= 0 || color.a <= 0) return;
+void SceneRenderer::SetColor(const engine::Color& color) {
     // Only a translucent colour blends: an opaque one is copied, which a software renderer does
     // many times faster and which gives the same pixels.
     const Uint8 alpha = Byte(color.a);
     SetBlend(alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer_, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
+}
+
+void SceneRenderer::FillUnhidden(const SDL_Rect& area, size_t first, const engine::Color& color) {
+    if (Empty(area) || color.a <= 0) return;
+    SplitUnhidden(area, first);
+    SetColor(color);
+    SDL_RenderFillRects(&renderer_, pieces_.data(), static_cast<int>(pieces_.size()));
+}
+
+void SceneRenderer::Fill(const SDL_Rect& area, int radius, const engine::Color& color) {
+    if (Empty(area) || color.a <= 0) return;
+    SetColor(color);
     radius = RoundedRadius(area, radius);
     if (radius <= 0) {
         SDL_RenderFillRect(&renderer_, &area);

@@ -57,8 +57,10 @@ private:
         SDL_Rect labelAt{0, 0, 0, 0};
     };
 
-    // Lays the frame out in shapes_ and drawn_, its labels rendered.
-    void Prepare(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown);
+    // The output's size and the signature of every placed object, in drawn_.
+    void Sign(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown);
+    // Lays the signed frame out in shapes_ and the bounds of drawn_, its labels rendered.
+    void Prepare(const std::vector<Placement>& placed);
     Shape PrepareShape(const Placement& placement, SDL_Rect& bounds);
     void DrawBars();
     // Draws everything within the area, background first, each shape clipped to the part of it
@@ -66,7 +68,11 @@ private:
     void DrawArea(const SDL_Rect& area, const PointerLook& look, bool caretShown);
     // Narrows `visible` to what the covers of the shapes from `first` on leave showing.
     void Uncover(SDL_Rect& visible, size_t first) const;
-    void DrawShape(const Shape& shape, const PointerLook& look, bool caretShown);
+    // Splits the area into pieces_ that the covers of the shapes from `first` on leave showing
+    // (past a few dozen pieces, the last ones are left whole).
+    void SplitUnhidden(const SDL_Rect& area, size_t first);
+    // Draws the shape within the part of it left visible.
+    void DrawShape(size_t index, const SDL_Rect& visible, const PointerLook& look, bool caretShown);
     void DrawField(const Shape& shape, bool focused, bool caretShown);
     // The field's text, or its placeholder, as it is drawn; its alignment.
     const TextStyle& FieldStyle(const engine::InputField& field, const engine::Text* style);
@@ -77,6 +83,9 @@ private:
     // Back to no clip, the labels not drawn this frame freed.
     void Finish();
     void Fill(const SDL_Rect& area, int radius, const engine::Color& color);
+    // Fills the pieces of the area that no cover of the shapes from `first` on hides.
+    void FillUnhidden(const SDL_Rect& area, size_t first, const engine::Color& color);
+    void SetColor(const engine::Color& color);
     void SetBlend(SDL_BlendMode mode);
     void SetClip(const SDL_Rect& area);
 
@@ -90,7 +99,8 @@ private:
     std::vector<DrawnShape> drawn_;
     std::vector<size_t> covering_;  // the shapes with a cover, in drawing order
     std::vector<SDL_Rect> rows_;    // a rounded fill's rows
-    std::vector<SDL_Rect> whole_;   // the one area of a whole redraw
+    std::vector<SDL_Rect> pieces_;  // the unhidden pieces of a fill
+    std::vector<SDL_Rect> drawnAreas_;
     TextStyle style_;               // the label being looked up
     SDL_Rect clip_{0, 0, 0, 0};
     SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;

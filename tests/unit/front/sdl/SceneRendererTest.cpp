@@ -118,6 +118,38 @@ TEST_F(SceneRendererTest, AnOpaqueColourCoversWhatIsBelowAndATranslucentOneBlend
     }
 }
 
+TEST_F(SceneRendererTest, AnOpaqueObjectHidesOnlyWhatLiesUnderIt) {
+    // A red sheet over the blue panel, a translucent veil across both, then white cards: one
+    // inside the sheet, one across its lower right corner, one across its whole width.
+    const auto add = [this](const char* name, engine::Rect rect, engine::Color color) {
+        engine::GameObject& object = scene.root().Find("panel")->CreateChild(name);
+        object.rect = rect;
+        object.AddComponent<engine::Image>().color = color;
+    };
+    add("sheet", {200, 1000, 600, 400}, engine::Color::FromBytes(255, 0, 0));
+    add("veil", {0, 1050, 1080, 40}, engine::Color{0, 0, 0, 0.5f});
+    add("inside", {300, 1100, 200, 100}, engine::Color::White());
+    add("corner", {700, 1300, 300, 300}, engine::Color::White());
+    add("across", {100, 1240, 800, 20}, engine::Color::White());
+    Draw();
+    const SDL_Color blue{0, 0, 255, 255}, red{255, 0, 0, 255}, white{255, 255, 255, 255};
+    struct Probe {
+        int x, y;  // window pixels: canvas units halved
+        SDL_Color expected;
+    };
+    const Probe probes[] = {{110, 510, red},   {140, 520, red},   {260, 560, red},   {200, 580, white},
+                            {145, 555, red},   {255, 555, red},   {200, 545, red},   {200, 605, red},
+                            {345, 640, red},   {395, 660, white}, {355, 670, white}, {450, 640, blue},
+                            {450, 660, white}, {95, 640, blue},   {405, 600, blue},  {60, 621, white},
+                            {300, 621, white}, {200, 615, red},   {200, 635, red},   {420, 621, white},
+                            {460, 621, blue},  {345, 690, red},   {340, 710, blue}};
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(Same(PixelAt(probe.x, probe.y), probe.expected)) << probe.x << "," << probe.y;
+    const SDL_Color veiled = PixelAt(150, 535);
+    EXPECT_NEAR(veiled.r, 128, 1) << "the veil darkens the sheet";
+    EXPECT_EQ(veiled.b, 0);
+}
+
 TEST_F(SceneRendererTest, ALabelLongerThanItsBoxShowsBeyondIt) {
     label->gameObject().rect = {100, 1000, 300, 60};
     Draw();
