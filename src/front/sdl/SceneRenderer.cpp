@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "front/sdl/BlendedFill.h"
 #include "front/sdl/PlacementSignature.h"
 
 namespace {
@@ -105,8 +106,8 @@ bool KeepsPicture(SDL_Renderer& renderer) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer& renderer, FontSet& fonts)
-    : renderer_(renderer), texts_(renderer, fonts), keepsPicture_(KeepsPicture(renderer)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer& renderer, FontSet& fonts, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), texts_(renderer, fonts), keepsPicture_(KeepsPicture(renderer)) {}
 
 void SceneRenderer::Draw(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown) {
     Sign(placed, look, caretShown);
@@ -342,6 +343,19 @@ void SceneRenderer::Finish() {
     texts_.Sweep();
 }
 
+bool SceneRenderer::BlendOnSurface(std::span<const SDL_Rect> rects, const engine::Color& color) {
+    const SDL_Color colour{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    if (!surface_ || colour.a == 255 || SDL_RenderFlush(&renderer_) != 0) return false;
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(&renderer_)) SDL_RenderGetClipRect(&renderer_, &clip);
+    for (const SDL_Rect& rect : rects) {
+        SDL_Rect part;
+        if (SDL_IntersectRect(&rect, &clip, &part) && !BlendedFill::Apply(*surface_, part, colour))
+            SDL_RenderFillRect(&renderer_, &part);
+    }
+    return true;
+}
+
 void SceneRenderer::SetBlend(SDL_BlendMode mode) {
     if (mode == blend_) return;
     blend_ = mode;
@@ -366,6 +380,7 @@ void SceneRenderer::FillUnhidden(const SDL_Rect& area, size_t first, const engin
     if (Empty(area) || color.a <= 0) return;
     SplitUnhidden(area, first);
     SetColor(color);
+    if (BlendOnSurface(pieces_, color)) return;
     SDL_RenderFillRects(&renderer_, pieces_.data(), static_cast<int>(pieces_.size()));
 }
 
@@ -374,7 +389,7 @@ void SceneRenderer::Fill(const SDL_Rect& area, int radius, const engine::Color& 
     SetColor(color);
     radius = RoundedRadius(area, radius);
     if (radius <= 0) {
-        SDL_RenderFillRect(&renderer_, &area);
+        if (!BlendOnSurface({&area, 1}, color)) SDL_RenderFillRect(&renderer_, &area);
         return;
     }
     // One row per pixel in the rounded bands, one rectangle between them; rows never overlap, so

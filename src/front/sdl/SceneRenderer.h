@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/Button.h"
@@ -24,7 +25,9 @@
 // only what changed since the frame before. The window and the screenshot draw with it.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer& renderer, FontSet& fonts);
+    // `surface`: the memory surface a software renderer draws into, if it is one; large
+    // translucent fills are then blended on it directly, with the same pixels.
+    SceneRenderer(SDL_Renderer& renderer, FontSet& fonts, SDL_Surface* surface = nullptr);
 
     // Draws the whole output; the caller presents or reads the pixels.
     void Draw(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown);
@@ -86,10 +89,15 @@ private:
     // Fills the pieces of the area that no cover of the shapes from `first` on hides.
     void FillUnhidden(const SDL_Rect& area, size_t first, const engine::Color& color);
     void SetColor(const engine::Color& color);
+    // On a memory surface, blends a translucent colour over the rectangles (which do not
+    // overlap) within the clip, the large ones straight on the surface; false, having drawn
+    // nothing, when the renderer is to fill them.
+    bool BlendOnSurface(std::span<const SDL_Rect> rects, const engine::Color& color);
     void SetBlend(SDL_BlendMode mode);
     void SetClip(const SDL_Rect& area);
 
     SDL_Renderer& renderer_;
+    SDL_Surface* surface_;
     TextCache texts_;
     ChangedAreas changes_;
     bool keepsPicture_;

@@ -22,7 +22,7 @@ SurfaceHandle RenderCanvas(engine::Scene& scene, FontSet& fonts, int width, int 
     if (!surface) throw std::runtime_error(std::string("cannot make the screenshot surface: ") + SDL_GetError());
     RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) throw std::runtime_error(std::string("cannot make the screenshot renderer: ") + SDL_GetError());
-    SceneRenderer drawer(*renderer, fonts);
+    SceneRenderer drawer(*renderer, fonts, surface.get());
     engine::Layout::Arrange(scene.root());
     drawer.Draw(CanvasPlacement::Place(scene.root()), {}, false);
     if (SDL_RenderFlush(renderer.get()) != 0)
