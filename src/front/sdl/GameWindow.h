@@ -13,7 +13,7 @@
 #include "front/sdl/WindowOptions.h"
 
 // The game's resizable window: runs the scene frame after frame (60 a second, 10 while
-// minimised), draws it when the picture changed, feeds it the player's input, and reports the
+// minimised), draws where the picture changed, feeds it the player's input, and reports the
 // application lifecycle: losing focus or being minimised pauses, coming back resumes, closing
 // the window (or SIGINT/SIGTERM) pauses once more, so the game saves, and ends the run.
 class GameWindow {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr SDL_Color kBars{0, 0, 0, 255};
+constexpr engine::Color kBars = engine::Color::FromBytes(0, 0, 0);
 constexpr engine::Color kCanvas = engine::Color::FromBytes(20, 20, 26);
 constexpr size_t kMostPieces = 64;  // a fill split further is drawn whole in its last pieces
 constexpr engine::Color kHoverTint{1, 1, 1, 0.14f};
@@ -202,8 +202,7 @@ void SceneRenderer::DrawBars() {
                              {canvas.x, 0, canvas.w, canvas.y},
                              {canvas.x, bottom, canvas.w, output_.h - bottom}};
     SetClip(output_);
-    SetBlend(SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SetColor(kBars);
     SDL_RenderFillRects(&renderer_, bars, static_cast<int>(std::size(bars)));
 }
 
