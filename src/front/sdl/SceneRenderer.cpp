@@ -170,7 +170,9 @@ SceneRenderer::Shape SceneRenderer::PrepareShape(const Placement& placement, SDL
     shape.text = object.GetComponent<engine::Text>();
     shape.field = object.GetComponent<engine::InputField>();
     shape.area = view_.ToArea(placement.box);
-    SDL_Rect reach = shape.area;
+    // A label alone draws only its text; every other control paints its box.
+    const bool paintsBox = shape.image || shape.gauge || shape.button || shape.field;
+    SDL_Rect reach = paintsBox ? shape.area : kNothing;
     SDL_Rect drawClip = clip;
     if (shape.image) {
         shape.radius = static_cast<int>(std::lround(shape.image->cornerRadius * view_.scale()));
@@ -187,7 +189,7 @@ SceneRenderer::Shape SceneRenderer::PrepareShape(const Placement& placement, SDL
         LabelStyle(*shape.text, shape.area);
         shape.label = &texts_.Get(shape.text, style_);
         shape.labelAt = LabelArea(*shape.label, style_.justify, shape.text->alignment, shape.area);
-        if (shape.label->texture) SDL_UnionRect(&shape.area, &shape.labelAt, &reach);
+        if (shape.label->texture) SDL_UnionRect(&reach, &shape.labelAt, &reach);
     }
     bounds = Intersection(reach, drawClip);
     return shape;
