@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,22 @@ namespace {
 constexpr bool IsSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 constexpr bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 constexpr bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Scrambles the ASCII bytes from `in` up to the first that is not ASCII, eight at a time where it
+// can, with a key below U+0080, which keeps them ASCII; returns how many it wrote to `out`.
+size_t ScrambleAscii(const char* in, const char* end, char* out, uint8_t key) {
+    constexpr uint64_t kTopBits = 0x8080808080808080;
+    const uint64_t keys = 0x0101010101010101 * key;
+    const char* const start = in;
+    for (uint64_t word; end - in >= 8; in += 8, out += 8) {
+        std::memcpy(&word, in, sizeof word);
+        if (word & kTopBits) break;
+        word ^= keys;
+        std::memcpy(out, &word, sizeof word);
+    }
+    while (in < end && static_cast<uint8_t>(*in) < 0x80) *out++ = static_cast<char>(*in++ ^ key);
+    return static_cast<size_t>(in - start);
+}
 
 // The Date header as the server sent it: the first header of exactly that name.
 engine::DateTime DateOf(const engine::HttpResponse& response) {
@@ -50,8 +67,9 @@ std::string ConstValue::XorEncryptDecrypt(std::string_view data, char16_t key) {
     // The text's UTF-16 units are scrambled one by one and written straight back as UTF-8,
     // joining surrogate pairs. A lone surrogate is remembered rather than thrown at once, so that
     // text further on which is not UTF-8 is reported first, as the decoder would. Sized for the
-    // worst case: a text has no more UTF-16 units than UTF-8 bytes, and a unit takes at most three.
-    std::string bytes(data.size() * 3, '\0');
+    // worst case: a text has no more UTF-16 units than UTF-8 bytes, and a unit takes at most three;
+    // a key below U+0080 keeps every unit in its UTF-8 length class, and so the text's length.
+    std::string bytes(key < 0x80 ? data.size() : data.size() * 3, '\0');
     char* out = bytes.data();
     uint32_t high = 0;  // a high surrogate waiting for its low one, or 0
     std::optional<size_t> lone;
@@ -71,6 +89,14 @@ std::string ConstValue::XorEncryptDecrypt(std::string_view data, char16_t key) {
         else if (!lone) lone = index;
     };
     for (size_t at = 0; at < data.size();) {
+        // A save's JSON is ASCII but for its Chinese names.
+        if (key < 0x80 && !high) {
+            const size_t run = ScrambleAscii(data.data() + at, data.data() + data.size(), out, static_cast<uint8_t>(key));
+            at += run;
+            out += run;
+            count += run;
+            if (at == data.size()) break;
+        }
         const auto byte = static_cast<uint8_t>(data[at]);
         const uint32_t point = byte < 0x80 ? (++at, byte) : Utf8::Decode(data, at);
         if (point < 0x10000) {

@@ -109,6 +109,27 @@ TEST(XorEncryptDecrypt, TenThousandRandomCharactersEachScrambleAsTheirUnitsDo) {
     EXPECT_EQ(Scramble(expected), text);
 }
 
+TEST(XorEncryptDecrypt, RunsOfAsciiOfEveryLengthBetweenOtherCharactersScrambleAsTheirUnitsDo) {
+    // The save's own key keeps ASCII ASCII; a key from U+0080 on makes it two bytes long.
+    for (const char16_t key : {ConstValue::JSON_KEY, u'\u0123'}) {
+        std::mt19937 random(29);
+        std::string text;
+        std::string expected;
+        for (int run = 0; run < 2000; ++run) {
+            for (int length = static_cast<int>(random() % 40); length > 0; --length) {
+                const auto point = static_cast<char32_t>(random() % 0x80);
+                text += Utf8Of(point);
+                expected += ScrambledPoint(point, key);
+            }
+            const char32_t other = random() % 2 ? U'修' : U'😀';
+            text += Utf8Of(other);
+            expected += ScrambledPoint(other, key);
+        }
+        EXPECT_EQ(ConstValue::XorEncryptDecrypt(text, key), expected) << "key " << static_cast<int>(key);
+        EXPECT_EQ(ConstValue::XorEncryptDecrypt(expected, key), text) << "key " << static_cast<int>(key);
+    }
+}
+
 TEST(XorEncryptDecrypt, RefusesAKeyThatWouldLeaveALoneSurrogate) {
     EXPECT_THROW(ConstValue::XorEncryptDecrypt("a", u'\xD800'), std::invalid_argument);
 }
