@@ -1,7 +1,6 @@
 #include "scene/SectScreens.h"
 
 #include <memory>
-#include <span>
 #include <string>
 
 #include "game/panel/panel1/CavePanel.h"
@@ -19,6 +18,7 @@
 #include "scene/DetailSheet.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
+#include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ListArea.h"
 #include "scene/TabBar.h"
@@ -106,18 +106,6 @@ std::unique_ptr<engine::GameObject> NewPanel(std::string name) {
     return Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
 }
 
-// Labels in equal cells across a band, `columns` to a band, as many bands as the table needs.
-template <class Owner>
-void LabelGrid(engine::GameObject& parent, LayoutCursor& area, float rowHeight, size_t columns, Owner& owner,
-               std::span<const LabelField<std::type_identity_t<Owner>>> labels) {
-    for (size_t first = 0; first < labels.size(); first += columns) {
-        const auto cells = LayoutCursor::Split(area.Top(rowHeight), columns);
-        for (size_t i = first; i < labels.size() && i < first + columns; ++i)
-            labels[i].Wire(owner, Widgets::Label(parent, labels[i].name, cells[i - first], labels[i].caption,
-                                                 labels[i].style));
-    }
-}
-
 // The sect's name over its values and level-up, and the four services along the bottom.
 void AddSectPanel(const ScreenContext& context) {
     auto object = NewPanel("SectPanel");
@@ -151,7 +139,7 @@ std::unique_ptr<engine::GameObject> MagicEntry() {
     entry.root1 = &card.object().CreateChild("root1");
     entry.root1->rect = {0, 0, Theme::kInnerWidth, kMagicEntryHeight};
     LayoutCursor area(LayoutCursor::Inset(entry.root1->rect, Theme::kMargin, Theme::kGapLine), Theme::kGapLine);
-    LabelGrid(*entry.root1, area, Theme::kButtonHeight, std::size(kEntryFacts), entry, kEntryFacts);
+    LabelGrid::Build(*entry.root1, area, Theme::kButtonHeight, std::size(kEntryFacts), entry, kEntryFacts);
     LayoutCursor actions(area.Top(Theme::kButtonHeight));
     entry.gold_Txt = &Widgets::Label(*entry.root1, "gold_Txt", actions.Left(Theme::kSideButtonWidth), "",
                                      {Theme::kTextSmall, Theme::kGold, engine::TextAlign::MiddleLeft});
@@ -182,7 +170,7 @@ void AddMagicPanel(const ScreenContext& context) {
     panel.root1->rect = {0, 0, object->rect.w, object->rect.h};
     panel.name_Txt = &Widgets::Label(*panel.root1, "name_Txt", browse.Rest(), "", kTitle);
     LayoutCursor details(area.Top(detailsHeight));
-    LabelGrid(*panel.root1, details, Theme::kSheetRowHeight, 2, panel, kMagicValues);
+    LabelGrid::Build(*panel.root1, details, Theme::kSheetRowHeight, 2, panel, kMagicValues);
     TabBar::Build(*panel.root1, details.Rest(), panel, kMagicActions);
     panel.root2 = &object->CreateChild("root2");
     panel.root2->rect = panel.root1->rect;
@@ -219,8 +207,8 @@ std::unique_ptr<engine::GameObject> PillEntry() {
                         0);
     inside.Right(Theme::kSideButtonWidth + Theme::kGap);
     const float line = inside.Rest().h / 2;
-    LabelGrid(card.object(), inside, line, std::size(kPillFacts), entry, kPillFacts);
-    LabelGrid(card.object(), inside, line, std::size(kPillNeeds), entry, kPillNeeds);
+    LabelGrid::Build(card.object(), inside, line, std::size(kPillFacts), entry, kPillFacts);
+    LabelGrid::Build(card.object(), inside, line, std::size(kPillNeeds), entry, kPillNeeds);
     return card.Take();
 }
 

@@ -12,6 +12,7 @@
 #include "game/tool/ConstValue.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
+#include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/PillPanelScreen.h"
 #include "scene/ScrollList.h"
@@ -99,13 +100,7 @@ void AddSpiritAttributePanel(const ScreenContext& context) {
     engine::GameObject& sheet = Widgets::Card(*object, "values", area.Rest());
     LayoutCursor lines = LayoutCursor::Inside(sheet);
     const float lineHeight = (lines.Rest().h - (kLines - 1) * Theme::kGap) / kLines;
-    for (size_t i = 0; i < std::size(kSpiritValues); i += kValuesPerLine) {
-        const auto cells = LayoutCursor::Split(lines.Top(lineHeight), kValuesPerLine);
-        for (size_t k = 0; k < kValuesPerLine && i + k < std::size(kSpiritValues); ++k) {
-            const auto& value = kSpiritValues[i + k];
-            value.Wire(panel, Widgets::Label(sheet, value.name, cells[k], value.caption, value.style));
-        }
-    }
+    LabelGrid::Build(sheet, lines, lineHeight, kValuesPerLine, panel, kSpiritValues);
     context.AddPanel(std::move(object));
 }
 
