@@ -28,12 +28,7 @@ const std::vector<std::pair<std::string, std::string>> kLists = {
 };
 
 TEST_F(BagTest, EveryBagTextIsReadableAndEveryButtonEasyToHit) {
-    RestartWith([](UserInfo& info) {
-        info.equipment_list = {OwnedWeapon(0)};
-        info.skill_List = {OwnedTechnique(0)};
-        info.prop_list = {OwnedProp(ConstValue::WASHSTONE_PROP, 1)};
-        info.dan_List = {OwnedPill(0, 1)};
-    });
+    RestartWith(OwnOneOfEachKind);
     OpenBag();
     for (const char* tab : {"skill_Btn", "prop_Btn", "dan_Btn", "equipment_Btn"}) Tap(std::string("BagPanel/") + tab);
     for (const char* entry : {"EquipmentPrefab", "SkillPrefab", "PropPrefab", "DanPrefab"})

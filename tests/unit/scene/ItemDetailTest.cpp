@@ -258,12 +258,7 @@ class CancelTest : public ItemDetailTest, public testing::WithParamInterface<Can
 
 TEST_P(CancelTest, CancelShowsTheBagWithTheRightList) {
     const CancelCase c = GetParam();
-    RestartWith([](UserInfo& info) {
-        info.equipment_list = {OwnedWeapon(0)};
-        info.skill_List = {OwnedTechnique(0)};
-        info.prop_list = {OwnedProp(ConstValue::WASHSTONE_PROP, 1)};
-        info.dan_List = {OwnedPill(0, 1)};
-    });
+    RestartWith(OwnOneOfEachKind);
     OpenBag();
     Tap(std::string("BagPanel/") + c.tab);
     Tap(c.entry);

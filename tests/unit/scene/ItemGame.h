@@ -8,6 +8,7 @@
 #include "game/manager/JsonManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/BagPanel.h"
+#include "game/tool/ConstValue.h"
 #include "unit/scene/CombatGame.h"
 
 // A booted game for the bag and the item panels: owned copies of table records, the game saved
@@ -42,6 +43,14 @@ protected:
         throw std::runtime_error("no prop " + name);
     }
     static Pill OwnedPill(size_t row, int32_t amount) { return Owned(JsonManager::Instance().DanConfigs(), row, amount); }
+
+    // A bag of one of each kind: the first weapon, technique and pill of their tables, and a wash stone.
+    static void OwnOneOfEachKind(UserInfo& info) {
+        info.equipment_list = {OwnedWeapon(0)};
+        info.skill_List = {OwnedTechnique(0)};
+        info.prop_list = {OwnedProp(ConstValue::WASHSTONE_PROP, 1)};
+        info.dan_List = {OwnedPill(0, 1)};
+    }
 
     // Saves the game changed by `edit` and starts it again from the file, as a later run would.
     void RestartWith(const std::function<void(UserInfo&)>& edit) {
