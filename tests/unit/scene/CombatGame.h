@@ -71,10 +71,14 @@ protected:
     }
 
     // Seeds the random generator so that its next draw in [0, bound) is `roll`.
-    static void NextRollIs(int32_t roll, int32_t bound = 10) {
+    static void NextRollIs(int32_t roll, int32_t bound = 10) { NextRollIn(roll, roll + 1, bound); }
+
+    // Seeds the random generator so that its next draw in [0, bound) lies in [low, high).
+    static void NextRollIn(int32_t low, int32_t high, int32_t bound) {
         for (uint64_t seed = 1;; ++seed) {
             engine::Random::Seed(seed);
-            if (engine::Random::Range(0, bound) != roll) continue;
+            const int32_t roll = engine::Random::Range(0, bound);
+            if (roll < low || roll >= high) continue;
             engine::Random::Seed(seed);
             return;
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Random.h"
 #include "game/prefab/ShopPrefab.h"
 #include "game/tool/ShopOdds.h"
 #include "support/TableFolder.h"

@@ -8,9 +8,9 @@
 
 #include "engine/Debug.h"
 #include "engine/Guarded.h"
-#include "engine/Random.h"
 #include "game/config/SaveFile.h"
 #include "game/manager/JsonManager.h"
+#include "game/tool/ShopOdds.h"
 #include "unit/scene/RoleGame.h"
 
 // A booted game for the gacha shop and the spirits: past the start screen with the idle income
@@ -58,16 +58,8 @@ protected:
         throw std::runtime_error("no shop of kind " + DisplayName(kind));
     }
 
-    // Seeds the generator so that its next draw in [0, 10000) lies in [low, high).
-    static void NextRollIn(int32_t low, int32_t high) {
-        for (uint64_t seed = 1;; ++seed) {
-            engine::Random::Seed(seed);
-            const int32_t roll = engine::Random::Range(0, 10000);
-            if (roll < low || roll >= high) continue;
-            engine::Random::Seed(seed);
-            return;
-        }
-    }
+    // Seeds the generator so that its next gacha roll lies in [low, high).
+    static void NextRollIn(int32_t low, int32_t high) { CombatGame::NextRollIn(low, high, ShopOdds::ROLL_RANGE); }
 
     static constexpr int kError = 2;
     std::vector<std::string> errors;
