@@ -18,23 +18,21 @@ std::string_view TrimSpace(std::string_view text) {
 
 }  // namespace
 
-void HttpTransfer::InitLibrary() { CurlLibrary::Get(); }
-
 HttpTransfer::HttpTransfer(const std::string& url, std::chrono::milliseconds timeout) {
-    InitLibrary();
-    easy_ = CurlLibrary::Get().easyInit();
+    const CurlLibrary& curl = CurlLibrary::Get();
+    easy_ = curl.easyInit();
     if (!easy_) throw std::runtime_error("libcurl could not start a transfer");
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_URL, url.c_str());
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(0, timeout.count())));
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_HEADERDATA, this);
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_WRITEDATA, this);
+    curl.easySetopt(easy_, CURLOPT_URL, url.c_str());
+    curl.easySetopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(0, timeout.count())));
+    curl.easySetopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+    curl.easySetopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+    curl.easySetopt(easy_, CURLOPT_HEADERDATA, this);
+    curl.easySetopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+    curl.easySetopt(easy_, CURLOPT_WRITEDATA, this);
 }
 
 HttpTransfer::~HttpTransfer() {
@@ -46,17 +44,18 @@ void HttpTransfer::SetPost(std::string body, const std::string& header) {
     if (header.find_first_of("\r\n") != std::string::npos)
         throw std::invalid_argument("a request header may not hold a line break");
     postBody_ = std::move(body);
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_POST, 1L);
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_POSTFIELDS, postBody_.data());
+    const CurlLibrary& curl = CurlLibrary::Get();
+    curl.easySetopt(easy_, CURLOPT_POST, 1L);
+    curl.easySetopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
+    curl.easySetopt(easy_, CURLOPT_POSTFIELDS, postBody_.data());
     // The body goes at once, without waiting for a "100 Continue".
     for (const char* line : {"Expect:", header.c_str()}) {
         if (!*line) continue;
-        curl_slist* grown = CurlLibrary::Get().slistAppend(requestHeaders_, line);
+        curl_slist* grown = curl.slistAppend(requestHeaders_, line);
         if (!grown) throw std::runtime_error("libcurl could not add a request header");
         requestHeaders_ = grown;
     }
-    CurlLibrary::Get().easySetopt(easy_, CURLOPT_HTTPHEADER, requestHeaders_);
+    curl.easySetopt(easy_, CURLOPT_HTTPHEADER, requestHeaders_);
 }
 
 HttpResponse HttpTransfer::Finish(CURLcode result) {

@@ -26,9 +26,6 @@ public:
     // The response once libcurl reports `result`; on a failure, only the error text.
     HttpResponse Finish(CURLcode result);
 
-    // curl_global_init, once for the process, from any thread.
-    static void InitLibrary();
-
 private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
     static size_t OnBody(char* data, size_t size, size_t count, void* self);

@@ -13,7 +13,6 @@ HttpWorker& HttpWorker::Instance() {
 }
 
 HttpWorker::HttpWorker() {
-    HttpTransfer::InitLibrary();
     multi_ = CurlLibrary::Get().multiInit();
     if (!multi_) throw std::runtime_error("libcurl could not start the request worker");
     try {
