@@ -80,15 +80,15 @@ protected:
         entries.erase(found);
         engine::Destroy(object);
         if (entries.empty() && placeholderWhenEmpty) {
-            if (root1->activeSelf()) root1->SetActive(false);
-            if (!root2->activeSelf()) root2->SetActive(true);
+            root1->SetActive(false);
+            root2->SetActive(true);
         }
     }
 
 private:
     void ShowEntries() {
-        if (!root1->activeSelf()) root1->SetActive(true);
-        if (root2->activeSelf()) root2->SetActive(false);
+        root1->SetActive(true);
+        root2->SetActive(false);
     }
 
     typename std::vector<Entry*>::const_iterator Find(const RecordPtr& record) const {

@@ -8,12 +8,6 @@
 #include "game/tool/ConstValue.h"
 #include "game/tool/PurchaseCheck.h"
 
-namespace {
-void SetShown(engine::GameObject& group, bool shown) {
-    if (group.activeSelf() != shown) group.SetActive(shown);
-}
-}  // namespace
-
 void MagicPanel::Awake() {
     list = &UserConfig::Instance().MagicList();
     magicListPanel->Init(*list);
@@ -39,14 +33,14 @@ void MagicPanel::Refresh() {
 }
 
 void MagicPanel::ShowLocked() {
-    SetShown(*root1, false);
-    SetShown(*root2, true);
+    root1->SetActive(false);
+    root2->SetActive(true);
     unlock_Txt->text = "宗门等级:" + std::to_string(magicConfig->unlockgrade) + "解锁";
 }
 
 void MagicPanel::ShowDetails() {
-    SetShown(*root1, true);
-    SetShown(*root2, false);
+    root1->SetActive(true);
+    root2->SetActive(false);
     const MagicConfig& magic = *magicConfig;
     name_Txt->text = "法宝:" + magic.name.value_or("");
     aggressivity_Txt->text = "攻击:" + std::to_string(magic.GetAggressivity());
