@@ -135,11 +135,11 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             minimised_ = false;
-            mustRedraw_ = true;
+            drawer_.Invalidate();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            mustRedraw_ = true;
+            drawer_.Invalidate();
             UpdateView();
             break;
         case SDL_WINDOWEVENT_CLOSE: Close(); break;
@@ -179,8 +179,6 @@ bool GameWindow::Frame(float deltaTime) {
 void GameWindow::Redraw(const std::vector<Placement>& placed) {
     const PointerLook look = input_.look();
     const bool caretShown = look.focused && (SDL_GetTicks() / kCaretBlinkMs) % 2 == 0;
-    if (mustRedraw_) drawer_.Invalidate();
-    mustRedraw_ = false;
     const std::vector<SDL_Rect>& drawn = drawer_.DrawChanges(placed, look, caretShown);
     if (drawn.empty()) {
         ++stillFrames_;

@@ -67,7 +67,6 @@ private:
     bool focused_ = true;
     bool minimised_ = false;
     bool background_ = false;
-    bool mustRedraw_ = true;
     int stillFrames_ = 0;  // frames in a row that drew nothing new
 };
 
