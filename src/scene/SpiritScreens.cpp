@@ -25,7 +25,7 @@ namespace {
 constexpr TextStyle kLeft{Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleLeft};
 
 constexpr LabelField<SpiritPrefab> kSpiritLabels[] = {
-    {"name_Txt", "", &SpiritPrefab::name_Txt, {Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleLeft}},
+    {"name_Txt", "", &SpiritPrefab::name_Txt, kLeft},
     {"grade_Txt", "", &SpiritPrefab::grade_Txt},
     {"equip_Txt", "", &SpiritPrefab::equip_Txt, {Theme::kText, Theme::kGold}},
 };
