@@ -35,12 +35,17 @@ protected:
     static Technique OwnedTechnique(size_t row, int32_t amount = 1) {
         return Owned(JsonManager::Instance().SkillConfigs(), row, amount);
     }
+    // The row of a game table that holds the record of that name.
+    template <class Record>
+    static size_t RowNamed(const std::vector<std::shared_ptr<Record>>& table, const std::string& name) {
+        for (size_t row = 0; row < table.size(); ++row)
+            if (table[row]->name == name) return row;
+        throw std::runtime_error("no record named " + name);
+    }
     // An owned stack of the prop of that name.
     static Prop OwnedProp(const std::string& name, int32_t amount) {
         const auto& table = JsonManager::Instance().PropConfigs();
-        for (size_t row = 0; row < table.size(); ++row)
-            if (table[row]->name == name) return Owned(table, row, amount);
-        throw std::runtime_error("no prop " + name);
+        return Owned(table, RowNamed(table, name), amount);
     }
     static Pill OwnedPill(size_t row, int32_t amount) { return Owned(JsonManager::Instance().DanConfigs(), row, amount); }
 

@@ -27,16 +27,11 @@ protected:
     // character sheet, so that the bag lists them.
     void RestartWithPills(const std::vector<std::pair<std::string, int32_t>>& stacks) {
         RestartWith([&](UserInfo& info) {
-            for (const auto& [name, amount] : stacks) info.dan_List.push_back(OwnedPill(PillRow(name), amount));
+            for (const auto& [name, amount] : stacks)
+                info.dan_List.push_back(OwnedPill(RowNamed(JsonManager::Instance().DanConfigs(), name), amount));
         });
         Tap("StartPanel/start_Btn");
         ShowRole();
-    }
-    static size_t PillRow(const std::string& name) {
-        const auto& table = JsonManager::Instance().DanConfigs();
-        for (size_t row = 0; row < table.size(); ++row)
-            if (table[row]->name == name) return row;
-        throw std::runtime_error("no pill " + name);
     }
 
     void ShowRole() { Tap("DownPanel/role_Btn"); }
