@@ -7,6 +7,7 @@
 #include "game/panel/panel1/MagicPanel.h"
 #include "game/panel/panel2/MagicWashPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
 
 namespace {
 MagicPanel& Screen() { return UIManager::Instance()->GetPanel<MagicPanel>(PanelType::Magic); }
@@ -22,7 +23,7 @@ void MagicPrefab::SetMagicConfig(std::shared_ptr<MagicConfig> magic) {
     name_Txt->text = m.name.value_or("");
     grade_Txt->text = "lv" + std::to_string(m.grade);
     grow_Txt->text = "成长:" + std::to_string(m.grow);
-    introduce_Txt->text = "伤害+" + std::to_string(m.GetAggressivity());
+    introduce_Txt->text = ItemTexts::Damage(m.GetAggressivity());
     equip_Txt->text = m.isequip ? ConstValue::EQUIP_ALREADY_MSG : "配备";
     gold_Txt->text = "金币:" + std::to_string(m.gold);
     root1->SetActive(true);

@@ -5,8 +5,8 @@
 
 #include "engine/Color.h"
 
-// The texts and the name colour that the bag's entries and the item detail panels share, so each
-// reads the same in the list and in the detail.
+// The texts and the name colour that the entries and detail panels of the bag, the spirits and
+// the artefacts share, so each reads the same in the list and in the detail.
 class ItemTexts {
 public:
     ItemTexts() = delete;

@@ -6,6 +6,7 @@
 #include "game/manager/PoolManager.h"
 #include "game/panel/panel1/MagicListPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
 #include "game/tool/PurchaseCheck.h"
 
 void MagicPanel::Awake() {
@@ -48,7 +49,7 @@ void MagicPanel::ShowDetails() {
     grow_Txt->text = "成长:" + std::to_string(magic.grow);
     grade_Txt->text = "等级:lv" + std::to_string(magic.grade);
     gold_Txt->text = "金币:" + std::to_string(magic.gold);
-    equip_Txt->text = magic.isequip ? "状态:配备中" : "状态:未配备";
+    equip_Txt->text = ItemTexts::WornState(magic.isequip);
 }
 
 void MagicPanel::Last() {

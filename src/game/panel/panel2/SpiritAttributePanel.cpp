@@ -8,6 +8,7 @@
 #include "game/panel/panel1/SpiritPanel.h"
 #include "game/panel/panel3/SpiritEpPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void SpiritAttributePanel::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit)
     const SpiritConfig& s = *spiritConfig;
     name_Txt->text = s.name.value_or("");
     grade_Txt->text = "等级:lv" + std::to_string(s.grade);
-    quality_Txt->text = "品质:" + DisplayName(s.type);
+    quality_Txt->text = ItemTexts::Quality(DisplayName(s.type));
     qualification_Txt->text = "资质:" + std::to_string(s.qualification);
     ep_Txt->text = s.grade == s.maxgrade ? "经验:------"
                                          : "经验:" + std::to_string(s.nowep) + "/" + std::to_string(s.ep);
