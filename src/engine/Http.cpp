@@ -21,6 +21,7 @@ HttpResponse Failure(std::string error) {
 HttpResponse Http::Get(const std::string& url, std::chrono::milliseconds timeout) {
     try {
         HttpTransfer transfer(url, timeout);
+        transfer.StopAtBody();
         return transfer.Finish(CurlLibrary::Get().easyPerform(transfer.handle()));
     } catch (const std::exception& error) {
         return Failure(error.what());

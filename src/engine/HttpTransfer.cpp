@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -59,6 +60,12 @@ void HttpTransfer::SetPost(std::string body, const std::string& header) {
 }
 
 HttpResponse HttpTransfer::Finish(CURLcode result) {
+    if (result == CURLE_WRITE_ERROR && stoppedAtBody_) result = CURLE_OK;
+    if (bodyTooLong_) {
+        HttpResponse failed;
+        failed.error = "the response body is longer than " + std::to_string(kMostBodyBytes >> 20) + " MiB";
+        return failed;
+    }
     if (result != CURLE_OK) {
         HttpResponse failed;
         failed.error = CurlLibrary::Get().easyStrerror(result);
@@ -81,11 +88,23 @@ size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self)
 
 size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
     try {
-        static_cast<HttpTransfer*>(self)->response_.body.append(data, size * count);
-        return size * count;
+        return static_cast<HttpTransfer*>(self)->TakeBody(std::string_view(data, size * count)) ? size * count : 0;
     } catch (...) {
         return 0;
     }
+}
+
+bool HttpTransfer::TakeBody(std::string_view bytes) {
+    if (stopAtBody_) {
+        stoppedAtBody_ = true;
+        return false;
+    }
+    if (bytes.size() > kMostBodyBytes - response_.body.size()) {
+        bodyTooLong_ = true;
+        return false;
+    }
+    response_.body.append(bytes);
+    return true;
 }
 
 void HttpTransfer::AddHeaderLine(std::string_view line) {
