@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <ctime>
 #include <future>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/HttpTransfer.h"
 #include "engine/InputField.h"
 #include "engine/Text.h"
 #include "game/panel/panel2/GiftPanel.h"
@@ -159,6 +161,85 @@ TEST_F(GiftPanelTest, AnUnknownRewardStopsAfterTheRewardsBeforeIt) {
     EXPECT_EQ(Profile().Gold(), 100);
     EXPECT_EQ(Profile().Diamond(), 0);
     EXPECT_THAT(logged, testing::Contains("routine failed: " + GiftPanel::UNKNOWN_REWARD_ERROR));
+}
+
+TEST_F(GiftPanelTest, ARewardOfNothingOrNegativeOrPastTheBalancesRangeStopsTheCrediting) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    const struct {
+        const char* name;
+        int64_t gold, diamond;  // the balances before
+        const char* rewards;
+        int64_t goldAfter, diamondAfter;
+        std::vector<std::string> messages;
+        const char* refused;  // the reward named in the log, or null when all are credited
+    } cases[] = {
+        {"negative gold", 0, 0, R"([{"name":"金币","number":100},{"name":"金币","number":-1000000},{"name":"钻石","number":50}])",
+         100, 0, {"金币+100"}, "金币+-1000000"},
+        {"no diamonds", 0, 7, R"([{"name":"钻石","number":0},{"name":"金币","number":5}])", 0, 7, {}, "钻石+0"},
+        {"most negative", 9, 0, R"([{"name":"钻石","number":-2147483648}])", 9, 0, {}, "钻石+-2147483648"},
+        {"diamonds just fit", 0, kMost - 10, R"([{"name":"钻石","number":10}])", 0, kMost, {"钻石+10"}, nullptr},
+        {"diamonds one past", 0, kMost - 10, R"([{"name":"钻石","number":11}])", 0, kMost - 10, {}, "钻石+11"},
+        {"gold past", kMost - 2147483646, 0, R"([{"name":"金币","number":2147483647}])", kMost - 2147483646, 0, {},
+         "金币+2147483647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile().GetUserInfo().gold = c.gold;
+        Profile().GetUserInfo().diamond = c.diamond;
+        Answer(200, std::string(R"({"content_obj":)") + c.rewards + "}");
+        logged.clear();
+        Redeem("HOSTILE");
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(Profile().Gold(), c.goldAfter);
+        EXPECT_EQ(Profile().Diamond(), c.diamondAfter);
+        const auto refusal = testing::Contains("routine failed: " + GiftPanel::REFUSED_REWARD_ERROR + (c.refused ? c.refused : ""));
+        if (c.refused) {
+            EXPECT_THAT(logged, refusal);
+        } else {
+            EXPECT_THAT(logged, testing::Not(testing::Contains(HasSubstr("routine failed"))));
+        }
+    }
+}
+
+TEST_F(GiftPanelTest, AnAnswerIsLoggedOnceAsAShortPrintableExcerpt) {
+    const std::string filler(300'000, 'x');
+    const struct {
+        const char* name;
+        int status;
+        std::string body;
+        int64_t gold;
+    } answers[] = {
+        {"long success", 200,
+         R"({"content_obj":[{"name":"金币","number":100}],"content":")" + filler + R"(\u0001\n"})", 100},
+        {"long refusal", 400, std::string(R"({"message":"礼包码)") + R"(\u001b[2J)" + filler + R"("})", 0},
+        {"raw bytes", 200, "\x01\x02\xff\xfe" + filler, 0},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        Answer(answer.status, answer.body);
+        Profile().GetUserInfo().gold = 0;
+        logged.clear();
+        Redeem("LONG");
+        EXPECT_EQ(Profile().Gold(), answer.gold);
+        EXPECT_FALSE(logged.empty());
+        size_t quoted = 0;
+        for (const std::string& line : logged) {
+            EXPECT_LT(line.size(), 1000u) << line.substr(0, 100);
+            EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+                << line.substr(0, 100);
+            if (line.find("xxxxxxxx") != std::string::npos) ++quoted;
+        }
+        EXPECT_LE(quoted, 2u) << "the answer once, and a refusal's message once";
+    }
+    Messages();
+}
+
+TEST_F(GiftPanelTest, AnAnswerLongerThanItsLimitIsAFailedTransfer) {
+    Answer(200, std::string(R"({"content_obj":[{"name":"钻石","number":100}],"content":")") +
+                    std::string(engine::HttpTransfer::kMostBodyBytes, 'x') + "\"}");
+    Redeem("HUGE");
+    EXPECT_EQ(Profile().Diamond(), 0);
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("API request failed: the response body is longer than 1 MiB")));
 }
 
 TEST_F(GiftPanelTest, AServiceWhoseCertificateIsNotTrustedGetsNoCode) {

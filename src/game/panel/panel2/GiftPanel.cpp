@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/Http.h"
 #include "engine/Settings.h"
 #include "engine/Sha1.h"
+#include "engine/TextExcerpt.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
@@ -76,38 +78,46 @@ engine::Routine GiftPanel::Redeem(Redemption redemption) {
     const engine::HttpResponse response = co_await engine::Http::Post(
         redemption.apiUrl, std::move(body), "Content-Type: " + contentType, TRANSFER_TIMEOUT);
     if (response.received() && response.status < 400) {
-        engine::Debug::Log("API request succeeded " + Masked(response.body, redemption));
+        engine::Debug::Log("API request succeeded " + ForLog(response.body, redemption));
         if (const auto gift = GiftResponseReader::ReadSuccess(response.body)) {
             Credit(*gift);
             co_return;
         }
+        engine::Debug::Log("API request failed: the answer is not a redemption");
+    } else {
+        engine::Debug::Log("API request failed: " + response.error + " " + ForLog(response.body, redemption));
     }
-    engine::Debug::Log("API request failed: " + response.error + " " + Masked(response.body, redemption));
     ShowRefusal(response.body, redemption);
 }
 
 void GiftPanel::Credit(const GiftReturnSuccessConfig& gift) {
     UserConfig& profile = UserConfig::Instance();
     for (const GiftConfig& reward : gift.content_obj) {
-        if (reward.name == GOLD_NAME) {
+        const bool gold = reward.name == GOLD_NAME;
+        if (!gold && reward.name != DIAMOND_NAME) throw std::runtime_error(UNKNOWN_REWARD_ERROR);
+        if (!Creditable(reward.number, gold ? profile.Gold() : profile.Diamond()))
+            throw std::runtime_error(REFUSED_REWARD_ERROR + reward.ToString());
+        if (gold) {
             profile.Gold_UpdateMsg(reward.number);
-        } else if (reward.name == DIAMOND_NAME) {
-            profile.Diamond_Update(reward.number);
         } else {
-            throw std::runtime_error(UNKNOWN_REWARD_ERROR);
+            profile.Diamond_Update(reward.number);
         }
     }
+}
+
+bool GiftPanel::Creditable(int32_t amount, int64_t balance) {
+    return amount > 0 && balance <= std::numeric_limits<int64_t>::max() - amount;
 }
 
 void GiftPanel::ShowRefusal(const std::string& body, const Redemption& redemption) {
     const auto refusal = GiftResponseReader::ReadError(body);
     if (!refusal || !refusal->message) return;
-    engine::Debug::Log(Masked(*refusal->message, redemption));
+    engine::Debug::Log(ForLog(*refusal->message, redemption));
     PoolManager::Instance()->OutMsg(*refusal->message);
 }
 
-std::string GiftPanel::Masked(std::string text, const Redemption& redemption) {
+std::string GiftPanel::ForLog(std::string text, const Redemption& redemption) {
     ReplaceAll(text, redemption.clientId, "***");
     ReplaceAll(text, redemption.nonceStr, "***");
-    return text;
+    return engine::TextExcerpt::Of(text);
 }

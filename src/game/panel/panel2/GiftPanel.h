@@ -21,6 +21,9 @@ public:
     static inline const std::string DIAMOND_NAME = "钻石";
     // What an unknown reward name stops the crediting with.
     static inline const std::string UNKNOWN_REWARD_ERROR = "错误";
+    // What a reward of nothing, a negative one or one past the balance's range stops the
+    // crediting with, followed by the reward ("钻石+-5").
+    static inline const std::string REFUSED_REWARD_ERROR = "gift reward not credited: ";
     // A service that stays silent this long ends the request.
     static constexpr std::chrono::seconds TRANSFER_TIMEOUT{15};
 
@@ -64,10 +67,13 @@ private:
 
     void OnSubmit();
     static engine::Routine Redeem(Redemption redemption);
-    // Credits the rewards in order; an unknown name stops with UNKNOWN_REWARD_ERROR.
+    // Credits the rewards in order; an unknown name stops with UNKNOWN_REWARD_ERROR, an amount
+    // that is not Creditable with REFUSED_REWARD_ERROR.
     static void Credit(const GiftReturnSuccessConfig& gift);
+    // Whether a reward of `amount` may be added to `balance`: more than nothing, and the sum fits.
+    static bool Creditable(int32_t amount, int64_t balance);
     // The service's refusal, shown when its body reads as one.
     static void ShowRefusal(const std::string& body, const Redemption& redemption);
-    // The text with the client id and the nonce blanked out, for the log.
-    static std::string Masked(std::string text, const Redemption& redemption);
+    // A short excerpt of the text with the client id and the nonce blanked out, for the log.
+    static std::string ForLog(std::string text, const Redemption& redemption);
 };
