@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/TextExcerpt.h"
+
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
@@ -18,7 +20,7 @@ std::string CommandLine::Word(std::string_view what) {
     while (position_ < line_.size() && IsSpace(line_[position_])) ++position_;
     const size_t start = position_;
     while (position_ < line_.size() && !IsSpace(line_[position_])) ++position_;
-    if (start == position_) throw std::invalid_argument(command_ + ": missing " + std::string(what));
+    if (start == position_) throw std::invalid_argument(engine::TextExcerpt::Of(command_) + ": missing " + std::string(what));
     return std::string(line_.substr(start, position_ - start));
 }
 
@@ -31,8 +33,9 @@ std::string CommandLine::Rest() {
 
 void CommandLine::End() const {
     for (size_t i = position_; i < line_.size(); ++i)
-        if (!IsSpace(line_[i])) throw std::invalid_argument(command_ + ": unexpected \"" +
-                                                             std::string(line_.substr(i)) + "\"");
+        if (!IsSpace(line_[i]))
+            throw std::invalid_argument(engine::TextExcerpt::Of(command_) + ": unexpected \"" +
+                                        engine::TextExcerpt::Of(line_.substr(i)) + "\"");
 }
 
 std::string CommandLine::Unescape(std::string_view text) {

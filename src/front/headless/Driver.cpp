@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
+#include "engine/TextExcerpt.h"
 #include "front/headless/Selector.h"
 #include "game/config/SaveFile.h"
 #include "game/config/UserConfig.h"
@@ -33,7 +34,7 @@ Number ParseNumber(const std::string& word, std::string_view what) {
     Number value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
-        throw std::invalid_argument("not a " + std::string(what) + ": \"" + word + "\"");
+        throw std::invalid_argument("not a " + std::string(what) + ": \"" + engine::TextExcerpt::Of(word) + "\"");
     return value;
 }
 
@@ -44,9 +45,9 @@ constexpr int kMostSeconds = 86'400;
 double ParseSeconds(const std::string& word) {
     const double seconds = ParseNumber<double>(word, "number of seconds");
     if (!std::isfinite(seconds) || seconds < 0)
-        throw std::invalid_argument("not a number of seconds from 0 up: " + word);
+        throw std::invalid_argument("not a number of seconds from 0 up: " + engine::TextExcerpt::Of(word));
     if (seconds > kMostSeconds)
-        throw std::invalid_argument("too long: " + word + " seconds; at most " + std::to_string(kMostSeconds) +
+        throw std::invalid_argument("too long: " + engine::TextExcerpt::Of(word) + " seconds; at most " + std::to_string(kMostSeconds) +
                                     " (one day of game time) at a time");
     return seconds;
 }
@@ -91,7 +92,7 @@ Driver::Reply Driver::Run(CommandLine& line) {
     const std::string& command = line.command();
     if (command.empty()) throw std::invalid_argument("empty command");
     const auto found = Commands().find(command);
-    if (found == Commands().end()) throw std::invalid_argument("unknown command: " + command);
+    if (found == Commands().end()) throw std::invalid_argument("unknown command: " + engine::TextExcerpt::Of(command));
     return (this->*found->second)(line);
 }
 
@@ -104,7 +105,7 @@ std::string Driver::OnlySelector(CommandLine& line) {
 Driver::Reply Driver::Tap(CommandLine& line) {
     const std::string selector = OnlySelector(line);
     auto& button = ComponentOf<engine::Button>(selector, "button");
-    if (!button.gameObject().activeInHierarchy()) throw std::invalid_argument(selector + " is not active");
+    if (!button.gameObject().activeInHierarchy()) throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " is not active");
     if (const auto error = engine::Guarded([&button] { button.Click(); }))
         return Reply{Json{{"ok", false}, {"error", *error}}, true};
     return Reply{Ok()};
@@ -136,7 +137,7 @@ Driver::Reply Driver::ReadText(CommandLine& line) {
     engine::GameObject& object = Object(selector);
     if (const auto* field = object.GetComponent<engine::InputField>()) return Reply{{{"ok", true}, {"text", field->text()}}};
     if (const auto* label = object.GetComponent<engine::Text>()) return Reply{{{"ok", true}, {"text", label->text}}};
-    throw std::invalid_argument(selector + " shows no text");
+    throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " shows no text");
 }
 
 Driver::Reply Driver::ReadActive(CommandLine& line) {
@@ -148,7 +149,7 @@ Driver::Reply Driver::ReadColor(CommandLine& line) {
     engine::GameObject& object = Object(selector);
     if (const auto* label = object.GetComponent<engine::Text>()) return Reply{{{"ok", true}, {"color", ColorJson(label->color)}}};
     if (const auto* image = object.GetComponent<engine::Image>()) return Reply{{{"ok", true}, {"color", ColorJson(image->color)}}};
-    throw std::invalid_argument(selector + " has no colour");
+    throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " has no colour");
 }
 
 Driver::Reply Driver::ReadGauge(CommandLine& line) {
@@ -213,14 +214,14 @@ Driver::Reply Driver::Quit(CommandLine& line) {
 
 engine::GameObject& Driver::Object(const std::string& selector) {
     engine::GameObject* object = Selector(selector).Find(scene_.root());
-    if (!object) throw std::invalid_argument("nothing matches " + selector);
+    if (!object) throw std::invalid_argument("nothing matches " + engine::TextExcerpt::Of(selector));
     return *object;
 }
 
 template <class T>
 T& Driver::ComponentOf(const std::string& selector, std::string_view kind) {
     T* component = Object(selector).GetComponent<T>();
-    if (!component) throw std::invalid_argument(selector + " is not a " + std::string(kind));
+    if (!component) throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " is not a " + std::string(kind));
     return *component;
 }
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/TextExcerpt.h"
+
 namespace {
 
 void CollectNamed(const engine::GameObject& object, const std::string& name, std::vector<engine::GameObject*>& out) {
@@ -16,7 +18,7 @@ void CollectNamed(const engine::GameObject& object, const std::string& name, std
 }  // namespace
 
 Selector::Selector(std::string_view text) : text_(text) {
-    const auto fail = [&] { throw std::invalid_argument("not a selector: \"" + text_ + "\""); };
+    const auto fail = [&] { throw std::invalid_argument("not a selector: \"" + engine::TextExcerpt::Of(text_) + "\""); };
     if (text.empty()) fail();
     size_t start = 0;
     while (start <= text.size()) {
@@ -58,6 +60,6 @@ engine::GameObject* Selector::Find(engine::GameObject& root) const {
 
 size_t Selector::Count(engine::GameObject& root) const {
     engine::GameObject* prefix = FindPrefix(root, steps_.size() - 1);
-    if (!prefix) throw std::invalid_argument("nothing matches the start of " + text_);
+    if (!prefix) throw std::invalid_argument("nothing matches the start of " + engine::TextExcerpt::Of(text_));
     return Matches(*prefix, steps_.back().name).size();
 }

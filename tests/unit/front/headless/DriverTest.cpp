@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
+#include "engine/TextExcerpt.h"
 #include "engine/Time.h"
 #include "engine/VerticalLayout.h"
 #include "front/headless/Driver.h"
@@ -111,6 +112,23 @@ TEST_F(DriverTest, AnUnknownOrEmptyCommandIsRefusedByName) {
     EXPECT_EQ(Run(""), (Json{{"ok", false}, {"error", "empty command"}}));
     EXPECT_EQ(Run("quit now")["ok"], false);
     EXPECT_FALSE(driver.quitting());
+}
+
+TEST_F(DriverTest, AnErrorQuotesAtMostTheFirstCharactersOfTheOffendingInput) {
+    const std::string huge(10'000'000, 'a');
+    const std::string lines[] = {
+        huge,                       "tap " + huge,         "tap Panel/" + huge,   "text " + huge + "[x]",
+        "wait " + huge,             "frame 9" + huge,      "seed " + huge,        "messages " + huge,
+        "active [" + huge,          "color Panel[" + huge + "]", "gauge name_Txt/" + huge, "text frame" + huge,
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line.substr(0, 24));
+        const Json reply = Run(line);
+        EXPECT_FALSE(reply["ok"]);
+        const std::string error = reply.value("error", "");
+        EXPECT_LT(error.size(), 4u * engine::TextExcerpt::kMostCharacters + 100) << error.substr(0, 300);
+        EXPECT_NE(error.find("aaaaaaaa"), std::string::npos) << "the start of the input is quoted: " << error.substr(0, 300);
+    }
 }
 
 TEST_F(DriverTest, RectRepliesTheCanvasRectangleAfterLayout) {
