@@ -30,19 +30,20 @@ public:
         ButtonField<Panel> cancel;
     };
 
-    static constexpr float kCardHeight = 2 * Theme::kMargin + Theme::kTitleBandHeight + Theme::kInputHeight +
-                                         Theme::kSheetRowHeight + Theme::kButtonHeight + 3 * Theme::kGap;
+    static constexpr float kCardHeight = LayoutCursor::StackHeight(
+        {Theme::kTitleBandHeight, Theme::kInputHeight, Theme::kSheetRowHeight, Theme::kButtonHeight}, Theme::kGap,
+        Theme::kMargin);
 
     // Builds the veil (named "dialog") over the whole parent and returns it.
     template <class Panel>
     static engine::GameObject& Build(engine::GameObject& parent, Panel& panel,
                                      const Controls<std::type_identity_t<Panel>>& controls) {
-        engine::GameObject& veil = Widgets::Box(parent, "dialog", {0, 0, parent.rect.w, parent.rect.h}, Theme::kVeil);
+        engine::GameObject& veil = Widgets::Box(parent, "dialog", LayoutCursor::Bounds(parent), Theme::kVeil);
         engine::GameObject& card = Widgets::Card(
             veil, "card", LayoutCursor::Centre(veil.rect, Theme::kDialogWidth, kCardHeight), Theme::kInkRaised);
         LayoutCursor area = LayoutCursor::Inside(card);
         controls.title.Wire(panel, Widgets::Label(card, controls.title.name, area.Top(Theme::kTitleBandHeight),
-                                               controls.title.caption, {Theme::kTextLarge, Theme::kGold}));
+                                               controls.title.caption, Theme::kTitleText));
         controls.amount.Wire(panel, Widgets::NumberInput(card, controls.amount.name, area.Top(Theme::kInputHeight),
                                                       controls.amount.caption));
         controls.preview.Wire(panel, Widgets::Label(card, controls.preview.name, area.Top(Theme::kSheetRowHeight),

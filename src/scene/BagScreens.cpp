@@ -19,11 +19,9 @@
 
 namespace {
 
-constexpr TextStyle kLeft{.alignment = engine::TextAlign::MiddleLeft};
-constexpr TextStyle kMark{Theme::kText, Theme::kGold};
-constexpr TextStyle kRight{.alignment = engine::TextAlign::MiddleRight};
-constexpr TextStyle kTitle{Theme::kTextLarge, Theme::kGold};
-constexpr TextStyle kParagraph{Theme::kText, Theme::kParchment, engine::TextAlign::UpperLeft};
+constexpr TextStyle kLeft = Theme::kValueText.Left();
+constexpr TextStyle kRight = Theme::kValueText.Right();
+constexpr TextStyle kParagraph = Theme::kValueText.Aligned(engine::TextAlign::UpperLeft);
 
 constexpr ButtonField<BagPanel> kTabs[] = {
     {"equipment_Btn", "装备", &BagPanel::equipment_Btn},
@@ -34,12 +32,12 @@ constexpr ButtonField<BagPanel> kTabs[] = {
 
 constexpr LabelField<EquipmentPrefab> kEquipmentLabels[] = {
     {"name_Txt", "", &EquipmentPrefab::name_Txt, kLeft},
-    {"equip_Txt", "", &EquipmentPrefab::equip_Txt, kMark},
+    {"equip_Txt", "", &EquipmentPrefab::equip_Txt, Theme::kAccentText},
     {"grade_Txt", "", &EquipmentPrefab::grade_Txt, kRight},
 };
 constexpr LabelField<SkillPrefab> kSkillLabels[] = {
     {"name_Txt", "", &SkillPrefab::name_Txt, kLeft},
-    {"equip_Txt", "", &SkillPrefab::equip_Txt, kMark},
+    {"equip_Txt", "", &SkillPrefab::equip_Txt, Theme::kAccentText},
     {"grade_Txt", "", &SkillPrefab::grade_Txt, kRight},
 };
 constexpr LabelField<PropPrefab> kPropLabels[] = {
@@ -114,14 +112,14 @@ List& AddList(engine::GameObject& bag, const char* name, engine::Rect rect, cons
     engine::GameObject& object = bag.CreateChild(name);
     object.rect = rect;
     auto& list = object.template AddComponent<List>();
-    LayoutCursor area({0, 0, rect.w, rect.h});
-    Widgets::Label(object, "title_Txt", area.Top(Theme::kTitleBandHeight), title, kTitle);
+    LayoutCursor area(LayoutCursor::Bounds(object));
+    Widgets::Label(object, "title_Txt", area.Top(Theme::kTitleBandHeight), title, Theme::kTitleText);
     ListArea::Build(object, area.Rest(), list, content, contentName, placeholder);
     return list;
 }
 
 void AddBag(const ScreenContext& context) {
-    auto object = Widgets::Detached("BagPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+    auto object = Widgets::PanelRoot("BagPanel");
     auto& bag = object->AddComponent<BagPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), bag, kTabs);
@@ -149,10 +147,10 @@ void AddBag(const ScreenContext& context) {
 template <class Panel, size_t V, size_t A>
 void AddDetail(const ScreenContext& context, const char* name, const LabelField<Panel> (&values)[V],
                const ButtonField<Panel> (&actions)[A], const LabelField<Panel>* paragraph = nullptr) {
-    auto object = Widgets::Detached(name, {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+    auto object = Widgets::PanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", kTitle);
+    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", Theme::kTitleText);
     engine::GameObject& sheet = Widgets::Card(*object, "sheet", area.Rest());
     LayoutCursor inside = LayoutCursor::Inside(sheet);
     DetailSheet::Build(sheet, inside, panel, values, actions);

@@ -29,25 +29,24 @@ constexpr ButtonField<MapPanel> kBattles[] = {
     {"yao_Btn", "镇妖塔", &MapPanel::yao_Btn},
 };
 constexpr LabelField<MapPrefab> kMapLabels[] = {
-    {"name_Txt", "", &MapPrefab::name_Txt, {.alignment = engine::TextAlign::MiddleLeft}},
+    {"name_Txt", "", &MapPrefab::name_Txt, Theme::kValueText.Left()},
 };
 constexpr LabelField<ChallengePrefab> kBossLabels[] = {
-    {"name_Txt", "", &ChallengePrefab::name_Txt, {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft}},
-    {"hp_Txt", "", &ChallengePrefab::hp_Txt, {Theme::kTextSmall, Theme::kParchment, engine::TextAlign::MiddleLeft}},
+    {"name_Txt", "", &ChallengePrefab::name_Txt, Theme::kAccentText.Left()},
+    {"hp_Txt", "", &ChallengePrefab::hp_Txt, Theme::kSmallText.Left()},
 };
 
 // The lines both battle panels show, top to bottom, wired into the panel.
 void AddBattleLines(engine::GameObject& object, BattlePanel& panel) {
-    LayoutCursor area(LayoutCursor::Inset({0, 0, object.rect.w, object.rect.h}, Theme::kMargin, Theme::kListSpacing),
+    LayoutCursor area(LayoutCursor::Inset(LayoutCursor::Bounds(object), Theme::kMargin, Theme::kListSpacing),
                       Theme::kGapLine);
-    panel.level_Txt = &Widgets::Label(object, "level_Txt", area.Top(Theme::kBattleTitleHeight), "",
-                                      {Theme::kTextLarge, Theme::kGold});
+    panel.level_Txt = &Widgets::Label(object, "level_Txt", area.Top(Theme::kBattleTitleHeight), "", Theme::kTitleText);
     panel.enemy_name_Txt = &Widgets::Label(object, "enemy_name_Txt", area.Top(Theme::kBattleLineHeight), "");
     panel.hp_scrollbar = &Widgets::Gauge(object, "hp_scrollbar", area.Top(Theme::kGaugeHeight), Theme::kCinnabar);
     panel.enemy_hp_Txt = &Widgets::Label(object, "enemy_hp_Txt", area.Top(Theme::kGaugeCaptionHeight), "",
-                                         {Theme::kText, Theme::kParchmentDim});
+                                         Theme::kCaptionText);
     panel.fight_Txt = &Widgets::Label(object, "fight_Txt", area.Rest(), "",
-                                      {Theme::kTextSmall, Theme::kParchment, engine::TextAlign::UpperLeft});
+                                      Theme::kSmallText.Aligned(engine::TextAlign::UpperLeft));
 }
 
 // A battle panel lies over the battle area's hint and is listed with the panel manager, which
@@ -71,7 +70,7 @@ std::unique_ptr<engine::GameObject> MapEntry() {
 }
 
 void AddMapPanel(const ScreenContext& context) {
-    auto object = Widgets::Detached("MapPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+    auto object = Widgets::PanelRoot("MapPanel");
     auto& panel = object->AddComponent<MapPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, kRealms);
@@ -95,23 +94,22 @@ std::unique_ptr<engine::GameObject> BossEntry() {
     const engine::Rect side = card.side();
     entry.root1 = &card.object().CreateChild("root1");
     entry.root1->rect = side;
-    entry.challenge_Btn = &Widgets::Button(*entry.root1, "challenge_Btn", {0, 0, side.w, side.h}, "挑战");
+    entry.challenge_Btn = &Widgets::Button(*entry.root1, "challenge_Btn", LayoutCursor::Bounds(*entry.root1), "挑战");
     entry.root1->SetActive(false);
     entry.root2 = &card.object().CreateChild("root2");
     entry.root2->rect = side;
-    Widgets::Label(*entry.root2, "lock_Txt", {0, 0, side.w, side.h}, "未解锁", {Theme::kText, Theme::kParchmentDim});
+    Widgets::Label(*entry.root2, "lock_Txt", LayoutCursor::Bounds(*entry.root2), "未解锁", Theme::kCaptionText);
     return card.Take();
 }
 
 void AddChallengePanel(const ScreenContext& context) {
-    auto object = Widgets::Detached("ChallengePanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
-                                    Theme::kInkRaised);
+    auto object = Widgets::PanelRoot("ChallengePanel");
     auto& panel = object->AddComponent<ChallengePanel>();
     LayoutCursor area = LayoutCursor::Inside(*object, Theme::kMargin, 0);
-    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "首领挑战", {Theme::kTextLarge, Theme::kGold});
+    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "首领挑战", Theme::kTitleText);
     panel.content = &ScrollList::Add(*object, "challenge_scroll", area.Rest(), "content");
     engine::Text& finish = Widgets::Label(*object, "finish_Txt", area.Rest(), "所有首领均已击败",
-                                          {Theme::kTextLarge, Theme::kParchmentDim});
+                                          Theme::kNoticeText);
     finish.gameObject().SetActive(false);
     panel.finish_Txt = &finish.gameObject();
     panel.obj = BossEntry;

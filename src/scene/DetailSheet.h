@@ -22,7 +22,7 @@
 //         {"close_Btn", "关闭", &ItemPanel::close_Btn},
 //     };
 //     LayoutCursor area = LayoutCursor::Inside(*object);
-//     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "物品", {Theme::kTextLarge, Theme::kGold});
+//     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "物品", Theme::kTitleText);
 //     DetailSheet::Build(*object, area, panel, kValues, kActions);
 class DetailSheet {
 public:
@@ -40,5 +40,5 @@ public:
 
 private:
     static constexpr CaptionedValue::Caption kCaption{
-        Theme::kSheetCaptionWidth, {Theme::kText, Theme::kParchmentDim, engine::TextAlign::MiddleLeft}};
+        Theme::kSheetCaptionWidth, Theme::kCaptionText.Left()};
 };

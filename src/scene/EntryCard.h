@@ -7,8 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Rect.h"
+#include "scene/CardSlots.h"
 #include "scene/Field.h"
-#include "scene/LayoutCursor.h"
+#include "scene/LabelGrid.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
@@ -33,23 +34,20 @@ public:
         : object_(Widgets::Detached(std::move(name), {0, 0, width, height}, Theme::kInkDeep)),
           entry_(object_->template AddComponent<Prefab>()) {
         object_->template GetComponent<engine::Image>()->cornerRadius = Theme::kCorner;
-        LayoutCursor inside(LayoutCursor::Inset({0, 0, width, height}, Theme::kMargin, 0));
-        side_ = LayoutCursor::Centre(inside.Right(Theme::kSideButtonWidth), Theme::kSideButtonWidth,
-                                     Theme::kButtonHeight);
-        labels_ = inside.Rest();
+        const CardSlots slots = CardSlots::Of({0, 0, width, height});
+        side_ = slots.side;
+        labels_ = slots.labels;
     }
 
     engine::GameObject& object() { return *object_; }
     Prefab& entry() { return entry_; }
-    // Where the side button goes, in the card's units.
+    // Where the side button goes, and where its labels go, in the card's units.
     engine::Rect side() const { return side_; }
+    engine::Rect labels() const { return labels_; }
 
     // The labels, left to right in equal cells of the card's height; each shows its caption first.
     EntryCard& Labels(std::span<const LabelField<std::type_identity_t<Prefab>>> labels) {
-        const auto cells = LayoutCursor::Split(labels_, labels.size());
-        for (size_t i = 0; i < labels.size(); ++i)
-            labels[i].Wire(entry_, Widgets::Label(*object_, labels[i].name, cells[i], labels[i].caption,
-                                                  labels[i].style));
+        LabelGrid::Row(*object_, labels_, entry_, labels);
         return *this;
     }
 

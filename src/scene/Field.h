@@ -4,6 +4,7 @@
 #include "engine/InputField.h"
 #include "engine/Text.h"
 #include "scene/TextStyle.h"
+#include "scene/Theme.h"
 
 // One row of a widget's table: the control's object name, its caption (a button's or a tab's text,
 // a label's first text, a field's hint) and the component field the widget wires it into; a
@@ -20,7 +21,7 @@ struct Field {
     const char* name;
     const char* caption;
     Control* Owner::*field = nullptr;
-    TextStyle style{};
+    TextStyle style = Theme::kValueText;
 
     // Puts the built control into the owner's field, when there is one.
     void Wire(Owner& owner, Control& control) const {

@@ -3,7 +3,20 @@
 #include <algorithm>
 
 LayoutCursor LayoutCursor::Inside(const engine::GameObject& object, float margin, float gap) {
-    return LayoutCursor(Inset({0, 0, object.rect.w, object.rect.h}, margin, margin), gap);
+    return LayoutCursor(Inset(Bounds(object), margin, margin), gap);
+}
+
+engine::Rect LayoutCursor::Bounds(const engine::GameObject& object) { return {0, 0, object.rect.w, object.rect.h}; }
+
+std::vector<engine::Rect> LayoutCursor::Shares(size_t count) {
+    std::vector<engine::Rect> bands;
+    if (count == 0) return bands;
+    const float height = (area_.h - gap_ * static_cast<float>(count - 1)) / static_cast<float>(count);
+    for (size_t i = 0; i < count; ++i)
+        bands.push_back({area_.x, area_.y + static_cast<float>(i) * (height + gap_), area_.w, height});
+    area_.y += area_.h;
+    area_.h = 0;
+    return bands;
 }
 
 engine::Rect LayoutCursor::Top(float height) {

@@ -13,6 +13,7 @@
 #include "game/panel/panel1/UpPanel.h"
 #include "game/prefab/MsgPrefab.h"
 #include "scene/Field.h"
+#include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -30,10 +31,15 @@ constexpr ButtonField<DownPanel> kNavigation[] = {
     {"other_Btn", "其他", &DownPanel::other_Btn},
 };
 
+constexpr LabelField<UpPanel> kBalances[] = {
+    {"gold_Txt", "", &UpPanel::gold_Txt, Theme::kTitleText.Left()},
+    {"diamond_Txt", "", &UpPanel::diamond_Txt, Theme::kHeadingText.Right()},
+};
+
 std::unique_ptr<engine::GameObject> Message() {
     auto message = Widgets::Detached("MsgPrefab", {0, 0, Theme::kInnerWidth, Theme::kMessageHeight});
     auto& label = message->AddComponent<engine::Text>();
-    label.fontSize = Theme::kText;
+    Widgets::Style(label, Theme::kValueText);
     message->AddComponent<MsgPrefab>().msg_Txt = &label;
     return message;
 }
@@ -53,8 +59,7 @@ engine::GameObject& AddBattleArea(engine::GameObject& canvas) {
     engine::GameObject& area = Widgets::Box(canvas, "BattleArea",
                                             {0, Theme::kBattleAreaTop, Theme::kCanvasWidth, Theme::kBattleAreaHeight},
                                             Theme::kInkDeep);
-    Widgets::Label(area, "battle_hint", {0, 0, area.rect.w, area.rect.h}, "选择地图，开始历练",
-                   {Theme::kText, Theme::kParchmentDim});
+    Widgets::Label(area, "battle_hint", LayoutCursor::Bounds(area), "选择地图，开始历练", Theme::kCaptionText);
     return area;
 }
 
@@ -68,11 +73,7 @@ void AddMessagePool(engine::GameObject& canvas) {
 void AddCurrencyBar(engine::GameObject& canvas) {
     auto bar = Widgets::Detached("UpPanel", {0, 0, Theme::kCanvasWidth, Theme::kTopBarHeight}, Theme::kInkRaised);
     auto& panel = bar->AddComponent<UpPanel>();
-    const auto halves = LayoutCursor::Split(LayoutCursor::Inset({0, 0, bar->rect.w, bar->rect.h}, Theme::kMargin, 0), 2);
-    panel.gold_Txt = &Widgets::Label(*bar, "gold_Txt", halves[0], "",
-                                     {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft});
-    panel.diamond_Txt = &Widgets::Label(*bar, "diamond_Txt", halves[1], "",
-                                        {Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleRight});
+    LabelGrid::Row(*bar, LayoutCursor::Inset(LayoutCursor::Bounds(*bar), Theme::kMargin, 0), panel, kBalances);
     canvas.AddChild(std::move(bar));
 }
 
@@ -80,22 +81,22 @@ void AddNavigationBar(engine::GameObject& canvas) {
     auto bar = Widgets::Detached("DownPanel", {0, Theme::kBottomBarTop, Theme::kCanvasWidth, Theme::kBottomBarHeight},
                                  Theme::kInkRaised);
     auto& panel = bar->AddComponent<DownPanel>();
-    const engine::Rect buttons = LayoutCursor::Centre({0, 0, bar->rect.w, bar->rect.h}, Theme::kInnerWidth,
+    const engine::Rect buttons = LayoutCursor::Centre(LayoutCursor::Bounds(*bar), Theme::kInnerWidth,
                                                       Theme::kButtonHeight);
     TabBar::Build(*bar, buttons, panel, kNavigation, Theme::kJade, Theme::kGapNarrow);
     canvas.AddChild(std::move(bar));
 }
 
 void AddStartScreen(engine::GameObject& canvas) {
-    auto screen = Widgets::Detached("StartPanel", {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight}, Theme::kVeil);
-    LayoutCursor area({0, 0, screen->rect.w, screen->rect.h});
+    auto screen = Widgets::OverlayRoot("StartPanel");
+    LayoutCursor area(LayoutCursor::Bounds(*screen));
     area.SkipTop(Theme::kStartTitleTop);
-    Widgets::Label(*screen, "title", area.Top(Theme::kStartTitleHeight), "修仙", {Theme::kTitle, Theme::kGold});
+    Widgets::Label(*screen, "title", area.Top(Theme::kStartTitleHeight), "修仙", Theme::kBannerText);
     Widgets::Label(*screen, "subtitle", area.Top(Theme::kStartSubtitleHeight), "一念问道，踏上仙途");
     const engine::Rect button{(screen->rect.w - Theme::kWideButtonWidth) / 2, Theme::kStartButtonTop,
                               Theme::kWideButtonWidth, Theme::kLargeButtonHeight};
     auto& start = Widgets::Button(*screen, "start_Btn", button, "开始修行");
-    start.gameObject().GetComponent<engine::Text>()->fontSize = Theme::kTextLarge;
+    Widgets::Style(*start.gameObject().GetComponent<engine::Text>(), Theme::kHeadingText);
     screen->AddComponent<StartPanel>().start_Btn = &start;
     canvas.AddChild(std::move(screen));
 }

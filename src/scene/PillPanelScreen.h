@@ -12,12 +12,12 @@
 // build their pill panels with it.
 template <class Panel>
 void AddPillPanel(const ScreenContext& context, const char* name, const std::string& hint, const char* use) {
-    auto object = Widgets::Detached(name, {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight});
+    auto object = Widgets::ClearPanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
     AmountDialog::Build(*object, panel, {
         .title = {"name_Txt", "", &Panel::name_Txt},
         .amount = {"inputField", hint.c_str(), &Panel::inputField},
-        .preview = {"get_Txt", "", &Panel::get_Txt, {Theme::kText, Theme::kGold}},
+        .preview = {"get_Txt", "", &Panel::get_Txt, Theme::kAccentText},
         .confirm = {"use_Btn", use, &Panel::use_Btn},
         .cancel = {"back_Btn", "返回", &Panel::back_Btn},
     });

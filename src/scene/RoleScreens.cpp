@@ -8,7 +8,9 @@
 #include "game/panel/panel3/RoleCultivationPanel.h"
 #include "game/panel/panel3/RoleEpPanel.h"
 #include "game/tool/ConstValue.h"
+#include "scene/CardSlots.h"
 #include "scene/Field.h"
+#include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/PillPanelScreen.h"
 #include "scene/Theme.h"
@@ -17,14 +19,10 @@
 namespace {
 
 constexpr LabelField<RolePanel> kHeader[] = {
-    {"name_Txt", "", &RolePanel::name_Txt, {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft}},
+    {"name_Txt", "", &RolePanel::name_Txt, Theme::kTitleText.Left()},
     {"grade_Txt", "", &RolePanel::grade_Txt},
-    {"aggressivity_Txt", "", &RolePanel::aggressivity_Txt, {.alignment = engine::TextAlign::MiddleRight}},
+    {"aggressivity_Txt", "", &RolePanel::aggressivity_Txt, Theme::kValueText.Right()},
 };
-
-constexpr TextStyle kValueStyle{Theme::kText, Theme::kParchment, engine::TextAlign::MiddleLeft};
-constexpr TextStyle kCostStyle{Theme::kTextSmall, Theme::kParchmentDim, engine::TextAlign::MiddleLeft};
-constexpr TextStyle kPriceStyle{Theme::kTextSmall, Theme::kGold, engine::TextAlign::MiddleLeft};
 
 // One action of the character sheet: the value it grows, under it what it costs (a fixed text,
 // or the label the panel writes the price into), and its button at the right.
@@ -44,7 +42,7 @@ std::array<Action, 6> Actions() {
         {{"state_Txt", "", &RolePanel::state_Txt}, spend + ConstValue::ZHUJI_DAN + "×1与本境修为",
          {}, {"state_Btn", "突破", &RolePanel::state_Btn}},
         {{"passive_Txt", "", &RolePanel::passive_Txt}, "",
-         {"passivegold_Txt", "", &RolePanel::passivegold_Txt, kPriceStyle},
+         {"passivegold_Txt", "", &RolePanel::passivegold_Txt, Theme::kPriceText.Left()},
          {"passive_up_Btn", "提升", &RolePanel::passive_up_Btn}},
         {{"soul_Txt", "", &RolePanel::soul_Txt}, spend + ConstValue::SHENHUN_DAN + "×1，提升一阶",
          {}, {"soul_up_Btn", "凝魂", &RolePanel::soul_up_Btn}},
@@ -59,30 +57,24 @@ std::array<Action, 6> Actions() {
 // A card holding the value over its cost at the left and the action's button at the right.
 void AddActionRow(engine::GameObject& parent, engine::Rect band, RolePanel& panel, const Action& action) {
     engine::GameObject& row = Widgets::Card(parent, std::string(action.value.name) + "_row", band);
-    LayoutCursor inside(LayoutCursor::Inset({0, 0, band.w, band.h}, Theme::kMargin, Theme::kGapLine), 0);
-    action.button.Wire(panel, Widgets::Button(row, action.button.name,
-                                              LayoutCursor::Centre(inside.Right(Theme::kSideButtonWidth),
-                                                                   Theme::kSideButtonWidth, Theme::kButtonHeight),
-                                              action.button.caption));
-    LayoutCursor text(inside.Rest(), 0);
-    action.value.Wire(panel, Widgets::Label(row, action.value.name, text.Top(inside.Rest().h / 2), "", kValueStyle));
+    const CardSlots slots = CardSlots::Of(LayoutCursor::Bounds(row));
+    action.button.Wire(panel, Widgets::Button(row, action.button.name, slots.side, action.button.caption));
+    const auto lines = LayoutCursor(LayoutCursor::Inset(slots.labels, 0, Theme::kGapLine), 0).Shares(2);
+    action.value.Wire(panel, Widgets::Label(row, action.value.name, lines[0], "", Theme::kValueText.Left()));
     if (action.price.name)
-        action.price.Wire(panel, Widgets::Label(row, action.price.name, text.Rest(), "", action.price.style));
+        action.price.Wire(panel, Widgets::Label(row, action.price.name, lines[1], "", action.price.style));
     else
-        Widgets::Label(row, "cost_Txt", text.Rest(), action.cost, kCostStyle);
+        Widgets::Label(row, "cost_Txt", lines[1], action.cost, Theme::kHintText.Left());
 }
 
 void AddRolePanel(const ScreenContext& context) {
-    auto object = Widgets::Detached("RolePanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
-                                    Theme::kInkRaised);
+    auto object = Widgets::PanelRoot("RolePanel");
     auto& panel = object->AddComponent<RolePanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    const auto header = LayoutCursor::Split(area.Top(Theme::kTitleBandHeight), std::size(kHeader));
-    for (size_t i = 0; i < std::size(kHeader); ++i)
-        kHeader[i].Wire(panel, Widgets::Label(*object, kHeader[i].name, header[i], "", kHeader[i].style));
+    LabelGrid::Row(*object, area.Top(Theme::kTitleBandHeight), panel, kHeader);
     const std::array<Action, 6> actions = Actions();
-    const float rowHeight = (area.Rest().h - Theme::kGap * (actions.size() - 1)) / actions.size();
-    for (const Action& action : actions) AddActionRow(*object, area.Top(rowHeight), panel, action);
+    const auto rows = area.Shares(actions.size());
+    for (size_t i = 0; i < actions.size(); ++i) AddActionRow(*object, rows[i], panel, actions[i]);
     context.AddPanel(std::move(object));
 }
 

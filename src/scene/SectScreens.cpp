@@ -27,15 +27,10 @@
 
 namespace {
 
-constexpr TextStyle kTitle{Theme::kTextLarge, Theme::kGold};
-constexpr TextStyle kPrice{Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft};
-constexpr TextStyle kValue{Theme::kText, Theme::kParchment, engine::TextAlign::MiddleLeft};
-constexpr TextStyle kHint{Theme::kTextSmall, Theme::kParchmentDim};
-
 constexpr LabelField<SectPanel> kSectValues[] = {
-    {"grade_Txt", "宗门等级", &SectPanel::grade_Txt, kValue},
-    {"gold_Txt", "升级花费", &SectPanel::gold_Txt, kPrice},
-    {"introduce_Txt", "门下加成", &SectPanel::introduce_Txt, kValue},
+    {"grade_Txt", "宗门等级", &SectPanel::grade_Txt, Theme::kValueText.Left()},
+    {"gold_Txt", "升级花费", &SectPanel::gold_Txt, Theme::kAccentText.Left()},
+    {"introduce_Txt", "门下加成", &SectPanel::introduce_Txt, Theme::kValueText.Left()},
 };
 constexpr ButtonField<SectPanel> kSectUp[] = {{"up_Btn", "升级宗门", &SectPanel::up_Btn}};
 constexpr ButtonField<SectPanel> kServicesAbove[] = {
@@ -48,8 +43,8 @@ constexpr ButtonField<SectPanel> kServicesBelow[] = {
 };
 
 constexpr LabelField<CavePanel> kCaveValues[] = {
-    {"grade_Txt", "洞府等级", &CavePanel::grade_Txt, kValue},
-    {"gold_Txt", "升级花费", &CavePanel::gold_Txt, kPrice},
+    {"grade_Txt", "洞府等级", &CavePanel::grade_Txt, Theme::kValueText.Left()},
+    {"gold_Txt", "升级花费", &CavePanel::gold_Txt, Theme::kAccentText.Left()},
 };
 constexpr ButtonField<CavePanel> kCaveActions[] = {
     {"open_Btn", "升级洞府", &CavePanel::open_Btn},
@@ -60,7 +55,7 @@ constexpr ButtonField<CavePanel> kCaveActions[] = {
 constexpr LabelField<MagicPanel> kMagicValues[] = {
     {"aggressivity_Txt", "", &MagicPanel::aggressivity_Txt}, {"range_Txt", "", &MagicPanel::range_Txt},
     {"grow_Txt", "", &MagicPanel::grow_Txt},                 {"grade_Txt", "", &MagicPanel::grade_Txt},
-    {"equip_Txt", "", &MagicPanel::equip_Txt},               {"gold_Txt", "", &MagicPanel::gold_Txt, {Theme::kText, Theme::kGold}},
+    {"equip_Txt", "", &MagicPanel::equip_Txt},               {"gold_Txt", "", &MagicPanel::gold_Txt, Theme::kAccentText},
 };
 constexpr ButtonField<MagicPanel> kMagicActions[] = {
     {"up_Btn", "升级", &MagicPanel::up_Btn},
@@ -68,7 +63,7 @@ constexpr ButtonField<MagicPanel> kMagicActions[] = {
     {"wash_Btn", "洗练", &MagicPanel::wash_Btn},
 };
 constexpr LabelField<MagicPrefab> kEntryFacts[] = {
-    {"name_Txt", "", &MagicPrefab::name_Txt, {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft}},
+    {"name_Txt", "", &MagicPrefab::name_Txt, Theme::kAccentText.Left()},
     {"grade_Txt", "", &MagicPrefab::grade_Txt},
     {"grow_Txt", "", &MagicPrefab::grow_Txt},
     {"introduce_Txt", "", &MagicPrefab::introduce_Txt},
@@ -78,11 +73,12 @@ constexpr ButtonField<MagicPrefab> kEntryActions[] = {
     {"equip_Btn", "", &MagicPrefab::equip_Btn},
     {"wash_Btn", "洗练", &MagicPrefab::wash_Btn},
 };
-constexpr float kMagicEntryHeight = 2 * Theme::kButtonHeight + 3 * Theme::kGapLine;
+constexpr float kMagicEntryHeight = LayoutCursor::StackHeight({Theme::kButtonHeight, Theme::kButtonHeight},
+                                                             Theme::kGapLine, Theme::kGapLine);
 
 constexpr LabelField<MagicWashPanel> kWashValues[] = {
-    {"grow_Txt", "成长", &MagicWashPanel::grow_Txt, kValue},
-    {"introduce_Txt", "洗练范围", &MagicWashPanel::introduce_Txt, kValue},
+    {"grow_Txt", "成长", &MagicWashPanel::grow_Txt, Theme::kValueText.Left()},
+    {"introduce_Txt", "洗练范围", &MagicWashPanel::introduce_Txt, Theme::kValueText.Left()},
 };
 constexpr ButtonField<MagicWashPanel> kWashActions[] = {
     {"wash_Btn", "洗练", &MagicWashPanel::wash_Btn},
@@ -90,44 +86,39 @@ constexpr ButtonField<MagicWashPanel> kWashActions[] = {
 };
 
 constexpr LabelField<RefineDanPrefab> kPillFacts[] = {
-    {"name_Txt", "", &RefineDanPrefab::name_Txt, {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft}},
-    {"gold_Txt", "", &RefineDanPrefab::gold_Txt, kValue},
+    {"name_Txt", "", &RefineDanPrefab::name_Txt, Theme::kAccentText.Left()},
+    {"gold_Txt", "", &RefineDanPrefab::gold_Txt, Theme::kValueText.Left()},
 };
 constexpr LabelField<RefineDanPrefab> kPillNeeds[] = {
-    {"grade_Txt", "", &RefineDanPrefab::grade_Txt, {Theme::kTextSmall, Theme::kParchmentDim,
-                                                    engine::TextAlign::MiddleLeft}},
+    {"grade_Txt", "", &RefineDanPrefab::grade_Txt, Theme::kHintText.Left()},
 };
 constexpr LabelField<SectShopPrefab> kGoodsFacts[] = {
-    {"name_Txt", "", &SectShopPrefab::name_Txt, {Theme::kText, Theme::kGold, engine::TextAlign::MiddleLeft}},
-    {"gold_Txt", "", &SectShopPrefab::gold_Txt, kValue},
+    {"name_Txt", "", &SectShopPrefab::name_Txt, Theme::kAccentText.Left()},
+    {"gold_Txt", "", &SectShopPrefab::gold_Txt, Theme::kValueText.Left()},
 };
-
-std::unique_ptr<engine::GameObject> NewPanel(std::string name) {
-    return Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
-}
 
 // The sect's name over its values and level-up, and the four services along the bottom.
 void AddSectPanel(const ScreenContext& context) {
-    auto object = NewPanel("SectPanel");
+    auto object = Widgets::PanelRoot("SectPanel");
     auto& panel = object->AddComponent<SectPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", kTitle);
+    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", Theme::kTitleText);
     DetailSheet::Build(*object, area, panel, kSectValues, {});
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, kSectUp);
     TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kServicesBelow, Theme::kJadeDeep);
     TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kServicesAbove, Theme::kJadeDeep);
-    Widgets::Label(*object, "services_Txt", area.Bottom(Theme::kSheetRowHeight), "宗门事务", kHint);
+    Widgets::Label(*object, "services_Txt", area.Bottom(Theme::kSheetRowHeight), "宗门事务", Theme::kHintText);
     context.AddPanel(std::move(object));
 }
 
 void AddCavePanel(const ScreenContext& context) {
-    auto object = NewPanel("CavePanel");
+    auto object = Widgets::PanelRoot("CavePanel");
     auto& panel = object->AddComponent<CavePanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "洞府", kTitle);
+    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "洞府", Theme::kTitleText);
     DetailSheet::Build(*object, area, panel, kCaveValues, kCaveActions);
     Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "洞府每日可领取一次修为，等级越高修为越多",
-                   kHint);
+                   Theme::kHintText);
     context.AddPanel(std::move(object));
 }
 
@@ -137,27 +128,27 @@ std::unique_ptr<engine::GameObject> MagicEntry() {
     EntryCard<MagicPrefab> card("MagicPrefab", Theme::kInnerWidth, kMagicEntryHeight);
     MagicPrefab& entry = card.entry();
     entry.root1 = &card.object().CreateChild("root1");
-    entry.root1->rect = {0, 0, Theme::kInnerWidth, kMagicEntryHeight};
+    entry.root1->rect = LayoutCursor::Bounds(card.object());
     LayoutCursor area(LayoutCursor::Inset(entry.root1->rect, Theme::kMargin, Theme::kGapLine), Theme::kGapLine);
     LabelGrid::Build(*entry.root1, area, Theme::kButtonHeight, std::size(kEntryFacts), entry, kEntryFacts);
     LayoutCursor actions(area.Top(Theme::kButtonHeight));
     entry.gold_Txt = &Widgets::Label(*entry.root1, "gold_Txt", actions.Left(Theme::kSideButtonWidth), "",
-                                     {Theme::kTextSmall, Theme::kGold, engine::TextAlign::MiddleLeft});
+                                     Theme::kPriceText.Left());
     TabBar::Build(*entry.root1, actions.Rest(), entry, kEntryActions);
     engine::GameObject& equip = entry.equip_Btn->gameObject();
-    entry.equip_Txt = &Widgets::Label(equip, "equip_Txt", {0, 0, equip.rect.w, equip.rect.h}, "");
+    entry.equip_Txt = &Widgets::Label(equip, "equip_Txt", LayoutCursor::Bounds(equip), "");
     entry.root1->SetActive(false);
     entry.root2 = &card.object().CreateChild("root2");
     entry.root2->rect = entry.root1->rect;
     entry.unlock_Txt = &Widgets::Label(*entry.root2, "unlock_Txt", entry.root2->rect, "",
-                                       {Theme::kText, Theme::kParchmentDim});
+                                       Theme::kCaptionText);
     return card.Take();
 }
 
 // Browsing between the artefacts across the top, the one on show (root1) or its lock notice
 // (root2) below, and every artefact's card in a list under them.
 void AddMagicPanel(const ScreenContext& context) {
-    auto object = NewPanel("MagicPanel");
+    auto object = Widgets::PanelRoot("MagicPanel");
     auto& panel = object->AddComponent<MagicPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     LayoutCursor browse(area.Top(Theme::kButtonHeight));
@@ -165,35 +156,36 @@ void AddMagicPanel(const ScreenContext& context) {
                                       Theme::kJadeDeep);
     panel.next_Btn = &Widgets::Button(*object, "next_Btn", browse.Right(Theme::kSideButtonWidth), "下一个",
                                       Theme::kJadeDeep);
-    const float detailsHeight = 3 * (Theme::kSheetRowHeight + Theme::kGap) + Theme::kButtonHeight;
+    const float detailsHeight = LayoutCursor::StackHeight(
+        {Theme::kSheetRowHeight, Theme::kSheetRowHeight, Theme::kSheetRowHeight, Theme::kButtonHeight});
     panel.root1 = &object->CreateChild("root1");
-    panel.root1->rect = {0, 0, object->rect.w, object->rect.h};
-    panel.name_Txt = &Widgets::Label(*panel.root1, "name_Txt", browse.Rest(), "", kTitle);
+    panel.root1->rect = LayoutCursor::Bounds(*object);
+    panel.name_Txt = &Widgets::Label(*panel.root1, "name_Txt", browse.Rest(), "", Theme::kTitleText);
     LayoutCursor details(area.Top(detailsHeight));
     LabelGrid::Build(*panel.root1, details, Theme::kSheetRowHeight, 2, panel, kMagicValues);
     TabBar::Build(*panel.root1, details.Rest(), panel, kMagicActions);
     panel.root2 = &object->CreateChild("root2");
     panel.root2->rect = panel.root1->rect;
     panel.unlock_Txt = &Widgets::Label(*panel.root2, "unlock_Txt", details.Rest(), "",
-                                       {Theme::kTextLarge, Theme::kParchmentDim});
+                                       Theme::kNoticeText);
     panel.root2->SetActive(false);
     engine::GameObject& entries = object->CreateChild("MagicListPanel");
     entries.rect = area.Rest();
     panel.magicListPanel = &entries.AddComponent<MagicListPanel>();
-    ListArea::Build(entries, {0, 0, entries.rect.w, entries.rect.h}, *panel.magicListPanel, &MagicListPanel::content,
+    ListArea::Build(entries, LayoutCursor::Bounds(entries), *panel.magicListPanel, &MagicListPanel::content,
                     "content", "尚无法宝");
     panel.magicListPanel->magic_Prefab = MagicEntry;
     context.AddPanel(std::move(object));
 }
 
 void AddMagicWashPanel(const ScreenContext& context) {
-    auto object = NewPanel("MagicWashPanel");
+    auto object = Widgets::PanelRoot("MagicWashPanel");
     auto& panel = object->AddComponent<MagicWashPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", kTitle);
+    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", Theme::kTitleText);
     DetailSheet::Build(*object, area, panel, kWashValues, kWashActions);
     Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight),
-                   "每次洗练消耗一颗" + ConstValue::WASHSTONE_PROP + "，重新随机成长", kHint);
+                   "每次洗练消耗一颗" + ConstValue::WASHSTONE_PROP + "，重新随机成长", Theme::kHintText);
     context.AddPanel(std::move(object));
 }
 
@@ -202,13 +194,9 @@ std::unique_ptr<engine::GameObject> PillEntry() {
     EntryCard<RefineDanPrefab> card("RefineDanPrefab");
     RefineDanPrefab& entry = card.entry();
     entry.refine_Btn = &Widgets::Button(card.object(), "refine_Btn", card.side(), "炼制");
-    LayoutCursor inside(LayoutCursor::Inset({0, 0, card.object().rect.w, card.object().rect.h}, Theme::kMargin,
-                                            Theme::kGapLine),
-                        0);
-    inside.Right(Theme::kSideButtonWidth + Theme::kGap);
-    const float line = inside.Rest().h / 2;
-    LabelGrid::Build(card.object(), inside, line, std::size(kPillFacts), entry, kPillFacts);
-    LabelGrid::Build(card.object(), inside, line, std::size(kPillNeeds), entry, kPillNeeds);
+    const auto lines = LayoutCursor(LayoutCursor::Inset(card.labels(), 0, Theme::kGapLine), 0).Shares(2);
+    LabelGrid::Row(card.object(), lines[0], entry, kPillFacts);
+    LabelGrid::Row(card.object(), lines[1], entry, kPillNeeds);
     return card.Take();
 }
 
@@ -223,11 +211,11 @@ template <class List>
 void AddServiceList(const ScreenContext& context, const char* name, const char* title,
                     engine::Template List::*prefab, engine::Template entry, const char* placeholder,
                     engine::Text* List::*line = nullptr) {
-    auto object = NewPanel(name);
+    auto object = Widgets::PanelRoot(name);
     auto& list = object->template AddComponent<List>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), title, kTitle);
-    if (line) list.*line = &Widgets::Label(*object, "refineamount_Txt", area.Top(Theme::kSheetRowHeight), "", kHint);
+    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), title, Theme::kTitleText);
+    if (line) list.*line = &Widgets::Label(*object, "refineamount_Txt", area.Top(Theme::kSheetRowHeight), "", Theme::kHintText);
     ListArea::Build(*object, area.Rest(), list, &List::content, "content", placeholder);
     list.*prefab = std::move(entry);
     context.AddPanel(std::move(object));
@@ -237,12 +225,12 @@ void AddServiceList(const ScreenContext& context, const char* name, const char* 
 // count, the gold it costs, and buy and back.
 template <class Panel>
 void AddGoodsAmountPanel(const ScreenContext& context, const char* name, const char* hint, const char* buy) {
-    auto object = Widgets::Detached(name, {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight});
+    auto object = Widgets::ClearPanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
     AmountDialog::Build(*object, panel, {
         .title = {"name_Txt", "", &Panel::name_Txt},
         .amount = {"inputField", hint, &Panel::inputField},
-        .preview = {"gold_Txt", "", &Panel::gold_Txt, {Theme::kText, Theme::kGold}},
+        .preview = {"gold_Txt", "", &Panel::gold_Txt, Theme::kAccentText},
         .confirm = {"buy_Btn", buy, &Panel::buy_Btn},
         .cancel = {"back_Btn", "返回", &Panel::back_Btn},
     });

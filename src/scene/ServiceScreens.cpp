@@ -11,6 +11,7 @@
 #include "game/panel/panel2/GiftPanel.h"
 #include "game/tool/GetOAID.h"
 #include "scene/Field.h"
+#include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -24,13 +25,11 @@ constexpr float kToolCardHeight = 940;
 constexpr float kIdentifierHeight = 3 * Theme::kSheetRowHeight;
 constexpr float kVideoCardHeight = 900;
 
-constexpr TextStyle kTitle{Theme::kTextLarge, Theme::kGold};
-constexpr TextStyle kHint{Theme::kTextSmall, Theme::kParchmentDim};
-constexpr TextStyle kLines{Theme::kTextSmall, Theme::kParchmentDim, engine::TextAlign::UpperLeft};
+constexpr TextStyle kLines = Theme::kHintText.Aligned(engine::TextAlign::UpperLeft);
 
 constexpr LabelField<OtherPanel> kCounters[] = {
-    {"damage_Txt", "", &OtherPanel::damage_Txt, {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft}},
-    {"ad_amount_Txt", "", &OtherPanel::ad_amount_Txt, {Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleRight}},
+    {"damage_Txt", "", &OtherPanel::damage_Txt, Theme::kTitleText.Left()},
+    {"ad_amount_Txt", "", &OtherPanel::ad_amount_Txt, Theme::kHeadingText.Right()},
 };
 constexpr ButtonField<OtherPanel> kRewardsFirstRow[] = {
     {"gift_Btn", "礼包兑换", &OtherPanel::gift_Btn},
@@ -57,18 +56,15 @@ std::string OfflineHint() {
 
 // The other panel; returns its debug line for the advert manager.
 engine::Text& AddOtherPanel(const ScreenContext& context, engine::GameObject& toolPanel) {
-    auto object = Widgets::Detached("OtherPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
-                                    Theme::kInkRaised);
+    auto object = Widgets::PanelRoot("OtherPanel");
     auto& panel = object->AddComponent<OtherPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     engine::GameObject& counters = Widgets::Card(*object, "counters", area.Top(Theme::kEntryHeight));
-    const auto cells = LayoutCursor::Split(LayoutCursor::Inset({0, 0, counters.rect.w, counters.rect.h},
-                                                               Theme::kMargin, 0), std::size(kCounters));
-    for (size_t i = 0; i < std::size(kCounters); ++i)
-        kCounters[i].Wire(panel, Widgets::Label(counters, kCounters[i].name, cells[i], "", kCounters[i].style));
+    LabelGrid::Row(counters, LayoutCursor::Inset(LayoutCursor::Bounds(counters), Theme::kMargin, 0), panel,
+                   std::span(kCounters));
     TabBar::Build(*object, area.Top(kRewardButtonHeight), panel, std::span(kRewardsFirstRow));
     TabBar::Build(*object, area.Top(kRewardButtonHeight), panel, std::span(kRewardsSecondRow));
-    Widgets::Label(*object, "offline_hint", area.Top(Theme::kSheetRowHeight), OfflineHint(), kHint);
+    Widgets::Label(*object, "offline_hint", area.Top(Theme::kSheetRowHeight), OfflineHint(), Theme::kHintText);
 
     LayoutCursor footer(area.Bottom(Theme::kButtonHeight));
     panel.tool_Btn = &Widgets::Button(*object, "tool_Btn", footer.Right(Theme::kSideButtonWidth), "设备工具",
@@ -81,12 +77,11 @@ engine::Text& AddOtherPanel(const ScreenContext& context, engine::GameObject& to
 }
 
 void AddGiftPanel(const ScreenContext& context) {
-    auto object = Widgets::Detached("GiftPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
-                                    Theme::kInkRaised);
+    auto object = Widgets::PanelRoot("GiftPanel");
     auto& panel = object->AddComponent<GiftPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "礼包兑换", kTitle);
-    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "输入礼包码，兑换金币与钻石", kHint);
+    Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "礼包兑换", Theme::kTitleText);
+    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "输入礼包码，兑换金币与钻石", Theme::kHintText);
     panel.input = &Widgets::TextInput(*object, "input", area.Top(Theme::kInputHeight), "请输入礼包码");
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, std::span(kGiftActions));
     context.AddPanel(std::move(object));
@@ -94,12 +89,12 @@ void AddGiftPanel(const ScreenContext& context) {
 
 // The device-identifier tool: a card over the whole screen, hidden until the other panel opens it.
 engine::GameObject& AddToolPanel(engine::GameObject& canvas) {
-    auto object = Widgets::Detached("GetOAID", {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight}, Theme::kVeil);
+    auto object = Widgets::OverlayRoot("GetOAID");
     auto& tool = object->AddComponent<GetOAID>();
     engine::GameObject& card = Widgets::Card(
         *object, "card", LayoutCursor::Centre(object->rect, Theme::kDialogWidth, kToolCardHeight), Theme::kInkRaised);
     LayoutCursor area = LayoutCursor::Inside(card);
-    Widgets::Label(card, "title_Txt", area.Top(Theme::kTitleBandHeight), "设备工具", kTitle);
+    Widgets::Label(card, "title_Txt", area.Top(Theme::kTitleBandHeight), "设备工具", Theme::kTitleText);
     for (auto row = std::rbegin(kIdentifierRows); row != std::rend(kIdentifierRows); ++row)
         TabBar::Build(card, area.Bottom(Theme::kButtonHeight), tool, std::span(*row));
     tool.oaidText = &Widgets::Label(card, "oaidText", area.Top(kIdentifierHeight), "", kLines);
@@ -109,8 +104,7 @@ engine::GameObject& AddToolPanel(engine::GameObject& canvas) {
 }
 
 engine::StandInVideoScreen& AddVideoOverlay(engine::GameObject& canvas) {
-    auto object = Widgets::Detached("StandInVideoScreen", {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight},
-                                    Theme::kVeil);
+    auto object = Widgets::OverlayRoot("StandInVideoScreen");
     auto& screen = object->AddComponent<engine::StandInVideoScreen>();
     engine::GameObject& card = Widgets::Card(
         *object, "card", LayoutCursor::Centre(object->rect, Theme::kInnerWidth, kVideoCardHeight), Theme::kInkRaised);
@@ -118,11 +112,10 @@ engine::StandInVideoScreen& AddVideoOverlay(engine::GameObject& canvas) {
     LayoutCursor header(area.Top(Theme::kButtonHeight));
     screen.close_Btn = &Widgets::Button(card, "close_Btn", header.Right(Theme::kSideButtonWidth), "关闭",
                                         Theme::kJadeDeep);
-    Widgets::Label(card, "title_Txt", header.Rest(), "激励视频", {Theme::kTextLarge, Theme::kGold,
-                                                                 engine::TextAlign::MiddleLeft});
+    Widgets::Label(card, "title_Txt", header.Rest(), "激励视频", Theme::kTitleText.Left());
     screen.countdown_Txt = &Widgets::Label(card, "countdown_Txt", area.Bottom(Theme::kTitleBandHeight), "");
     engine::GameObject& video = Widgets::Card(card, "video", area.Rest());
-    Widgets::Label(video, "video_Txt", {0, 0, video.rect.w, video.rect.h}, "视频播放中", kHint);
+    Widgets::Label(video, "video_Txt", LayoutCursor::Bounds(video), "视频播放中", Theme::kHintText);
     object->SetActive(false);
     canvas.AddChild(std::move(object));
     return screen;

@@ -14,20 +14,20 @@
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
+#include "scene/ListArea.h"
 #include "scene/PillPanelScreen.h"
-#include "scene/ScrollList.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
 namespace {
 
-constexpr TextStyle kLeft{Theme::kTextLarge, Theme::kParchment, engine::TextAlign::MiddleLeft};
+constexpr TextStyle kLeft = Theme::kHeadingText.Left();
 
 constexpr LabelField<SpiritPrefab> kSpiritLabels[] = {
     {"name_Txt", "", &SpiritPrefab::name_Txt, kLeft},
     {"grade_Txt", "", &SpiritPrefab::grade_Txt},
-    {"equip_Txt", "", &SpiritPrefab::equip_Txt, {Theme::kText, Theme::kGold}},
+    {"equip_Txt", "", &SpiritPrefab::equip_Txt, Theme::kAccentText},
 };
 
 // The detail's values, two to a line.
@@ -41,7 +41,6 @@ constexpr LabelField<SpiritAttributePanel> kSpiritValues[] = {
     {"equip_Txt", "", &SpiritAttributePanel::equip_Txt, kLeft},
 };
 constexpr size_t kValuesPerLine = 2;
-constexpr size_t kLines = (std::size(kSpiritValues) + kValuesPerLine - 1) / kValuesPerLine;
 
 constexpr ButtonField<SpiritAttributePanel> kSpiritActions[] = {
     {"equip_Btn", "出战", &SpiritAttributePanel::equip_Btn},
@@ -60,47 +59,35 @@ std::unique_ptr<engine::GameObject> SpiritEntry() {
 }
 
 void AddSpiritPanel(const ScreenContext& context) {
-    auto object = Widgets::Detached("SpiritPanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
-                                    Theme::kInkRaised);
+    auto object = Widgets::PanelRoot("SpiritPanel");
     auto& panel = object->AddComponent<SpiritPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     LayoutCursor top(area.Top(Theme::kButtonHeight));
     panel.buy_Btn = &Widgets::Button(*object, "buy_Btn", top.Right(Theme::kWideButtonWidth),
                                      "购买精灵 " + std::to_string(UserConfig::SPIRIT_PRICE) + "钻石");
-    panel.capacity_Txt = &Widgets::Label(*object, "capacity_Txt", top.Rest(), "",
-                                         {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft});
-    const engine::Rect list = area.Rest();
-    panel.root1 = &object->CreateChild("root1");
-    panel.root1->rect = list;
-    panel.content = &ScrollList::Add(*panel.root1, "spirit_scroll", {0, 0, list.w, list.h}, "content");
-    panel.root1->SetActive(false);
-    panel.root2 = &object->CreateChild("root2");
-    panel.root2->rect = list;
-    Widgets::Label(*panel.root2, "empty_Txt", {0, 0, list.w, list.h}, "还没有精灵，去商城抽取吧",
-                   {Theme::kTextLarge, Theme::kParchmentDim});
+    panel.capacity_Txt = &Widgets::Label(*object, "capacity_Txt", top.Rest(), "", Theme::kTitleText.Left());
+    ListArea::Build(*object, area.Rest(), panel, &SpiritPanel::content, "content", "还没有精灵，去商城抽取吧",
+                    Theme::kNoticeText);
     panel.prefab = SpiritEntry;
     context.AddPanel(std::move(object));
 }
 
 void AddSpiritAttributePanel(const ScreenContext& context) {
-    auto object = Widgets::Detached("SpiritAttributePanel", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight},
-                                    Theme::kInkRaised);
+    auto object = Widgets::PanelRoot("SpiritAttributePanel");
     auto& panel = object->AddComponent<SpiritAttributePanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     LayoutCursor title(area.Top(Theme::kButtonHeight));
     panel.cancel_Btn = &Widgets::Button(*object, "cancel_Btn", title.Right(Theme::kSideButtonWidth), "返回",
                                         Theme::kJadeDeep);
-    panel.name_Txt = &Widgets::Label(*object, "name_Txt", title.Rest(), "",
-                                     {Theme::kTextLarge, Theme::kGold, engine::TextAlign::MiddleLeft});
+    panel.name_Txt = &Widgets::Label(*object, "name_Txt", title.Rest(), "", Theme::kTitleText.Left());
     const auto hints = LayoutCursor::Split(area.Bottom(Theme::kSheetRowHeight), std::size(kActionHints));
     for (size_t i = 0; i < hints.size(); ++i)
         Widgets::Label(*object, std::string(kSpiritActions[i].name) + "_hint", hints[i], kActionHints[i],
-                       {Theme::kTextSmall, Theme::kParchmentDim});
+                       Theme::kHintText);
     TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kSpiritActions);
     engine::GameObject& sheet = Widgets::Card(*object, "values", area.Rest());
     LayoutCursor lines = LayoutCursor::Inside(sheet);
-    const float lineHeight = (lines.Rest().h - (kLines - 1) * Theme::kGap) / kLines;
-    LabelGrid::Build(sheet, lines, lineHeight, kValuesPerLine, panel, kSpiritValues);
+    LabelGrid::Fill(sheet, lines, kValuesPerLine, panel, kSpiritValues);
     context.AddPanel(std::move(object));
 }
 

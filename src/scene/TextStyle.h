@@ -1,12 +1,16 @@
 #pragma once
 #include "engine/Color.h"
 #include "engine/Text.h"
-#include "scene/Theme.h"
 
-// How a label looks: its size, colour and alignment, parchment body text unless told otherwise.
-// The widgets' field tables carry one per label.
+// How a label looks: its size, colour and alignment. Theme names the roles a label can take
+// (title, value, caption, hint, price, ...); the widgets' field tables carry one per label.
 struct TextStyle {
-    float fontSize = Theme::kText;
-    engine::Color color = Theme::kParchment;
+    float fontSize;
+    engine::Color color;
     engine::TextAlign alignment = engine::TextAlign::MiddleCenter;
+
+    // The same look, aligned otherwise.
+    constexpr TextStyle Aligned(engine::TextAlign to) const { return {fontSize, color, to}; }
+    constexpr TextStyle Left() const { return Aligned(engine::TextAlign::MiddleLeft); }
+    constexpr TextStyle Right() const { return Aligned(engine::TextAlign::MiddleRight); }
 };

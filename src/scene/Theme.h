@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Color.h"
+#include "scene/TextStyle.h"
 
 // The look of every screen: an ink-dark ground, jade and gold accents, parchment text, and the
 // sizes that keep text readable and buttons easy to hit on a phone-shaped canvas. Every screen
@@ -26,6 +27,18 @@ struct Theme {
     static constexpr float kText = 42;
     static constexpr float kTextLarge = 52;
     static constexpr float kTitle = 96;
+
+    // The roles a label takes, centred; a builder aligns one otherwise with Left(), Right() or Aligned().
+    static constexpr TextStyle kBannerText{kTitle, kGold};           // the game's name on the start screen
+    static constexpr TextStyle kTitleText{kTextLarge, kGold};        // a panel's title, a record's name at its head
+    static constexpr TextStyle kHeadingText{kTextLarge, kParchment}; // a large value: a balance, a typed amount
+    static constexpr TextStyle kValueText{kText, kParchment};        // body text: a value, a button's caption
+    static constexpr TextStyle kAccentText{kText, kGold};            // a card's name, a mark, a price on its line
+    static constexpr TextStyle kCaptionText{kText, kParchmentDim};   // a value's caption, a list's placeholder
+    static constexpr TextStyle kNoticeText{kTextLarge, kParchmentDim};// what a panel shows when it has nothing
+    static constexpr TextStyle kSmallText{kTextSmall, kParchment};   // a short line of detail, the battle report
+    static constexpr TextStyle kHintText{kTextSmall, kParchmentDim}; // what an action costs or does
+    static constexpr TextStyle kPriceText{kTextSmall, kGold};        // a price under the value it buys
 
     // Touch targets and spacing.
     static constexpr float kButtonHeight = 112;  // never below 96

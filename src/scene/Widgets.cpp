@@ -16,6 +16,18 @@ std::unique_ptr<engine::GameObject> Widgets::Detached(std::string name, engine::
     return object;
 }
 
+std::unique_ptr<engine::GameObject> Widgets::PanelRoot(std::string name) {
+    return Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+}
+
+std::unique_ptr<engine::GameObject> Widgets::ClearPanelRoot(std::string name) {
+    return Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight});
+}
+
+std::unique_ptr<engine::GameObject> Widgets::OverlayRoot(std::string name) {
+    return Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight}, Theme::kVeil);
+}
+
 engine::GameObject& Widgets::Box(engine::GameObject& parent, std::string name, engine::Rect rect,
                                  engine::Color color) {
     engine::GameObject& box = parent.CreateChild(std::move(name));
@@ -37,10 +49,14 @@ engine::Text& Widgets::Label(engine::GameObject& parent, std::string name, engin
     object.rect = rect;
     auto& label = object.AddComponent<engine::Text>();
     label.text = std::move(text);
+    Style(label, style);
+    return label;
+}
+
+void Widgets::Style(engine::Text& label, const TextStyle& style) {
     label.fontSize = style.fontSize;
     label.color = style.color;
     label.alignment = style.alignment;
-    return label;
 }
 
 engine::Button& Widgets::Button(engine::GameObject& parent, std::string name, engine::Rect rect,
@@ -48,18 +64,14 @@ engine::Button& Widgets::Button(engine::GameObject& parent, std::string name, en
     engine::GameObject& object = Card(parent, std::move(name), rect, color);
     auto& label = object.AddComponent<engine::Text>();
     label.text = std::move(caption);
-    label.fontSize = Theme::kText;
-    label.color = Theme::kParchment;
+    Style(label, Theme::kValueText);
     return object.AddComponent<engine::Button>();
 }
 
 engine::InputField& Widgets::TextInput(engine::GameObject& parent, std::string name, engine::Rect rect,
                                        std::string hint) {
     engine::GameObject& object = Card(parent, std::move(name), rect);
-    auto& style = object.AddComponent<engine::Text>();
-    style.fontSize = Theme::kTextLarge;
-    style.color = Theme::kParchment;
-    style.alignment = engine::TextAlign::MiddleCenter;
+    Style(object.AddComponent<engine::Text>(), Theme::kHeadingText);
     auto& input = object.AddComponent<engine::InputField>();
     input.placeholder = std::move(hint);
     return input;

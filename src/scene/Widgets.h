@@ -21,6 +21,12 @@ public:
     // wakes with everything in place.
     static std::unique_ptr<engine::GameObject> Detached(std::string name, engine::Rect rect);
     static std::unique_ptr<engine::GameObject> Detached(std::string name, engine::Rect rect, engine::Color color);
+    // The root of a managed panel, built off the scene: the whole panel area, in the raised ink
+    // (or clear, for a dialog that veils the panel area itself).
+    static std::unique_ptr<engine::GameObject> PanelRoot(std::string name);
+    static std::unique_ptr<engine::GameObject> ClearPanelRoot(std::string name);
+    // The root of what covers the whole canvas (the start screen, an overlay), veiled.
+    static std::unique_ptr<engine::GameObject> OverlayRoot(std::string name);
 
     // A child filled with one colour.
     static engine::GameObject& Box(engine::GameObject& parent, std::string name, engine::Rect rect,
@@ -28,9 +34,9 @@ public:
     // A deep, rounded child: a list card or a dialog's well.
     static engine::GameObject& Card(engine::GameObject& parent, std::string name, engine::Rect rect,
                                     engine::Color color = Theme::kInkDeep);
-    // A child showing a text, parchment and centred unless the style says otherwise.
+    // A child showing a text, as body text unless the style says otherwise.
     static engine::Text& Label(engine::GameObject& parent, std::string name, engine::Rect rect, std::string text,
-                               TextStyle style = {});
+                               TextStyle style = Theme::kValueText);
     // A jade (or the given colour) child with a centred caption that can be tapped; its object
     // carries the Image, the caption's Text and the Button.
     static engine::Button& Button(engine::GameObject& parent, std::string name, engine::Rect rect,
@@ -44,4 +50,6 @@ public:
     // A rounded track in the raised ink whose filled share shows in the given colour, full at first.
     static engine::Scrollbar& Gauge(engine::GameObject& parent, std::string name, engine::Rect rect,
                                     engine::Color fill);
+    // Gives a label the style's size, colour and alignment.
+    static void Style(engine::Text& label, const TextStyle& style);
 };

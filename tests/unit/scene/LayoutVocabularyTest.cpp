@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "scene/DetailSheet.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
+#include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -66,6 +68,38 @@ TEST(LayoutCursorTest, CentreAndInsideKeepTheObjectsOwnUnits) {
     engine::GameObject object("panel");
     object.rect = {300, 400, 500, 600};
     EXPECT_EQ(LayoutCursor::Inside(object, 24).Rest(), (Rect{24, 24, 452, 552}));
+    EXPECT_EQ(LayoutCursor::Bounds(object), (Rect{0, 0, 500, 600}));
+}
+
+TEST(LayoutCursorTest, SharesCutWhatIsLeftIntoEqualBandsDownAndLeaveNothing) {
+    LayoutCursor cursor({10, 20, 300, 340}, 10);
+    cursor.Top(100);
+    const auto bands = cursor.Shares(3);
+    EXPECT_EQ(bands, (std::vector<Rect>{{10, 130, 300, 70}, {10, 210, 300, 70}, {10, 290, 300, 70}}));
+    EXPECT_EQ(cursor.Rest().h, 0);
+    EXPECT_EQ(cursor.Rest().y, 360);
+    LayoutCursor one({0, 0, 50, 80}, 10);
+    EXPECT_EQ(one.Shares(1), (std::vector<Rect>{{0, 0, 50, 80}}));
+    EXPECT_TRUE(LayoutCursor({0, 0, 50, 80}).Shares(0).empty());
+}
+
+TEST(LayoutCursorTest, AStackIsItsBandsWithTheGapBetweenAndTheInsetAboveAndBelow) {
+    const struct {
+        std::initializer_list<float> bands;
+        float gap, inset, height;
+    } cases[] = {
+        {{72, 112}, 16, 16, 72 + 16 + 112 + 2 * 16},
+        {{112, 112}, 8, 8, 2 * 112 + 3 * 8},
+        {{50}, 16, 0, 50},
+        {{}, 16, 10, 20},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(LayoutCursor::StackHeight(test.bands, test.gap, test.inset), test.height) << test.bands.size();
+    // A stack of the bands it names fills a card of that height to the last unit.
+    LayoutCursor card(LayoutCursor::Inset({0, 0, 500, LayoutCursor::StackHeight({72, 112}, 16, 16)}, 0, 16), 16);
+    card.Top(72);
+    EXPECT_EQ(card.Top(112).h, 112);
+    EXPECT_EQ(card.Rest().h, 0);
 }
 
 // What the widgets wire: a stand-in for a panel or an entry with a field of each kind.
@@ -128,6 +162,23 @@ TEST_F(WidgetTest, AnEntryCardPutsItsLabelsLeftOfTheSideButton) {
     EXPECT_EQ(level.h, 128);
     EXPECT_EQ(entry.level_Txt->text, "等级");
     EXPECT_EQ(entry.level_Txt->color, Theme::kGold);
+}
+
+TEST_F(WidgetTest, ALabelGridFillsWhatIsLeftInEqualBandsOfItsColumns) {
+    constexpr LabelField<Sheet> kThree[] = {
+        {"name_Txt", "a", &Sheet::name_Txt},
+        {"level_Txt", "b", &Sheet::level_Txt, Theme::kHintText.Left()},
+        {"third_Txt", "c"},
+    };
+    LayoutCursor area({0, 0, 216, 226}, 26);  // cells are a gap apart across, bands the cursor's gap down
+    LabelGrid::Fill(object, area, 2, sheet, kThree);
+    EXPECT_EQ(sheet.name_Txt->gameObject().rect, (Rect{0, 0, 100, 100}));
+    EXPECT_EQ(sheet.level_Txt->gameObject().rect, (Rect{100 + Theme::kGap, 0, 100, 100}));
+    EXPECT_EQ(Child("third_Txt").rect, (Rect{0, 126, 216, 100})) << "the last band holds the one label left";
+    EXPECT_EQ(sheet.level_Txt->fontSize, Theme::kTextSmall);
+    EXPECT_EQ(sheet.level_Txt->alignment, engine::TextAlign::MiddleLeft);
+    EXPECT_EQ(sheet.name_Txt->color, Theme::kParchment) << "a label with no style of its own is body text";
+    EXPECT_EQ(area.Rest().h, 0);
 }
 
 TEST_F(WidgetTest, ACaptionedValueFollowsItsCaptionPastTheGapOrTakesTheWholeBand) {
