@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
+#include "game/tool/NetDateMoment.h"
 #include "scene/BagScreens.h"
 #include "scene/CombatScreens.h"
 #include "scene/MainScreens.h"
@@ -14,6 +15,8 @@
 #include "scene/SpiritScreens.h"
 
 void BootGame(engine::Scene& scene) {
+    // The profile's stamp and the advert manager's log line read one network date between them.
+    const NetDateMoment start;
     JsonManager::Reset();
     UserConfig::Reset();
     const ScreenContext context = BuildFrame(scene.root());

@@ -10,6 +10,7 @@
 
 #include "engine/Http.h"
 #include "engine/Settings.h"
+#include "game/tool/NetDateMoment.h"
 #include "game/tool/Utf8.h"
 
 namespace {
@@ -112,7 +113,9 @@ std::string ConstValue::XorEncryptDecrypt(std::string_view data, char16_t key) {
     return bytes;
 }
 
-engine::DateTime ConstValue::GetNetDateTime() {
+engine::DateTime ConstValue::GetNetDateTime() { return NetDateMoment::Read(&AskDateServer); }
+
+engine::DateTime ConstValue::AskDateServer() {
     const std::string url = engine::Settings::GetString("date_server_url");
     if (url.empty()) return {};
     try {

@@ -71,6 +71,11 @@ public:
     // The current date and time from the date server (setting "date_server_url"): the first
     // response header named exactly "Date", read as an HTTP date and turned into local time.
     // Any failure (no server, 1 s timeout, error status, no such header, a value that does not
-    // parse) gives the zero date-time; nothing is thrown.
+    // parse) gives the zero date-time; nothing is thrown. Within a NetDateMoment the server is
+    // asked once and every later call gets that answer advanced by the steady clock.
     static engine::DateTime GetNetDateTime();
+
+private:
+    // One request to the date server.
+    static engine::DateTime AskDateServer();
 };

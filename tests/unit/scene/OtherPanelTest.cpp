@@ -144,7 +144,7 @@ TEST_F(OtherPanelTest, ASecondSignInOnTheSameDeviceDateAsksNoNetwork) {
 
     Tap("OtherPanel/signin_Btn");
     const size_t asked = dateServer.Requests().size();
-    EXPECT_EQ(asked, 2u) << "the panel's check, then the sign-in's own date";
+    EXPECT_EQ(asked, 1u) << "the panel's check and the sign-in's own date share one answer";
     EXPECT_EQ(Profile().SigninTime(), engine::DateTime::Now().ToShortDateString());
     const std::vector<std::string> paid = Messages();
     ASSERT_EQ(paid.size(), 2u);

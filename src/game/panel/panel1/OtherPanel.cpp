@@ -9,6 +9,7 @@
 #include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/NetDateMoment.h"
 
 void OtherPanel::Show() {
     Update_Damage();
@@ -31,6 +32,8 @@ void OtherPanel::Awake() {
 void OtherPanel::OnGift() { UIManager::Instance()->ShowPanel(PanelType::Gift); }
 
 void OtherPanel::OnSignin() {
+    // The check and the sign-in's stamp read one network date between them.
+    const NetDateMoment tap;
     UserConfig& profile = UserConfig::Instance();
     const bool signedToday = profile.SigninTime() == engine::DateTime::Now().ToShortDateString() ||
                              profile.SigninTime() == ConstValue::GetNetDateTime().ToShortDateString();
