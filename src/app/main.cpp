@@ -96,18 +96,25 @@ int RunHeadless(const Options& options) {
     return passed ? 0 : 1;
 }
 
+// The window opens and shows itself first; the game boots in it, so the wait of the start (the
+// network date) comes after the first picture.
 int PlayInWindow(const Options& options) {
     engine::Scene scene;
-    try {
-        BootGame(scene);
-    } catch (const std::exception& error) {
-        std::cerr << "xiuxian: " << error.what() << '\n';
-        WindowModuleLoader::Get().showError("修仙 xiuxian", error.what());
-        return 1;
-    }
+    bool booted = false;
+    const auto boot = [&scene, &booted] {
+        try {
+            BootGame(scene);
+            booted = true;
+        } catch (const std::exception& error) {
+            std::cerr << "xiuxian: " << error.what() << '\n';
+            WindowModuleLoader::Get().showError("修仙 xiuxian", error.what());
+        }
+        return booted;
+    };
     WindowOptions window;
     window.fontFile = options.font;
-    const int status = WindowModuleLoader::Get().runWindow(scene, window);
+    const int status = WindowModuleLoader::Get().runWindow(scene, window, boot);
+    if (!booted) return status;
     // The save at close is the last chance to keep this run's play: its failure is shown.
     if (const auto& failure = UserConfig::Instance().LastSaveFailure()) {
         const std::string message = "存档失败，本次的进度没有保存：" + *failure + "\n存档文件 " +

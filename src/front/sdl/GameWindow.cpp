@@ -69,8 +69,6 @@ GameWindow::GameWindow(engine::Scene& scene, const WindowOptions& options)
       renderer_(RendererChoice::Open(*window_)),
       drawer_(*renderer_, fonts_),
       input_(scene.root()) {
-    // As a game engine does: a behaviour's failing frame is logged and play goes on.
-    scene_.ContainFaults(true);
     SDL_StopTextInput();
     UpdateView();
     SDL_RendererInfo info{};
@@ -84,7 +82,11 @@ void GameWindow::ShowError(const std::string& title, const std::string& message)
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
+void GameWindow::ShowFirstPicture() { Redraw(CanvasPlacement::Place(scene_.root())); }
+
 int GameWindow::Run() {
+    // As a game engine does: a behaviour's failing frame is logged and play goes on.
+    scene_.ContainFaults(true);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (running_) {
@@ -198,7 +200,9 @@ void GameWindow::Present(const std::vector<SDL_Rect>& drawn) {
     SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), static_cast<int>(drawn.size()));
 }
 
-int RunWindow(engine::Scene& scene, const WindowOptions& options) {
+int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<bool()>& boot) {
     GameWindow window(scene, options);
+    window.ShowFirstPicture();
+    if (!boot()) return 1;
     return window.Run();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     GameWindow(engine::Scene& scene, const WindowOptions& options);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
+
+    // Draws the scene as it stands, without running a frame: the window's first picture, shown
+    // before the game boots and waits on anything.
+    void ShowFirstPicture();
 
     // Plays until the window closes. A behaviour that fails is logged and play goes on; 1 when
     // the frame itself failed outside every behaviour (logged, then saved), else 0.
@@ -70,5 +75,6 @@ private:
     int stillFrames_ = 0;  // frames in a row that drew nothing new
 };
 
-// Opens the window on the booted scene and plays until it closes; the exit status.
-int RunWindow(engine::Scene& scene, const WindowOptions& options);
+// Opens the window on the empty scene and shows it, then boots the game with `boot` and, when
+// that answers true, plays until the window closes; the exit status (1 when the boot failed).
+int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<bool()>& boot);

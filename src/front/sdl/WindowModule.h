@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/Scene.h"
@@ -12,7 +13,7 @@ struct WindowModule {
     static constexpr const char* kFileName = "libxiuxian_window.so";
     static constexpr const char* kSymbol = "xiuxian_window_module";
 
-    int (*runWindow)(engine::Scene& scene, const WindowOptions& options);
+    int (*runWindow)(engine::Scene& scene, const WindowOptions& options, const std::function<bool()>& boot);
     void (*showError)(const std::string& title, const std::string& message);
     void (*saveScreenshot)(engine::Scene& scene, const std::filesystem::path& png, const std::string& fontFile);
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <string>
@@ -86,6 +87,39 @@ TEST_F(GameWindowTest, RunPlaysFramesUntilAQuitEventThenPausesAndReturnsZero) {
     EXPECT_EQ(probe->frames, 10);
     ASSERT_FALSE(probe->pauses.empty());
     EXPECT_TRUE(probe->pauses.back());
+}
+
+// The colour at the centre of the one window open: the canvas there, in this scene, with
+// whatever bars the window's size needs around it.
+SDL_Color CentreOfTheOpenWindow() {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window && id < 1000; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Color colour{};
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || SDL_LockSurface(surface) != 0) return colour;
+    Uint32 pixel = 0;
+    const auto* centre = static_cast<const Uint8*>(surface->pixels) + (surface->h / 2) * surface->pitch +
+                         (surface->w / 2) * surface->format->BytesPerPixel;
+    std::memcpy(&pixel, centre, surface->format->BytesPerPixel);
+    SDL_GetRGB(pixel, surface->format, &colour.r, &colour.g, &colour.b);
+    SDL_UnlockSurface(surface);
+    return colour;
+}
+
+TEST_F(GameWindowTest, TheFirstPictureIsShownBeforeTheBootAndOnlyABootThatSucceededPlays) {
+    for (const bool booted : {true, false}) {
+        SCOPED_TRACE(booted ? "booted" : "the boot failed");
+        probe->frames = 0;
+        probe->quitAfterFrames = 3;
+        SDL_Color seenAtBoot{};
+        const int status = RunWindow(scene, WindowOptions{}, [&] {
+            seenAtBoot = CentreOfTheOpenWindow();
+            return booted;
+        });
+        EXPECT_NE(seenAtBoot.r + seenAtBoot.g + seenAtBoot.b, 0) << "the canvas, not a window still black";
+        EXPECT_EQ(status, booted ? 0 : 1);
+        EXPECT_EQ(probe->frames, booted ? 3 : 0);
+    }
 }
 
 // A behaviour whose every frame fails, as a game fault would.
