@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/AppPaths.h"
+#include "app/SimulateCommand.h"
 #include "app/WindowModuleLoader.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -156,6 +157,31 @@ int main(int argc, char** argv) {
     encode->add_option("FILE", options.saveFile, "plain JSON file, or - for standard input")
         ->required()
         ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
+    SimulateCommand simulation;
+    auto* simulate = app.add_subcommand("simulate", "play new games headless at full speed and report their pacing");
+    simulate->add_option("--hours", simulation.game.hours, "game hours to play")->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    simulate->add_option("--seeds", simulation.seeds, "seeds to play, a game each (default 1, or --seed)");
+    simulate->add_option("--policy", simulation.game.policy, "spend: buys what adds the most attack; idle: map choice only")
+        ->check(CLI::IsMember({"spend", "idle"}))
+        ->capture_default_str();
+    simulate->add_flag("--days", simulation.game.days, "close and start the game again every 24 game hours, on the next date");
+    simulate->add_option("--tables", simulation.game.tables, "folder of the game tables to play on (default: the shipped ones)")
+        ->check(CLI::ExistingDirectory);
+    simulate->add_option("--compare", simulation.compare, "a second folder of tables, played side by side")
+        ->check(CLI::ExistingDirectory);
+    simulate->add_option("--save", simulation.game.save, "a save file to start from instead of a new game")
+        ->check(CLI::ExistingFile);
+    simulate->add_option("--out", simulation.out, "folder for progress.csv and the plot")->capture_default_str();
+    simulate->add_flag("--check", simulation.check,
+                       "play the pacing targets of assets/pacing.json; exit 1 naming every milestone outside its window");
+    simulate->add_option("--frame", simulation.game.frameSeconds, "game seconds of one frame")
+        ->check(CLI::Range(0.001, 2.0))
+        ->capture_default_str();
+    simulate->add_option("--check-hours", simulation.checkHours,
+                         "with --check: play at most this many game hours and judge what they reach")
+        ->check(CLI::PositiveNumber);
+    simulate->add_flag("--quiet", simulation.quiet, "no progress bar");
     CLI11_PARSE(app, argc, argv);
     options.seeded = static_cast<bool>(*seed);
 
@@ -164,6 +190,10 @@ int main(int argc, char** argv) {
         if (options.seeded) engine::Random::Seed(options.seed);
         ApplyAppPaths(options.paths, argv[0]);
         if (*tablesCheck) return CheckTables(options);
+        if (*simulate) {
+            if (simulation.seeds.empty()) simulation.seeds.push_back(options.seeded ? options.seed : 1);
+            return simulation.Run();
+        }
         if (options.newGame) SaveFile::SetAside(SaveFile::Path());
         if (options.headless || !options.script.empty() || !options.screenshot.empty()) return RunHeadless(options);
         return PlayInWindow(options);

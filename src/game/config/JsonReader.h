@@ -22,7 +22,13 @@ public:
     template <class T>
     static void ParseInto(std::string_view text, std::string_view source, T& into,
                           std::vector<std::string>* absent = nullptr) {
-        const nlohmann::json document = ParseDocument(text, source);
+        ReadInto(ParseDocument(text, source), source, into, absent);
+    }
+
+    // Fills `into` from a document already parsed, as ParseInto does from text.
+    template <class T>
+    static void ReadInto(const nlohmann::json& document, std::string_view source, T& into,
+                         std::vector<std::string>* absent = nullptr) {
         JsonReader reader(source);
         reader.absent_ = absent;
         reader.Read(document, into);

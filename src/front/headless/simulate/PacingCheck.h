@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "front/headless/simulate/PacingTargets.h"
+#include "front/headless/simulate/Simulation.h"
+
+// `xiuxian simulate --check`: plays the games the pacing targets name (each seed with daily
+// restarts, the same seeds idle, and a long run without restarts) and names every target missed.
+// Each judge is a function of played games alone, so the tests can feed it logs of their own.
+class PacingCheck {
+public:
+    // Plays through `throughHours` of game time at most (the targets' hours when 0 or more);
+    // targets that lie beyond are left unjudged, and the faults say so.
+    PacingCheck(PacingTargets targets, Simulation::Options base, double throughHours = 0);
+
+    // Every target missed, one line each; empty when the tables keep the pacing.
+    std::vector<std::string> Run(const std::function<void(const std::string&, double)>& progress = {}) const;
+
+    double hours() const { return hours_; }
+
+    // The judges. `seed` names the game in the faults.
+    static std::vector<std::string> Windows(const PacingTargets& targets, const std::string& seed,
+                                            const ProgressLog& log, double playedHours);
+    static std::vector<std::string> Gates(const std::string& seed, const ProgressLog& log, double graceHours);
+    static std::vector<std::string> Bosses(const PacingTargets& targets, const std::string& seed,
+                                           const ProgressLog& log, double playedHours);
+    static std::vector<std::string> Tower(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
+    static std::vector<std::string> Hoard(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
+    static std::vector<std::string> Purchases(const std::string& seed, const std::map<std::string, int64_t>& made,
+                                              const std::vector<std::string>& kinds);
+    static std::vector<std::string> Quiet(const PacingTargets& targets, const std::string& seed, const ProgressLog& log,
+                                          double playedHours);
+    static std::vector<std::string> Idle(const PacingTargets& targets, const std::string& seed,
+                                         const ProgressLog& spend, const ProgressLog& idle, double idleHours);
+    static std::vector<std::string> Steady(const std::string& seed, const ProgressLog& log, double playedHours);
+
+private:
+    PacingTargets targets_;
+    Simulation::Options base_;
+    double hours_;
+};

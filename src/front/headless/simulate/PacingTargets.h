@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "front/headless/simulate/Milestone.h"
+
+// The pacing the game tables must keep, as assets/pacing.json holds it: each milestone's window
+// of game time for the `spend` policy with daily restarts, and the rules of a steady climb.
+// PacingCheck plays and judges by it.
+struct PacingTargets {
+    struct Window {
+        Milestone milestone;
+        double fromHours = 0;
+        double toHours = 0;
+    };
+
+    std::string policy = "spend";
+    bool days = true;
+    double hours = 720;
+    std::vector<uint64_t> seeds;
+    std::vector<Window> windows;
+    int32_t mostBossesInAnHour = 0;
+    int32_t mostFloorsInAnHour = 0;
+    double mostHoursOfIncomeHeld = 0;
+    double longestQuietShare = 0;
+    int32_t idleLevel = 0;
+    double idleSlowdown = 0;
+    double steadyHours = 0;
+
+    // std::runtime_error naming the file and what is wrong with it.
+    static PacingTargets Load(const std::filesystem::path& file);
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "front/headless/simulate/PlayerHands.h"
+
+// How a simulated player plays: every decision it looks at the game and taps what it wants.
+// Simulation asks it once a game minute; `spend` (SpendPolicy) and `idle` (IdlePolicy) are the
+// two there are, made by name with Make.
+class Policy {
+public:
+    virtual ~Policy() = default;
+
+    // One decision: look, then tap.
+    virtual void Act(PlayerHands& hands) = 0;
+    // The game was closed and started again; the screen is the start screen's, passed.
+    virtual void Restarted() {}
+
+    // Purchases made so far, by kind ("被动", "宗门", "黄龙丹", ...): what the pacing check
+    // looks at to tell that every kind was worth making.
+    const std::map<std::string, int64_t>& Purchases() const { return purchases_; }
+
+    // "spend" or "idle"; std::invalid_argument for any other name.
+    static std::unique_ptr<Policy> Make(const std::string& name);
+
+protected:
+    void Count(const std::string& kind, int64_t amount = 1) { purchases_[kind] += amount; }
+
+private:
+    std::map<std::string, int64_t> purchases_;
+};

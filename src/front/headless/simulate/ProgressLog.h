@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/config/UserInfo.h"
+
+// What a simulated game reached and when: a sample of the player's state every ten game minutes
+// and every milestone the first time it falls (a tenth level, a realm, a boss, a tower
+// floor, a sect or shop level). Simulation fills it; the milestone table, the pacing check,
+// progress.csv and the plot read it.
+class ProgressLog {
+public:
+    static constexpr double SAMPLE_SECONDS = 600;
+
+    struct Sample {
+        double hours = 0;
+        int32_t level = 0;
+        int32_t realm = 0;
+        int32_t attack = 0;
+        int64_t gold = 0;
+        int64_t diamond = 0;
+        // Gold and diamonds earned since the start, spending aside.
+        int64_t goldEarned = 0;
+        int64_t diamondEarned = 0;
+    };
+
+    enum class Kind { Level, Realm, Boss, Floor, Sect, Shop };
+
+    struct Event {
+        double hours = 0;
+        Kind kind = Kind::Level;
+        // The level, realm, bosses beaten, floor or sect level reached; a shop's level.
+        int32_t value = 0;
+        // The shop, for Kind::Shop.
+        std::string shop;
+    };
+
+    // The state before the player acts, `seconds` into the game: counts what came in since the
+    // last Spent, marks milestones, and samples when a sample is due.
+    void Observe(double seconds, const UserInfo& info, int32_t attack);
+    // The state after the player has acted: what it spent is not income.
+    void Spent(const UserInfo& info);
+    // A last sample at the end of the run.
+    void Finish(double seconds, const UserInfo& info, int32_t attack);
+
+    const std::vector<Sample>& Samples() const { return samples_; }
+    const std::vector<Event>& Events() const { return events_; }
+
+    // When a milestone of this kind first reached `value` (for shops: the shop named).
+    std::optional<double> HoursTo(Kind kind, int32_t value, const std::string& shop = {}) const;
+
+    // The samples as CSV, one line a sample after a header.
+    void WriteCsv(std::ostream& out) const;
+
+    // Bosses beaten in a game: the challenge table's size minus the bosses still ahead.
+    static int32_t BossesBeaten(const UserInfo& info);
+
+private:
+    void Mark(double hours, Kind kind, int32_t from, int32_t to, int32_t step, const std::string& shop = {});
+    Sample SampleOf(double seconds, const UserInfo& info, int32_t attack) const;
+
+    std::vector<Sample> samples_;
+    std::vector<Event> events_;
+    std::optional<Sample> last_;  // the state at the last Spent
+    std::vector<int32_t> shops_;
+    int32_t floor_ = 0, bosses_ = 0, sect_ = 1;
+    int64_t goldEarned_ = 0, diamondEarned_ = 0;
+    double nextSample_ = 0;
+};

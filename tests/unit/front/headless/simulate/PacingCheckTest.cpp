@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "front/headless/simulate/Milestone.h"
+#include "front/headless/simulate/PacingCheck.h"
+#include "game/manager/JsonManager.h"
+
+namespace {
+
+// One look at a game: what the judges read.
+struct State {
+    double hours = 0;
+    int32_t level = 1;
+    int32_t realm = 0;
+    int32_t bosses = 0;
+    int32_t floor = 0;
+    int64_t gold = 0;
+    int64_t diamond = 0;
+};
+
+// A log of a game that passed through the states given, spending nothing.
+ProgressLog LogOf(const std::vector<State>& states) {
+    const size_t total = JsonManager::Instance().ChallengeConfigs().size();
+    ProgressLog log;
+    for (const State& state : states) {
+        UserInfo info;
+        info.roleconfig = std::make_shared<RoleConfig>();
+        info.roleconfig->grade = state.level;
+        info.roleconfig->stateConfig.type = static_cast<StateType>(state.realm);
+        info.sectconfig = std::make_shared<SectConfig>();
+        info.sectconfig->grade = 1;
+        info.challenge_List.resize(total - static_cast<size_t>(state.bosses));
+        info.endless_index = state.floor;
+        info.gold = state.gold;
+        info.diamond = state.diamond;
+        log.Observe(state.hours * 3600, info, 0);
+        log.Spent(info);
+    }
+    return log;
+}
+
+PacingTargets Targets() {
+    PacingTargets targets;
+    targets.hours = 720;
+    targets.windows = {{Milestone::Parse("level 50"), 2, 4}};
+    targets.mostBossesInAnHour = 5;
+    targets.mostFloorsInAnHour = 20;
+    targets.mostHoursOfIncomeHeld = 24;
+    targets.longestQuietShare = 0.25;
+    targets.idleLevel = 100;
+    targets.idleSlowdown = 3;
+    return targets;
+}
+
+class PacingCheckTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::SetAssetsPath(XIUXIAN_ASSETS_DIR);
+        JsonManager::Reset();
+    }
+};
+
+TEST_F(PacingCheckTest, AMilestoneMustFallInsideItsWindow) {
+    struct Case {
+        double reached;  // when level 50 falls; 0 for never
+        double played;
+        size_t faults;
+        const char* says;
+    } cases[] = {
+        {3, 10, 0, ""},
+        {2, 10, 0, ""},
+        {5, 10, 1, "level 50 at 5.0 h, outside its window"},
+        {1.5, 10, 1, "level 50 at 1.5 h, outside its window"},
+        {0, 10, 1, "level 50 never reached in 10.0 h"},
+        {0, 3, 1, "the run ends inside it"},
+        {0, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<State> states = {{0, 1}};
+        if (c.reached > 0) states.push_back({c.reached, 50});
+        const auto faults = PacingCheck::Windows(Targets(), "seed 1", LogOf(states), c.played);
+        ASSERT_EQ(faults.size(), c.faults) << c.reached << " in " << c.played;
+        if (c.faults) EXPECT_NE(faults[0].find(c.says), std::string::npos) << faults[0];
+    }
+}
+
+TEST_F(PacingCheckTest, BossesFallOneByOne) {
+    std::vector<State> fiveInAnHour = {{0, 100}};
+    for (int i = 1; i <= 5; ++i) fiveInAnHour.push_back({10 + i * 0.1, 100, 0, i});
+    EXPECT_TRUE(PacingCheck::Bosses(Targets(), "seed 1", LogOf(fiveInAnHour), 20).empty());
+    std::vector<State> six = fiveInAnHour;
+    six.push_back({10.6, 100, 0, 6});
+    const auto faults = PacingCheck::Bosses(Targets(), "seed 1", LogOf(six), 20);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("6 bosses fall within an hour"), std::string::npos) << faults[0];
+}
+
+TEST_F(PacingCheckTest, TheCapComesAfterTheLastBoss) {
+    const auto faults = PacingCheck::Bosses(Targets(), "seed 1", LogOf({{0, 1}, {100, 300, 0, 3}}), 200);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("with 3 of 40 bosses beaten"), std::string::npos) << faults[0];
+}
+
+TEST_F(PacingCheckTest, TheTowerClimbsSteadilyAfterItsFirstHour) {
+    // Thirty floors in the first hour of climbing are the first rush; thirty-one in a later hour
+    // (floors 2 to 32) are not.
+    const ProgressLog rush = LogOf({{0, 50}, {5, 50, 0, 0, 1}, {5.5, 50, 0, 0, 30}, {8, 50, 0, 0, 40}});
+    EXPECT_TRUE(PacingCheck::Tower(Targets(), "seed 1", rush).empty());
+    const ProgressLog wall = LogOf({{0, 50}, {5, 50, 0, 0, 1}, {8, 50, 0, 0, 2}, {8.5, 50, 0, 0, 32}});
+    const auto faults = PacingCheck::Tower(Targets(), "seed 1", wall);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("31 tower floors"), std::string::npos) << faults[0];
+}
+
+TEST_F(PacingCheckTest, MapGatesOpenWithTheirRealm) {
+    const ProgressLog late = LogOf({{0, 1}, {10, 150}, {20, 150, 13}});
+    EXPECT_EQ(PacingCheck::Gates("seed 1", late, 0).size(), 1u);
+    EXPECT_TRUE(PacingCheck::Gates("seed 1", late, 24).empty());
+    EXPECT_TRUE(PacingCheck::Gates("seed 1", LogOf({{0, 1}, {9, 140, 13}, {10, 150, 13}}), 0).empty());
+}
+
+TEST_F(PacingCheckTest, GoldMustNotPileUpPastADayOfIncome) {
+    // Income stops at day 2 while the gold stays held.
+    std::vector<State> states;
+    for (int hour = 0; hour <= 72; ++hour)
+        states.push_back({double(hour), 10, 0, 0, 0, hour <= 48 ? hour * 100'000 : 4'800'000});
+    const auto faults = PacingCheck::Hoard(Targets(), "seed 1", LogOf(states));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("gold held 4800000"), std::string::npos) << faults[0];
+    // Less than the dearest purchase is no pile, with no income or with some.
+    std::vector<State> spent;
+    for (int hour = 0; hour <= 72; ++hour) spent.push_back({double(hour), 10, 0, 0, 0, 100, 100});
+    EXPECT_TRUE(PacingCheck::Hoard(Targets(), "seed 1", LogOf(spent)).empty());
+}
+
+TEST_F(PacingCheckTest, NoLongQuietStretches) {
+    const ProgressLog lively = LogOf({{0, 1}, {1, 10}, {1.2, 20}, {1.5, 30}, {1.9, 40}});
+    EXPECT_TRUE(PacingCheck::Quiet(Targets(), "seed 1", lively, 2).empty());
+    const auto faults = PacingCheck::Quiet(Targets(), "seed 1", lively, 4);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("no milestone from"), std::string::npos) << faults[0];
+}
+
+TEST_F(PacingCheckTest, EveryKindOfPurchaseIsMade) {
+    EXPECT_TRUE(PacingCheck::Purchases("seed 1", {{"被动", 3}, {"宗门", 1}}, {"被动", "宗门"}).empty());
+    const auto faults = PacingCheck::Purchases("seed 1", {{"被动", 3}}, {"被动", "宗门", "洞府"});
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("never worth buying: 宗门, 洞府"), std::string::npos) << faults[0];
+}
+
+TEST_F(PacingCheckTest, IdlePlayIsAtLeastThreeTimesSlower) {
+    const ProgressLog spend = LogOf({{0, 1}, {10, 100}});
+    EXPECT_EQ(PacingCheck::Idle(Targets(), "seed 1", spend, LogOf({{0, 1}, {20, 100}}), 30).size(), 1u);
+    EXPECT_TRUE(PacingCheck::Idle(Targets(), "seed 1", spend, LogOf({{0, 1}, {29, 90}}), 30).empty());
+}
+
+TEST_F(PacingCheckTest, WithoutRestartsTheLevelKeepsRising) {
+    const ProgressLog stuck = LogOf({{0, 1}, {2, 60}, {9, 60}, {12, 61}});
+    const auto faults = PacingCheck::Steady("seed 1", stuck, 12);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("the level stays at 60"), std::string::npos) << faults[0];
+    EXPECT_TRUE(PacingCheck::Steady("seed 1", LogOf({{0, 1}, {2, 60}, {6, 70}, {10, 80}, {12, 90}}), 12).empty());
+}
+
+TEST_F(PacingCheckTest, MilestonesAreNamedAsTheTableAndTheTargetsName) {
+    const Milestone shop = Milestone::Parse("shop 武器 10");
+    EXPECT_EQ(shop.kind, ProgressLog::Kind::Shop);
+    EXPECT_EQ(shop.shop, "武器");
+    EXPECT_EQ(shop.value, 10);
+    EXPECT_EQ(Milestone::Parse("floor 150").kind, ProgressLog::Kind::Floor);
+    for (const char* wrong : {"", "level", "level ten", "height 10", "level 10 more"})
+        EXPECT_THROW(Milestone::Parse(wrong), std::invalid_argument) << wrong;
+    for (const Milestone& row : Milestone::TableRows()) EXPECT_EQ(Milestone::Parse(row.name).name, row.name);
+}
+
+TEST_F(PacingCheckTest, TheShippedTargetsLoad) {
+    const PacingTargets targets = PacingTargets::Load(std::filesystem::path(XIUXIAN_ASSETS_DIR) / "pacing.json");
+    EXPECT_EQ(targets.seeds.size(), 3u);
+    EXPECT_FALSE(targets.windows.empty());
+    EXPECT_GE(targets.hours, targets.windows.back().toHours);
+}
+
+}  // namespace
