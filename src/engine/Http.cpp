@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/BackgroundWork.h"
 #include "engine/CurlLibrary.h"
 #include "engine/HttpTransfer.h"
 #include "engine/HttpWorker.h"
@@ -9,6 +10,9 @@
 namespace engine {
 
 namespace {
+
+// How long after its timeout libcurl reports a transfer that ran out of time.
+constexpr std::chrono::milliseconds kTimeoutReportedWithin{500};
 
 HttpResponse Failure(std::string error) {
     HttpResponse response;
@@ -33,9 +37,12 @@ HttpResponse Http::Get(const std::string& url, std::chrono::milliseconds timeout
 std::shared_ptr<HttpRequest> Http::Post(const std::string& url, std::string body, std::string header,
                                         std::chrono::milliseconds timeout) {
     auto request = std::make_shared<HttpRequest>();
-    const auto finish = [request](HttpResponse response) {
+    std::shared_ptr<BackgroundWork::Ticket> inFlight =
+        BackgroundWork::Begin(timeout.count() > 0 ? timeout + kTimeoutReportedWithin : timeout);
+    const auto finish = [request, inFlight](HttpResponse response) {
         request->response_ = std::move(response);
         request->finished_.store(true, std::memory_order_release);
+        inFlight->End();
     };
     try {
         auto transfer = std::make_unique<HttpTransfer>(url, timeout);

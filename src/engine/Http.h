@@ -55,7 +55,8 @@ public:
     // Blocks until the response's headers are in, or the timeout; the body is left unread (empty).
     static HttpResponse Get(const std::string& url, std::chrono::milliseconds timeout);
     // Starts a POST of a raw body with one request header ("Name: value") and returns at once;
-    // the request is finished when the response is complete or has failed. A body longer than
+    // the request is finished when the response is complete or has failed, and is background work
+    // in flight until then (or a moment past its timeout). A body longer than
     // HttpTransfer::kMostBodyBytes is a failure.
     static std::shared_ptr<HttpRequest> Post(const std::string& url, std::string body, std::string header,
                                              std::chrono::milliseconds timeout);

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-WorkerThread::WorkerThread() : thread_(&WorkerThread::Run, this) {}
+WorkerThread::WorkerThread(std::chrono::milliseconds callTimeout)
+    : callTimeout_(callTimeout), thread_(&WorkerThread::Run, this) {}
 
 WorkerThread::~WorkerThread() {
     {
@@ -24,14 +25,14 @@ void WorkerThread::Post(std::function<void()> work) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        queue_.push_back(std::move(work));
+        queue_.push_back(Work{std::move(work), BackgroundWork::Begin(callTimeout_)});
     }
     wake_.notify_one();
 }
 
 void WorkerThread::Run() {
     while (true) {
-        std::function<void()> work;
+        Work work;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -40,7 +41,7 @@ void WorkerThread::Run() {
             queue_.pop_front();
         }
         try {
-            work();
+            work.run();
         } catch (const std::exception& error) {
             Debug::LogError(std::string("worker thread: ") + error.what());
         } catch (...) {

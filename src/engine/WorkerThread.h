@@ -1,18 +1,24 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+
+#include "engine/BackgroundWork.h"
 
 namespace engine {
 
 // A thread of its own that runs posted work in order, away from the main thread. Platform
-// stand-ins use it to call back the way a real platform component does. Going away drops the
-// work not yet begun, waits for the item running and joins.
+// stand-ins use it to call back the way a real platform component does. Each posted piece is
+// background work in flight until it has run. Going away drops the work not yet begun, waits
+// for the item running and joins.
 class WorkerThread {
 public:
-    WorkerThread();
+    // `callTimeout`: the longest a piece counts as in flight, from its posting.
+    explicit WorkerThread(std::chrono::milliseconds callTimeout);
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
@@ -26,7 +32,13 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;  // under mutex_
+    struct Work {
+        std::function<void()> run;
+        std::unique_ptr<BackgroundWork::Ticket> inFlight;
+    };
+
+    const std::chrono::milliseconds callTimeout_;
+    std::deque<Work> queue_;  // under mutex_
     bool stopping_ = false;                    // under mutex_
     std::thread thread_;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 StandInRewardVideoSdk::StandInRewardVideoSdk(StandInVideoScreen* screen, float videoSeconds)
-    : screen_(screen), videoSeconds_(videoSeconds), thread_(std::make_shared<WorkerThread>()) {}
+    : screen_(screen), videoSeconds_(videoSeconds), thread_(std::make_shared<WorkerThread>(kCallBackTimeout)) {}
 
 void StandInRewardVideoSdk::Init(const AdSdkConfig& config, std::shared_ptr<AdPrivacyController> /*controller*/) {
     if (config.mediaId <= 0) throw std::invalid_argument("advert configuration: the media id is missing");

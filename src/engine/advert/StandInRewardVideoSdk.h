@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ class StandInRewardVideoSdk : public RewardVideoSdk {
 public:
     // The error of a report whose actions carry no time.
     static constexpr int kActionWithoutTime = 40002;
+    // The longest one of its calls back may take to come.
+    static constexpr std::chrono::milliseconds kCallBackTimeout{5000};
 
     StandInRewardVideoSdk(StandInVideoScreen* screen, float videoSeconds);
 

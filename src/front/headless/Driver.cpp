@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -106,6 +107,7 @@ Driver::Reply Driver::Tap(CommandLine& line) {
     const std::string selector = OnlySelector(line);
     auto& button = ComponentOf<engine::Button>(selector, "button");
     if (!button.gameObject().activeInHierarchy()) throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " is not active");
+    engine::BackgroundWork::AwaitInFlight();
     if (const auto error = engine::Guarded([&button] { button.Click(); }))
         return Reply{Json{{"ok", false}, {"error", *error}}, true};
     return Reply{Ok()};
@@ -114,6 +116,7 @@ Driver::Reply Driver::Tap(CommandLine& line) {
 Driver::Reply Driver::Type(CommandLine& line) {
     const std::string selector = line.Word("selector");
     auto& field = ComponentOf<engine::InputField>(selector, "input field");
+    engine::BackgroundWork::AwaitInFlight();
     field.SetText(CommandLine::Unescape(line.Rest()));
     return Reply{Ok()};
 }
@@ -181,12 +184,14 @@ Driver::Reply Driver::ReadProfile(CommandLine& line) {
 
 Driver::Reply Driver::Pause(CommandLine& line) {
     line.End();
+    engine::BackgroundWork::AwaitInFlight();
     engine::Application::Pause(true);
     return Reply{Ok()};
 }
 
 Driver::Reply Driver::Resume(CommandLine& line) {
     line.End();
+    engine::BackgroundWork::AwaitInFlight();
     engine::Application::Pause(false);
     return Reply{Ok()};
 }
@@ -227,9 +232,14 @@ T& Driver::ComponentOf(const std::string& selector, std::string_view kind) {
 
 void Driver::Advance(double seconds) {
     const auto frames = static_cast<int64_t>(std::floor(seconds / kFrameSeconds + 1e-9));
-    for (int64_t i = 0; i < frames; ++i) scene_.Tick(static_cast<float>(kFrameSeconds));
+    for (int64_t i = 0; i < frames; ++i) SettledTick(kFrameSeconds);
     const double rest = seconds - frames * kFrameSeconds;
-    if (rest > 1e-9) scene_.Tick(static_cast<float>(rest));
+    if (rest > 1e-9) SettledTick(rest);
+}
+
+void Driver::SettledTick(double seconds) {
+    engine::BackgroundWork::AwaitInFlight();
+    scene_.Tick(static_cast<float>(seconds));
 }
 
 void Driver::Serve(std::istream& in, std::ostream& out) {

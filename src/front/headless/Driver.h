@@ -12,7 +12,9 @@
 
 // The headless driver: plays a booted game by commands, one line in and one JSON object out
 // ({"ok":true,...} or {"ok":false,"error":"..."}). --headless serves it on stdin and stdout;
-// ScenarioRunner runs scripts through it.
+// ScenarioRunner runs scripts through it. Every command that runs the game's code, but `frame`,
+// first waits for the background work in flight (BackgroundWork), so a script's replies do not
+// depend on how fast the machine or a local service is.
 class Driver {
 public:
     using ScreenshotHook = std::function<void(engine::Scene&, const std::string& png)>;
@@ -72,7 +74,10 @@ private:
     engine::GameObject& Object(const std::string& selector);
     template <class T>
     T& ComponentOf(const std::string& selector, std::string_view kind);
+    // `wait`: frames of 1/60 s, each once the background work in flight has come through, so that
+    // game time never runs ahead of it; `frame` is one frame that waits for nothing.
     void Advance(double seconds);
+    void SettledTick(double seconds);
 
     engine::Scene& scene_;
     ScreenshotHook screenshot_;
