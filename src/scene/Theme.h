@@ -22,6 +22,11 @@ struct Theme {
     static constexpr engine::Color kCinnabar = engine::Color::FromBytes(0xc2, 0x3b, 0x2f);    // danger, enemy gauge
     static constexpr engine::Color kVeil = engine::Color::FromBytes(0x08, 0x09, 0x0c, 0xf2);  // start screen cover
 
+    // The faces text is drawn in, by fontconfig family: body text in a clean sans, titles and names
+    // in a calligraphic Kai. A family that is not installed gives way to the best Chinese font.
+    static constexpr const char* kBodyFace = "WenQuanYi Micro Hei";
+    static constexpr const char* kDisplayFace = "LXGW WenKai";
+
     // Text sizes; nothing smaller than kTextSmall.
     static constexpr float kTextSmall = 36;
     static constexpr float kText = 42;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "scene/Theme.h"
+
 namespace {
 
 // Characters every screen shows; a font without them would draw empty boxes.
@@ -16,6 +18,11 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
+struct ConfigDeleter {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
+
 bool CoversProbe(FcPattern* font) {
     FcCharSet* charset = nullptr;
     if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) return false;
@@ -24,19 +31,13 @@ bool CoversProbe(FcPattern* font) {
     return true;
 }
 
-struct ConfigDeleter {
-    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-};
-
-FontFace MatchChineseFont() {
-    // A configuration of our own, released after the match, rather than fontconfig's global one.
-    std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
-    if (!config) throw std::runtime_error("fontconfig could not start; pass a font with --font FILE");
-    Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn")));
-    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+// The best font for Chinese in the family, or failing it in any family.
+FontFace MatchChineseFont(FcConfig& config, const std::string& family) {
+    Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>((family + ":lang=zh-cn").c_str())));
+    FcConfigSubstitute(&config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(config.get(), pattern.get(), &result));
+    Pattern match(FcFontMatch(&config, pattern.get(), &result));
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !CoversProbe(match.get()))
         throw std::runtime_error(
@@ -49,9 +50,13 @@ FontFace MatchChineseFont() {
 
 }  // namespace
 
-FontFace FontLocator::Find(const std::string& fontFile) {
-    if (fontFile.empty()) return MatchChineseFont();
-    if (!std::filesystem::is_regular_file(fontFile))
-        throw std::runtime_error("font file not found: " + fontFile);
-    return {fontFile, 0};
+FontFaces FontLocator::Find(const std::string& fontFile) {
+    if (!fontFile.empty()) {
+        if (!std::filesystem::is_regular_file(fontFile)) throw std::runtime_error("font file not found: " + fontFile);
+        return {{fontFile, 0}, {fontFile, 0}};
+    }
+    // A configuration of our own, released after the match, rather than fontconfig's global one.
+    Config config(FcInitLoadConfigAndFonts());
+    if (!config) throw std::runtime_error("fontconfig could not start; pass a font with --font FILE");
+    return {MatchChineseFont(*config, Theme::kBodyFace), MatchChineseFont(*config, Theme::kDisplayFace)};
 }

@@ -2,24 +2,29 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <utility>
 
+#include "engine/Text.h"
 #include "front/sdl/FontLocator.h"
 
-// One font face opened at every pixel size the screen asks for, each opened once. The text
+// The game's two faces opened at every pixel size the screen asks for, each opened once. The text
 // cache measures and renders with it; it holds SDL_ttf open while it lives.
 class FontSet {
 public:
-    // Throws std::runtime_error when SDL_ttf cannot start or cannot read the face.
-    explicit FontSet(FontFace face);
+    // Throws std::runtime_error when SDL_ttf cannot start or cannot read a face.
+    explicit FontSet(FontFaces faces);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    TTF_Font& AtSize(int pixels);
+    TTF_Font& AtSize(engine::TextFace face, int pixels);
 
 private:
-    TTF_Font* Open(int pixels) const;
+    const FontFace& FaceOf(engine::TextFace face) const;
+    TTF_Font* Open(engine::TextFace face, int pixels) const;
+    // Opens the face at one size or throws, naming the file.
+    void Probe(engine::TextFace face);
 
-    FontFace face_;
-    std::map<int, TTF_Font*> fonts_;
+    FontFaces faces_;
+    std::map<std::pair<engine::TextFace, int>, TTF_Font*> fonts_;
 };

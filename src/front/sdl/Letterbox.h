@@ -20,6 +20,8 @@ public:
 
     // Rounds the edges, so rectangles that touch on the canvas touch on the screen.
     SDL_Rect ToArea(const engine::Rect& rect) const;
+    // A canvas point in area units, unrounded.
+    SDL_FPoint ToPoint(float x, float y) const { return {offsetX_ + x * scale_, offsetY_ + y * scale_}; }
     SDL_FPoint ToCanvas(float x, float y) const;
     SDL_Rect canvasArea() const { return ToArea({0, 0, kCanvasWidth, kCanvasHeight}); }
 

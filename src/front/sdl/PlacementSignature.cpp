@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/Gradient.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/Polygon.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
 
@@ -43,11 +45,24 @@ void AddControls(Digest& digest, const engine::GameObject& object, const Pointer
         digest.Add(image->color);
         digest.Add(image->cornerRadius);
     }
+    if (const auto* gradient = object.GetComponent<engine::Gradient>()) {
+        digest.Add(gradient->top);
+        digest.Add(gradient->bottom);
+    }
+    if (const auto* polygon = object.GetComponent<engine::Polygon>()) {
+        digest.Add(polygon->color);
+        digest.Add(static_cast<uint64_t>(polygon->points.size()));
+        for (const engine::Point& point : polygon->points) {
+            digest.Add(point.x);
+            digest.Add(point.y);
+        }
+    }
     if (const auto* text = object.GetComponent<engine::Text>()) {
         digest.Add(text->text);
         digest.Add(text->color);
         digest.Add(text->fontSize);
         digest.Add(static_cast<uint64_t>(text->alignment) * 2 + text->richText);
+        digest.Add(static_cast<uint64_t>(text->face));
     }
     if (const auto* button = object.GetComponent<engine::Button>()) {
         digest.Add(uint64_t{button->interactable} | uint64_t{look.hovered == button} << 1 |

@@ -165,18 +165,26 @@ SceneRenderer::Shape SceneRenderer::PrepareShape(const Placement& placement, SDL
     if (Empty(clip)) return shape;
     const engine::GameObject& object = *placement.object;
     shape.image = object.GetComponent<engine::Image>();
+    shape.gradient = object.GetComponent<engine::Gradient>();
+    shape.polygon = object.GetComponent<engine::Polygon>();
     shape.gauge = object.GetComponent<engine::Scrollbar>();
     shape.button = object.GetComponent<engine::Button>();
     shape.text = object.GetComponent<engine::Text>();
     shape.field = object.GetComponent<engine::InputField>();
     shape.area = view_.ToArea(placement.box);
-    // A label alone draws only its text; every other control paints its box.
-    const bool paintsBox = shape.image || shape.gauge || shape.button || shape.field;
+    // A label or a polygon alone draws only itself; every other control paints its box.
+    const bool paintsBox = shape.image || shape.gradient || shape.gauge || shape.button || shape.field;
     SDL_Rect reach = paintsBox ? shape.area : kNothing;
     SDL_Rect drawClip = clip;
     if (shape.image) {
         shape.radius = static_cast<int>(std::lround(shape.image->cornerRadius * view_.scale()));
         if (Byte(shape.image->color.a) == 255) shape.cover = Intersection(SquareCore(shape.area, shape.radius), clip);
+    }
+    if (shape.gradient && Byte(shape.gradient->top.a) == 255 && Byte(shape.gradient->bottom.a) == 255)
+        shape.cover = Intersection(shape.area, clip);
+    if (shape.polygon) {
+        const SDL_Rect outline = PlaceCorners(*shape.polygon, placement.box, shape.corners);
+        SDL_UnionRect(&reach, &outline, &reach);
     }
     if (shape.field) {
         const TextStyle& style = FieldStyle(*shape.field, shape.text);
@@ -193,6 +201,24 @@ SceneRenderer::Shape SceneRenderer::PrepareShape(const Placement& placement, SDL
     }
     bounds = Intersection(reach, drawClip);
     return shape;
+}
+
+SDL_Rect SceneRenderer::PlaceCorners(const engine::Polygon& polygon, const engine::Rect& box,
+                                     std::vector<SDL_FPoint>& corners) const {
+    corners.clear();
+    if (polygon.points.size() < 3) return kNothing;
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const engine::Point& point : polygon.points) {
+        const SDL_FPoint corner = view_.ToPoint(box.x + point.x, box.y + point.y);
+        corners.push_back(corner);
+        left = std::min(left, corner.x);
+        top = std::min(top, corner.y);
+        right = std::max(right, corner.x);
+        bottom = std::max(bottom, corner.y);
+    }
+    const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+    const SDL_Rect outline{x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+    return Intersection(outline, view_.ToArea(box));
 }
 
 void SceneRenderer::DrawBars() {
@@ -266,6 +292,9 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
     else if (shape.image)
         Fill(area, shape.radius, shape.image->color);
 
+    if (shape.gradient) DrawGradient(shape, visible);
+    if (shape.polygon) DrawPolygon(shape, visible);
+
     if (shape.gauge) {
         const float share = std::clamp(shape.gauge->size, 0.0f, 1.0f);
         SDL_Rect fill = area;
@@ -295,6 +324,7 @@ void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {
     style_.richText = text.richText;
     style_.color = text.color;
     style_.pixels = static_cast<int>(std::lround(text.fontSize * view_.scale()));
+    style_.face = text.face;
     style_.wrapWidth = area.w;
     style_.justify = JustifyOf(text.alignment);
 }
@@ -307,6 +337,7 @@ const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, cons
     style_.richText = false;
     style_.color = color;
     style_.pixels = static_cast<int>(std::lround((style ? style->fontSize : kFieldFontSize) * view_.scale()));
+    style_.face = style ? style->face : engine::TextFace::Body;
     style_.wrapWidth = 0;
     style_.justify = JustifyOf(alignment);
     return style_;
@@ -329,6 +360,58 @@ void SceneRenderer::DrawField(const Shape& shape, bool focused, bool caretShown)
     const int caretX = shape.field->text().empty() ? shape.labelAt.x : shape.labelAt.x + shape.labelAt.w;
     const int caretTop = Align(area.y, area.h, style.pixels, RowOf(alignment));
     Fill({caretX, caretTop, caretWidth, style.pixels}, 0, {style.color.r, style.color.g, style.color.b, 1});
+}
+
+void SceneRenderer::DrawGradient(const Shape& shape, const SDL_Rect& visible) {
+    const SDL_Rect& area = shape.area;
+    const SDL_Rect part = Intersection(area, visible);
+    const engine::Color& top = shape.gradient->top;
+    const engine::Color& bottom = shape.gradient->bottom;
+    // Each row takes the mix at its centre, so a row's colour depends on the box alone, never on
+    // how much of it this frame redraws.
+    const auto rowColor = [&](int y) {
+        const float t = (static_cast<float>(y - area.y) + 0.5f) / static_cast<float>(area.h);
+        return engine::Color{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                             top.b + (bottom.b - top.b) * t, top.a + (bottom.a - top.a) * t};
+    };
+    const auto sameBytes = [](const engine::Color& a, const engine::Color& b) {
+        return Byte(a.r) == Byte(b.r) && Byte(a.g) == Byte(b.g) && Byte(a.b) == Byte(b.b) && Byte(a.a) == Byte(b.a);
+    };
+    const int end = part.y + part.h;
+    for (int y = part.y; y < end;) {
+        const engine::Color color = rowColor(y);
+        int rows = 1;
+        while (y + rows < end && sameBytes(rowColor(y + rows), color)) ++rows;
+        Fill({part.x, y, part.w, rows}, 0, color);
+        y += rows;
+    }
+}
+
+void SceneRenderer::DrawPolygon(const Shape& shape, const SDL_Rect& visible) {
+    const std::vector<SDL_FPoint>& corners = shape.corners;
+    const SDL_Rect part = Intersection(shape.area, visible);
+    if (corners.empty() || Empty(part) || shape.polygon->color.a <= 0) return;
+    rows_.clear();
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        // Even-odd: a pixel is inside where its centre lies between an odd and an even crossing.
+        const float centre = static_cast<float>(y) + 0.5f;
+        crossings_.clear();
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const SDL_FPoint& a = corners[i];
+            const SDL_FPoint& b = corners[(i + 1) % corners.size()];
+            if ((a.y <= centre) != (b.y <= centre)) crossings_.push_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(crossings_.begin(), crossings_.end());
+        for (size_t i = 0; i + 1 < crossings_.size(); i += 2) {
+            const int left = std::max(part.x, static_cast<int>(std::ceil(crossings_[i] - 0.5f)));
+            const int right = std::min(part.x + part.w, static_cast<int>(std::ceil(crossings_[i + 1] - 0.5f)));
+            if (right > left) rows_.push_back({left, y, right - left, 1});
+        }
+    }
+    if (rows_.empty()) return;
+    SetColor(shape.polygon->color);
+    if (!BlendOnSurface(rows_, shape.polygon->color))
+        SDL_RenderFillRects(&renderer_, rows_.data(), static_cast<int>(rows_.size()));
 }
 
 SDL_Rect SceneRenderer::LabelArea(const RenderedText& rendered, TextStyle::Justify justify,

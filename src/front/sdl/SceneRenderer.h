@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/Gradient.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/Polygon.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
 #include "front/sdl/CanvasPlacement.h"
@@ -18,7 +20,8 @@
 #include "front/sdl/TextCache.h"
 
 // Draws the placed objects onto an SDL renderer at its real output size, the canvas letterboxed:
-// per object its Image (rounded by cornerRadius), a Scrollbar's fill as a gauge, a Button's
+// per object its Image (rounded by cornerRadius), its Gradient row by row, its Polygon span by
+// span (both clipped to the object's box), a Scrollbar's fill as a gauge, a Button's
 // hover, pressed and disabled looks, then its Text, or an InputField's text, placeholder, caret
 // and focus frame (styled by a Text on the same object, whose own text is not drawn). What a later
 // opaque fill hides is not drawn. On a software renderer, which keeps its picture, it can redraw
@@ -49,6 +52,8 @@ private:
     // One placed object as this frame draws it, in output pixels.
     struct Shape {
         const engine::Image* image = nullptr;
+        const engine::Gradient* gradient = nullptr;
+        const engine::Polygon* polygon = nullptr;
         const engine::Scrollbar* gauge = nullptr;
         const engine::Button* button = nullptr;
         const engine::Text* text = nullptr;
@@ -58,6 +63,7 @@ private:
         int radius = 0;
         const RenderedText* label = nullptr;
         SDL_Rect labelAt{0, 0, 0, 0};
+        std::vector<SDL_FPoint> corners;  // the polygon's, in output pixels
     };
 
     // The output's size and the signature of every placed object, in drawn_.
@@ -65,6 +71,10 @@ private:
     // Lays the signed frame out in shapes_ and the bounds of drawn_, its labels rendered.
     void Prepare(const std::vector<Placement>& placed);
     Shape PrepareShape(const Placement& placement, SDL_Rect& bounds);
+    // The polygon's corners in output pixels, for an object placed in `box`; the pixels they
+    // enclose within the box.
+    SDL_Rect PlaceCorners(const engine::Polygon& polygon, const engine::Rect& box,
+                          std::vector<SDL_FPoint>& corners) const;
     void DrawBars();
     // Draws everything within the area, background first, each shape clipped to the part of it
     // no later opaque fill hides.
@@ -77,6 +87,10 @@ private:
     // Draws the shape within the part of it left visible.
     void DrawShape(size_t index, const SDL_Rect& visible, const PointerLook& look, bool caretShown);
     void DrawField(const Shape& shape, bool focused, bool caretShown);
+    // The gradient's rows that fall within `visible`, rows of one colour filled together.
+    void DrawGradient(const Shape& shape, const SDL_Rect& visible);
+    // The polygon's spans on each pixel row within `visible`, filled at once.
+    void DrawPolygon(const Shape& shape, const SDL_Rect& visible);
     // The field's text, or its placeholder, as it is drawn; its alignment.
     const TextStyle& FieldStyle(const engine::InputField& field, const engine::Text* style);
     void LabelStyle(const engine::Text& text, const SDL_Rect& area);
@@ -106,7 +120,8 @@ private:
     std::vector<Shape> shapes_;
     std::vector<DrawnShape> drawn_;
     std::vector<size_t> covering_;  // the shapes with a cover, in drawing order
-    std::vector<SDL_Rect> rows_;    // a rounded fill's rows
+    std::vector<SDL_Rect> rows_;    // a rounded fill's rows, a polygon's spans
+    std::vector<float> crossings_;  // where a polygon's edges cross one pixel row
     std::vector<SDL_Rect> pieces_;  // the unhidden pieces of a fill
     std::vector<SDL_Rect> drawnAreas_;
     TextStyle style_;               // the label being looked up

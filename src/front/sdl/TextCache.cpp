@@ -71,7 +71,7 @@ void TextCache::Sweep() {
 RenderedText TextCache::Render(const TextStyle& style) {
     ++renders_;
     if (style.text.empty()) return {};
-    TTF_Font& font = fonts_.AtSize(style.pixels);
+    TTF_Font& font = fonts_.AtSize(style.face, style.pixels);
     const std::vector<engine::TextRun> runs = style.richText
                                                   ? engine::RichText::Parse(style.text, style.color)
                                                   : std::vector<engine::TextRun>{{style.text, style.color}};

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/Color.h"
+#include "engine/Text.h"
 #include "front/sdl/FontSet.h"
 
 // How a label is to look: everything that changes its rendered pixels.
@@ -16,6 +17,7 @@ struct TextStyle {
     bool richText = true;
     engine::Color color;
     int pixels = 40;     // font size
+    engine::TextFace face = engine::TextFace::Body;
     int wrapWidth = 0;   // pixels; 0 for no wrapping
     Justify justify = Justify::Left;
 
@@ -30,7 +32,7 @@ struct RenderedText {
 };
 
 // Rendered labels kept as textures, one per label, rendered again only when the label's text,
-// size, colour or wrapping changes. The scene renderer draws every Text and InputField through it.
+// size, face, colour or wrapping changes. The scene renderer draws every Text and InputField through it.
 class TextCache {
 public:
     TextCache(SDL_Renderer& renderer, FontSet& fonts);

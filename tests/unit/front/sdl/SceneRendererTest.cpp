@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/Gradient.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Layout.h"
+#include "engine/Polygon.h"
 #include "engine/Scene.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
@@ -173,6 +175,76 @@ TEST_F(SceneRendererTest, AWideWindowLetterboxesTheCanvasAndDrawsAtItsPixelSize)
     EXPECT_TRUE(Same(PixelAt(290, 100), SDL_Color{0, 255, 0, 255}));
 }
 
+TEST_F(SceneRendererTest, AGradientBlendsFromItsTopColourToItsBottomColourRowByRow) {
+    engine::GameObject& sky = scene.root().Find("panel")->CreateChild("sky");
+    sky.rect = {0, 1000, 1080, 400};  // window rows 500..700
+    auto& gradient = sky.AddComponent<engine::Gradient>();
+    gradient.top = engine::Color::FromBytes(0, 0, 0);
+    gradient.bottom = engine::Color::FromBytes(200, 100, 0);
+    Draw();
+    struct Probe {
+        int y;
+        int red;  // the mix at the row's centre
+    };
+    const Probe probes[] = {{499, 0}, {500, 1}, {549, 50}, {600, 101}, {699, 200}, {700, 0}};
+    for (const Probe& probe : probes) {
+        const SDL_Color got = PixelAt(300, probe.y);
+        EXPECT_NEAR(got.r, probe.red, 1) << "row " << probe.y;
+        if (probe.y >= 500 && probe.y < 700) EXPECT_NEAR(got.g, probe.red / 2, 1) << "row " << probe.y;
+    }
+    EXPECT_EQ(PixelAt(300, 499).b, 255) << "the panel above the sky";
+    EXPECT_EQ(PixelAt(300, 700).b, 255) << "the panel below the sky";
+}
+
+TEST_F(SceneRendererTest, APolygonFillsWhatItsOutlineEnclosesWithinItsBox) {
+    engine::GameObject& ridge = scene.root().Find("panel")->CreateChild("ridge");
+    ridge.rect = {0, 1000, 1080, 400};  // window 0..540 x 500..700
+    auto& polygon = ridge.AddComponent<engine::Polygon>();
+    // A peak at canvas (540, 0) of the box, its foot along the bottom; a spur reaching past the
+    // box's right edge; a square hole cut by the even-odd rule.
+    polygon.points = {{0, 400}, {540, 0}, {1300, 300}, {1080, 400}, {0, 400},
+                      {500, 300}, {580, 300}, {580, 380}, {500, 380}, {500, 300}};
+    polygon.color = engine::Color::FromBytes(255, 255, 255);
+    Draw();
+    const SDL_Color blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    struct Probe {
+        int x, y;
+        SDL_Color expected;
+        const char* where;
+    };
+    const Probe probes[] = {{270, 502, white, "just under the peak"},    {40, 510, blue, "the sky left of the slope"},
+                            {40, 695, white, "the foot at the left"},    {270, 495, blue, "above the box"},
+                            {270, 670, blue, "in the hole"},             {300, 690, white, "below the hole"},
+                            {535, 660, white, "the spur at the box's edge"}, {270, 705, blue, "below the box"}};
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(Same(PixelAt(probe.x, probe.y), probe.expected)) << probe.where;
+}
+
+TEST_F(SceneRendererTest, ATranslucentPolygonBlendsOnceOverWhatLiesBelow) {
+    engine::GameObject& mist = scene.root().Find("panel")->CreateChild("mist");
+    mist.rect = {0, 1000, 1080, 400};
+    auto& polygon = mist.AddComponent<engine::Polygon>();
+    polygon.points = {{0, 0}, {1080, 0}, {1080, 400}, {0, 400}, {0, 200}};
+    polygon.color = engine::Color{1, 0, 0, 0.5f};
+    Draw();
+    for (const int y : {501, 600, 698}) {
+        const SDL_Color got = PixelAt(300, y);
+        EXPECT_NEAR(got.r, 128, 1) << "row " << y;
+        EXPECT_NEAR(got.b, 127, 1) << "row " << y;
+    }
+}
+
+TEST_F(SceneRendererTest, ADisplayLabelIsDrawnInTheDisplayFace) {
+    Draw();
+    std::vector<SDL_Color> body;
+    for (int x = 50; x < 250; ++x) body.push_back(PixelAt(x, 100));
+    label->face = engine::TextFace::Display;
+    Draw();
+    int changed = 0;
+    for (int x = 50; x < 250; ++x) changed += !Same(PixelAt(x, 100), body[static_cast<size_t>(x - 50)]);
+    EXPECT_GT(changed, 0) << "the same text in the other face";
+}
+
 TEST_F(SceneRendererTest, AFocusedFieldShowsItsFrameAndCaret) {
     Draw();
     const SDL_Color unfocusedEdge = PixelAt(52, 302);
@@ -208,6 +280,22 @@ TEST(PlacementSignature, ChangesWithWhatTheObjectShowsAndNothingElse) {
     look.pressed = &button;
     EXPECT_NE(signature(look), withButton);
     EXPECT_EQ(signature({}, true), withButton) << "the caret shows only in a focused field";
+    text.face = engine::TextFace::Display;
+    EXPECT_NE(signature(), withButton) << "the face";
+    text.face = engine::TextFace::Body;
+    auto& gradient = object.AddComponent<engine::Gradient>();
+    const uint64_t withGradient = signature();
+    gradient.bottom = engine::Color::White();
+    EXPECT_NE(signature(), withGradient);
+    auto& polygon = object.AddComponent<engine::Polygon>();
+    polygon.points = {{0, 0}, {10, 0}, {5, 8}};
+    const uint64_t withPolygon = signature();
+    polygon.points[2].y = 9;
+    EXPECT_NE(signature(), withPolygon);
+    polygon.points[2].y = 8;
+    EXPECT_EQ(signature(), withPolygon);
+    polygon.color.a = 0.5f;
+    EXPECT_NE(signature(), withPolygon);
     auto& field = object.AddComponent<engine::InputField>();
     look = {};
     look.focused = &field;
@@ -361,6 +449,26 @@ protected:
              Redrawn::Part},
             {"the caret blinks off", [this] { caretShown = false; }, Redrawn::Part},
             {"the button is disabled", [this] { button->interactable = false; }, Redrawn::Part},
+            {"a sky fading to translucent is laid over the top of the screen",
+             [this] {
+                 sky = &panel->CreateChild("sky");
+                 sky->rect = {0, 0, 1080, 700};
+                 auto& gradient = sky->AddComponent<engine::Gradient>();
+                 gradient.top = engine::Color::FromBytes(20, 30, 60);
+                 gradient.bottom = engine::Color{0.8f, 0.6f, 0.4f, 0.6f};
+             },
+             Redrawn::Part},
+            {"a translucent ridge rises over the sky",
+             [this] {
+                 engine::GameObject& ridgeObject = panel->CreateChild("ridge");
+                 ridgeObject.rect = {0, 200, 1080, 500};
+                 ridge = &ridgeObject.AddComponent<engine::Polygon>();
+                 ridge->points = {{-40, 500}, {310, 90}, {500, 260}, {777, 13}, {1200, 500}};
+                 ridge->color = engine::Color{0.1f, 0.4f, 0.3f, 0.7f};
+             },
+             Redrawn::Part},
+            {"the ridge's peak moves", [this] { ridge->points[3] = {640, 140}; }, Redrawn::Part},
+            {"the sky darkens at the foot", [this] { sky->GetComponent<engine::Gradient>()->bottom.g = 0.2f; }, Redrawn::Part},
             {"nothing changes", [] {}, Redrawn::Nothing},
         };
     }
@@ -371,6 +479,8 @@ protected:
     engine::GameObject* card = nullptr;
     engine::GameObject* veil = nullptr;
     engine::GameObject* badge = nullptr;
+    engine::GameObject* sky = nullptr;
+    engine::Polygon* ridge = nullptr;
     engine::Text* note = nullptr;
     engine::Scrollbar* gauge = nullptr;
     engine::Button* button = nullptr;
