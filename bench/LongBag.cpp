@@ -8,33 +8,35 @@
 #include <string>
 
 #include "RunningGame.h"
-#include "engine/Layout.h"
+#include "SoftwareOutput.h"
 #include "front/sdl/CanvasPlacement.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/FontSet.h"
-#include "front/sdl/Letterbox.h"
 #include "front/sdl/SceneRenderer.h"
-#include "front/sdl/SdlHandles.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/BagPanel.h"
 
 // A bag of weapons (10, and 1000), each of its own id and so each its own entry: a frame with the
-// list shown, game and drawing, and the redraw of the list's last entry, which is found by a scan.
+// list shown, the game's part alone, then drawn as the window draws it (where it changed) and drawn
+// whole; and the redraw of the list's last entry, which is found by a scan.
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// The running game with `weapons` weapons won, the bag open.
+// The running game with a bag of `weapons` weapons laid out as a start from the save lays it out
+// (no floating message announces them, so none rises over the frames measured), the bag open.
 class LongBag : public RunningGame {
 public:
     explicit LongBag(int64_t weapons) {
         const auto& table = JsonManager::Instance().EquipmentConfigs();
+        auto& owned = UserConfig::Instance().GetUserInfo().equipment_list;
         for (int64_t i = 0; i < weapons; ++i) {
             auto weapon = std::make_shared<EquipmentConfig>(*table[i % table.size()]);
             weapon->id = "weapon-" + std::to_string(i);
-            UserConfig::Instance().Equipment_UpdateAmount(weapon);
+            owned.push_back(std::move(weapon));
         }
+        List().Init(owned);
         Do("tap DownPanel/bag_Btn");
         scene.Tick(kFrame);
     }
@@ -49,28 +51,42 @@ void BM_FrameWithLongBagShown(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithLongBagShown)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The same frame placed and drawn as the window draws it, by the software renderer at the
-// window's starting size: only the rows in view are placed and drawn.
-void BM_DrawnFrameWithLongBagShown(benchmark::State& state) {
+// Frames of the long bag ticked, placed and handed to `draw` with a software renderer at the
+// window's starting size, as the window's own frame goes.
+template <class Draw>
+void TickPlaceAndDraw(benchmark::State& state, Draw&& draw) {
     LongBag game(state.range(0));
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32));
-    RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) {
-        state.SkipWithError(SDL_GetError());
-        return;
-    }
-    FontSet fonts(FontLocator::Find(""));
-    SceneRenderer drawer(*renderer, fonts);
-    size_t placed = 0;
+    SoftwareOutput output(540);
+    FontSet fonts(FontLocator::Find({}));
+    SceneRenderer drawer(output.renderer(), fonts);
     for (auto _ : state) {
         game.scene.Tick(kFrame);
-        const std::vector<Placement> placements = CanvasPlacement::Place(game.scene.root());
-        drawer.Draw(placements, {}, false);
-        placed = placements.size();
+        draw(drawer, CanvasPlacement::Place(game.scene.root()));
     }
-    state.counters["placed"] = static_cast<double>(placed);
+}
+
+// The same frame placed and drawn as the window draws it, frame after frame: only where the
+// picture changed since the frame before (with the bag standing still, next to nothing).
+void BM_DrawnFrameWithLongBagShown(benchmark::State& state) {
+    int64_t drawnFrames = 0;
+    TickPlaceAndDraw(state, [&drawnFrames](SceneRenderer& drawer, const std::vector<Placement>& placed) {
+        if (!drawer.DrawChanges(placed, {}, false).empty()) ++drawnFrames;
+    });
+    state.counters["drawn_frames"] = benchmark::Counter(static_cast<double>(drawnFrames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DrawnFrameWithLongBagShown)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same frame with its whole picture drawn anew, as the window draws it when the picture was
+// lost (uncovered or resized) and as a screenshot draws it: only the rows in view are drawn.
+void BM_WholeRedrawWithLongBagShown(benchmark::State& state) {
+    size_t placedCount = 0;
+    TickPlaceAndDraw(state, [&placedCount](SceneRenderer& drawer, const std::vector<Placement>& placed) {
+        drawer.Draw(placed, {}, false);
+        placedCount = placed.size();
+    });
+    state.counters["placed"] = static_cast<double>(placedCount);
+}
+BENCHMARK(BM_WholeRedrawWithLongBagShown)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Redrawing the entry of the last weapon: a scan by identity, then its labels.
 void BM_RefreshLastOfLongBag(benchmark::State& state) {

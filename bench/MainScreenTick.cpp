@@ -8,7 +8,8 @@
 #include "game/manager/PoolManager.h"
 
 // One logic frame of the running game: the main screen, the main screen under a stream of
-// floating messages, and a map battle on the shipped map table and on one of 10,000 rows.
+// floating messages, and a map battle on the shipped map table and on one of 10,000 rows; and,
+// apart from them, a frame on which the autosave falls due.
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
@@ -40,5 +41,14 @@ void BM_MapBattleTick(benchmark::State& state) {
     for (auto _ : state) game.scene.Tick(kFrame);
 }
 BENCHMARK(BM_MapBattleTick)->ArgName("map_rows")->Arg(0)->Arg(10000);
+
+// A main-screen frame on which the autosave falls due: the game saves every second and each frame
+// is a second long, so every iteration writes the save file (a temporary file, two fsyncs, a rename).
+void BM_MainScreenFrameWithAutosave(benchmark::State& state) {
+    constexpr int64_t kEverySecond = 1;
+    RunningGame game(XIUXIAN_ASSETS_DIR, kEverySecond);
+    for (auto _ : state) game.scene.Tick(1.0f);
+}
+BENCHMARK(BM_MainScreenFrameWithAutosave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

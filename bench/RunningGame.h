@@ -1,6 +1,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,15 +15,17 @@
 #include "scene/GameBoot.h"
 
 // A game booted in a scratch data folder, past its start screen, the date server a closed port,
-// played through the headless driver. The frame benchmarks run it, on the shipped tables or others.
+// played through the headless driver. The frame benchmarks run it, on the shipped tables or others,
+// with the autosave off so that a frame is the frame alone; the autosave's own benchmark turns it on.
 class RunningGame {
 public:
-    explicit RunningGame(const std::filesystem::path& assets = XIUXIAN_ASSETS_DIR)
+    explicit RunningGame(const std::filesystem::path& assets = XIUXIAN_ASSETS_DIR, int64_t autosaveSeconds = 0)
         : dataDir_(std::filesystem::temp_directory_path() / ("xiuxian-bench-" + std::to_string(::getpid()))) {
         engine::Debug::SetConsoleLevel(1);
         engine::Application::SetAssetsPath(assets);
         engine::Application::SetPersistentDataPath(dataDir_);
         engine::Settings::Set("date_server_url", "http://127.0.0.1:9/");
+        engine::Settings::Set("autosave_seconds", autosaveSeconds);
         JsonManager::Reset();
         BootGame(scene);
         Do("tap StartPanel/start_Btn");

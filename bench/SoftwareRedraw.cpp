@@ -3,16 +3,15 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <stdexcept>
 #include <vector>
 
 #include "RunningGame.h"
+#include "SoftwareOutput.h"
 #include "engine/Layout.h"
 #include "front/sdl/CanvasPlacement.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/FontSet.h"
 #include "front/sdl/SceneRenderer.h"
-#include "front/sdl/SdlHandles.h"
 
 // Redraws by SDL's software renderer into a memory surface of the window's pixel format: the main
 // screen whole, at the window's size (540 x 960) and at the screenshot's (the whole 1080 x 1920
@@ -23,21 +22,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A software renderer drawing into a surface `width` pixels wide, of the canvas's shape.
-class Output {
-public:
-    explicit Output(int width)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, width * 16 / 9, 32, SDL_PIXELFORMAT_RGB888)),
-          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr) {
-        if (!renderer_) throw std::runtime_error(SDL_GetError());
-    }
-    SDL_Renderer& renderer() { return *renderer_; }
-
-private:
-    SurfaceHandle surface_;
-    RendererHandle renderer_;
-};
-
 std::vector<Placement> PlaceArranged(engine::Scene& scene) {
     engine::Layout::Arrange(scene.root());
     return CanvasPlacement::Place(scene.root());
@@ -45,7 +29,7 @@ std::vector<Placement> PlaceArranged(engine::Scene& scene) {
 
 // The floor: one opaque fill of the whole output, the least a redraw of all of it writes.
 void BM_SoftwareFillFloor(benchmark::State& state) {
-    Output output(static_cast<int>(state.range(0)));
+    SoftwareOutput output(static_cast<int>(state.range(0)));
     SDL_SetRenderDrawColor(&output.renderer(), 20, 20, 26, 255);
     for (auto _ : state) SDL_RenderFillRect(&output.renderer(), nullptr);
 }
@@ -53,7 +37,7 @@ BENCHMARK(BM_SoftwareFillFloor)->ArgName("width")->Arg(540)->Unit(benchmark::kMi
 
 // The same frame drawn whole again and again; the argument is the output's width.
 void RedrawWhole(benchmark::State& state, RunningGame& game) {
-    Output output(static_cast<int>(state.range(0)));
+    SoftwareOutput output(static_cast<int>(state.range(0)));
     FontSet fonts(FontLocator::Find({}));
     SceneRenderer drawer(output.renderer(), fonts);
     const std::vector<Placement> placed = PlaceArranged(game.scene);
@@ -77,7 +61,7 @@ BENCHMARK(BM_SoftwareRedrawBattle)->ArgName("width")->Arg(540)->Unit(benchmark::
 void BM_SoftwareRedrawBattleChanges(benchmark::State& state) {
     RunningGame game;
     game.StartMapBattle();
-    Output output(540);
+    SoftwareOutput output(540);
     FontSet fonts(FontLocator::Find({}));
     SceneRenderer drawer(output.renderer(), fonts);
     drawer.DrawChanges(PlaceArranged(game.scene), {}, false);

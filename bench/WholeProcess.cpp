@@ -7,13 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "MapTableFolder.h"
-#include "engine/Application.h"
-#include "game/manager/JsonManager.h"
 
 // The game as whole processes, start to exit: a headless start of a new game beside its floor (a
 // process that only parses the eighteen tables), --version, one screenshot, an hour of map battle
@@ -76,7 +77,8 @@ void BM_HeadlessStartOfANewGame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessStartOfANewGame)->Unit(benchmark::kMillisecond);
 
-// The floor of a start: this program again, parsing the shipped tables and nothing else.
+// The floor of a start: this program again, reading the shipped tables and parsing each into a
+// bare JSON document, and nothing else: no records filled, nothing checked.
 void BM_TableParsingProcess(benchmark::State& state) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (auto _ : state)
@@ -103,13 +105,23 @@ void BM_MapBattleTenMinutesOnALongMapTable(benchmark::State& state) {
 }
 BENCHMARK(BM_MapBattleTenMinutesOnALongMapTable)->Unit(benchmark::kMillisecond);
 
+// The floor's own work: every shipped table read and parsed; 1 when one does not parse or
+// there is none.
+int ParseTables() {
+    int parsed = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(XIUXIAN_ASSETS_DIR) / "json")) {
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (nlohmann::json::parse(text, nullptr, false).is_discarded()) return 1;
+        ++parsed;
+    }
+    return parsed > 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--parse-tables") {
-        engine::Application::SetAssetsPath(XIUXIAN_ASSETS_DIR);
-        return JsonManager::Instance().MapConfigs().empty() ? 1 : 0;
-    }
+    if (argc == 2 && std::string(argv[1]) == "--parse-tables") return ParseTables();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
