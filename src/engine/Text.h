@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Color.h"
@@ -12,8 +13,22 @@ enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 // titles and names. Front ends map each to a font.
 enum class TextFace { Body, Display };
 
+// A band drawn behind a label's text: as tall as the label's rectangle and as wide as the text
+// as it is drawn plus `padding` at either side, filled with `fill` (which may be translucent) and
+// framed by an `edgeWidth` line in `edge`. Floating messages and names in colours of their own
+// stand on one.
+struct TextPlate {
+    Color fill;
+    Color edge;
+    float padding = 0;    // canvas units
+    float edgeWidth = 0;  // canvas units
+
+    friend bool operator==(const TextPlate&, const TextPlate&) = default;
+};
+
 // A text label: its text (with optional rich-text colour tags), colour, size, face and alignment
-// within its object's rectangle. Panels write it; front ends draw it.
+// within its object's rectangle, and the plate it stands on, if any. Panels write it; front ends
+// draw it.
 class Text : public Component {
 public:
     std::string text;
@@ -22,6 +37,7 @@ public:
     TextAlign alignment = TextAlign::MiddleCenter;
     TextFace face = TextFace::Body;
     bool richText = true;
+    std::optional<TextPlate> plate;
 };
 
 }  // namespace engine

@@ -39,7 +39,8 @@ constexpr LabelField<UpPanel> kBalances[] = {
 std::unique_ptr<engine::GameObject> Message() {
     auto message = Widgets::Detached("MsgPrefab", {0, 0, Theme::kInnerWidth, Theme::kMessageHeight});
     auto& label = message->AddComponent<engine::Text>();
-    Widgets::Style(label, Theme::kValueText);
+    Widgets::Style(label, Theme::kMessageText);
+    label.plate = Theme::kMessagePlate;
     message->AddComponent<MsgPrefab>().msg_Txt = &label;
     return message;
 }
@@ -110,7 +111,6 @@ ScreenContext BuildFrame(engine::GameObject& canvas) {
     engine::GameObject& battleArea = AddBattleArea(canvas);
     engine::GameObject& panelArea = canvas.CreateChild("PanelArea");
     panelArea.rect = {0, Theme::kPanelAreaTop, Theme::kCanvasWidth, Theme::kPanelAreaHeight};
-    AddMessagePool(canvas);
     return ScreenContext{canvas, battleArea, panelArea, uiManager};
 }
 
@@ -119,3 +119,5 @@ void BuildMainScreens(const ScreenContext& context) {
     AddNavigationBar(context.canvas);
     AddStartScreen(context.canvas);
 }
+
+void BuildMessagePool(const ScreenContext& context) { AddMessagePool(context.canvas); }

@@ -2,10 +2,14 @@
 #include "engine/GameObject.h"
 #include "scene/ScreenContext.h"
 
-// The frame of the game: ground, panel manager, timer, the battle and panel areas, and the
-// floating-message pool, in drawing order. Every other builder builds into what it returns.
+// The frame of the game: ground, panel manager, timer, the battle and panel areas, in drawing
+// order. Every other builder builds into what it returns.
 ScreenContext BuildFrame(engine::GameObject& canvas);
 
 // The screens around every panel: the currency bar on top, the navigation bar at the bottom and
 // the start screen over everything.
 void BuildMainScreens(const ScreenContext& context);
+
+// The floating-message pool, built after every other screen so that its messages are drawn over
+// everything, the start screen and the overlays included.
+void BuildMessagePool(const ScreenContext& context);

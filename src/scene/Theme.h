@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Color.h"
+#include "engine/Text.h"
 #include "scene/TextStyle.h"
 
 // The look of every screen: an ink-dark ground, jade and gold accents, parchment text, and the
@@ -87,9 +88,14 @@ struct Theme {
     static constexpr float kStartSubtitleHeight = 80;
     static constexpr float kStartButtonTop = 1300;
 
-    // Where floating messages start rising, and their label size.
-    static constexpr float kMessageTop = 1180;
-    static constexpr float kMessageHeight = 72;
+    // Floating messages: each on a translucent plate framed in gold, rising from just above the
+    // panel area through the battle area, where they cross the least of what a player reads. A
+    // message rises 45 units in the 0.3 s before the next of a burst appears (three units a
+    // 0.02 s step), so a plate is kept lower than that and the column keeps a gap between them.
+    static constexpr float kMessageHeight = 40;
+    static constexpr float kMessageTop = kPanelAreaTop - kMessageHeight - kGap;
+    static constexpr TextStyle kMessageText{kTextSmall, engine::Color::White()};
+    static constexpr engine::TextPlate kMessagePlate{engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xe6), kGold, kGap, 2};
 
     static_assert(kButtonHeight >= 96 && kTextSmall >= 36);
 };

@@ -63,6 +63,12 @@ void AddControls(Digest& digest, const engine::GameObject& object, const Pointer
         digest.Add(text->fontSize);
         digest.Add(static_cast<uint64_t>(text->alignment) * 2 + text->richText);
         digest.Add(static_cast<uint64_t>(text->face));
+        if (text->plate) {
+            digest.Add(text->plate->fill);
+            digest.Add(text->plate->edge);
+            digest.Add(text->plate->padding);
+            digest.Add(text->plate->edgeWidth);
+        }
     }
     if (const auto* button = object.GetComponent<engine::Button>()) {
         digest.Add(uint64_t{button->interactable} | uint64_t{look.hovered == button} << 1 |

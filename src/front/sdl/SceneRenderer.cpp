@@ -198,6 +198,10 @@ SceneRenderer::Shape SceneRenderer::PrepareShape(const Placement& placement, SDL
         shape.label = &texts_.Get(shape.text, style_);
         shape.labelAt = LabelArea(*shape.label, style_.justify, shape.text->alignment, shape.area);
         if (shape.label->texture) SDL_UnionRect(&reach, &shape.labelAt, &reach);
+        if (shape.label->texture && shape.text->plate) {
+            shape.plateAt = PlateArea(*shape.text->plate, shape.labelAt, shape.area);
+            SDL_UnionRect(&reach, &shape.plateAt, &reach);
+        }
     }
     bounds = Intersection(reach, drawClip);
     return shape;
@@ -313,10 +317,28 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
         else if (look.hovered == shape.button) Fill(area, shape.radius, kHoverTint);
     }
 
-    if (shape.field)
+    if (shape.field) {
         DrawField(shape, look.focused == shape.field, caretShown);
-    else if (shape.label && shape.label->texture)
+    } else if (shape.label && shape.label->texture) {
+        if (shape.text->plate) DrawPlate(*shape.text->plate, shape.plateAt);
         SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
+    }
+}
+
+SDL_Rect SceneRenderer::PlateArea(const engine::TextPlate& plate, const SDL_Rect& labelAt, const SDL_Rect& box) const {
+    const int padding = static_cast<int>(std::lround(plate.padding * view_.scale()));
+    return {labelAt.x - padding, box.y, labelAt.w + 2 * padding, box.h};
+}
+
+void SceneRenderer::DrawPlate(const engine::TextPlate& plate, const SDL_Rect& at) {
+    const int edge = plate.edgeWidth > 0 ? std::max(1, static_cast<int>(std::lround(plate.edgeWidth * view_.scale()))) : 0;
+    if (edge > 0) {
+        Fill({at.x, at.y, at.w, edge}, 0, plate.edge);
+        Fill({at.x, at.y + at.h - edge, at.w, edge}, 0, plate.edge);
+        Fill({at.x, at.y + edge, edge, at.h - 2 * edge}, 0, plate.edge);
+        Fill({at.x + at.w - edge, at.y + edge, edge, at.h - 2 * edge}, 0, plate.edge);
+    }
+    Fill({at.x + edge, at.y + edge, at.w - 2 * edge, at.h - 2 * edge}, 0, plate.fill);
 }
 
 void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {

@@ -21,9 +21,9 @@
 
 // Draws the placed objects onto an SDL renderer at its real output size, the canvas letterboxed:
 // per object its Image (rounded by cornerRadius), its Gradient row by row, its Polygon span by
-// span (both clipped to the object's box), a Scrollbar's fill as a gauge, a Button's
-// hover, pressed and disabled looks, then its Text, or an InputField's text, placeholder, caret
-// and focus frame (styled by a Text on the same object, whose own text is not drawn). What a later
+// span (both clipped to the object's box), a Scrollbar's fill as a gauge, a Button's hover,
+// pressed and disabled looks, then its Text (on its plate, if it has one), or an InputField's
+// text, placeholder, caret and focus frame (styled by a Text on the same object, whose own text is not drawn). What a later
 // opaque fill hides is not drawn. On a software renderer, which keeps its picture, it can redraw
 // only what changed since the frame before. The window and the screenshot draw with it.
 class SceneRenderer {
@@ -64,6 +64,7 @@ private:
         const RenderedText* label = nullptr;
         SDL_Rect labelAt{0, 0, 0, 0};
         std::vector<SDL_FPoint> corners;  // the polygon's, in output pixels
+        SDL_Rect plateAt{0, 0, 0, 0};  // the plate behind the label, if it has one
     };
 
     // The output's size and the signature of every placed object, in drawn_.
@@ -91,6 +92,10 @@ private:
     void DrawGradient(const Shape& shape, const SDL_Rect& visible);
     // The polygon's spans on each pixel row within `visible`, filled at once.
     void DrawPolygon(const Shape& shape, const SDL_Rect& visible);
+    // The label's plate: its edge as a frame, its fill inside it.
+    void DrawPlate(const engine::TextPlate& plate, const SDL_Rect& at);
+    // Where a plate goes: the box's height, the label's width and the padding either side.
+    SDL_Rect PlateArea(const engine::TextPlate& plate, const SDL_Rect& labelAt, const SDL_Rect& box) const;
     // The field's text, or its placeholder, as it is drawn; its alignment.
     const TextStyle& FieldStyle(const engine::InputField& field, const engine::Text* style);
     void LabelStyle(const engine::Text& text, const SDL_Rect& area);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -83,6 +84,32 @@ TEST_F(MainScreensTest, NamedActionsRepeatEveryMinuteUntilRemoved) {
     for (int second = 0; second < 120; ++second) scene->Tick(1);
     EXPECT_EQ(runs, 2);
     EXPECT_THROW(timer.RemoveCor("refine"), std::out_of_range);
+}
+
+// A burst's column: every message on screen keeps a gap to the one below it for its whole life,
+// stands on a plate and starts above the panel area; the pool is drawn after everything else.
+TEST_F(MainScreensTest, ABurstOfMessagesStacksPlatesThatNeverTouchAboveThePanels) {
+    engine::GameObject& pool = PoolManager::Instance()->gameObject();
+    EXPECT_EQ(scene->root().children().back().get(), &pool) << "messages are drawn over every screen";
+    EXPECT_LE(pool.rect.y + pool.rect.h, Theme::kPanelAreaTop);
+    for (int i = 0; i < 8; ++i) PoolManager::Instance()->OutMsg("数量不足");
+    float smallestGap = Theme::kCanvasHeight;
+    for (int frame = 0; frame < 400; ++frame) {
+        scene->Tick(1.0f / 60);
+        std::vector<const engine::GameObject*> shown;
+        for (const auto& message : pool.children())
+            if (message->activeSelf()) shown.push_back(message.get());
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b) {
+                const engine::Rect& upper = shown[a]->rect.y < shown[b]->rect.y ? shown[a]->rect : shown[b]->rect;
+                const engine::Rect& lower = shown[a]->rect.y < shown[b]->rect.y ? shown[b]->rect : shown[a]->rect;
+                smallestGap = std::min(smallestGap, lower.y - (upper.y + upper.h));
+            }
+    }
+    EXPECT_GT(smallestGap, 0) << "two plates of a burst touched";
+    const auto& label = *pool.children().front()->GetComponent<engine::Text>();
+    ASSERT_TRUE(label.plate.has_value());
+    EXPECT_GE(label.fontSize, Theme::kTextSmall);
 }
 
 TEST_F(MainScreensTest, TheSceneSingletonsAreSetAndLetGoWithTheScene) {
