@@ -8,11 +8,13 @@
 #include "game/panel/panel2/EquipmentAttributePanel.h"
 #include "game/panel/panel2/PropAttributePanel.h"
 #include "game/panel/panel2/SkillAttributePanel.h"
+#include "game/tool/ItemTexts.h"
 #include "scene/DetailSheet.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ListArea.h"
+#include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -139,13 +141,18 @@ void AddBag(const ScreenContext& context) {
     bag.skillPanel->Hide();
     bag.propPanel->Hide();
     bag.danPanel->Hide();
+    auto& look = object->AddComponent<StateLook>();
+    look.AddTab(*bag.equipment_Btn, bag.equipmentPanel->gameObject());
+    look.AddTab(*bag.skill_Btn, bag.skillPanel->gameObject());
+    look.AddTab(*bag.prop_Btn, bag.propPanel->gameObject());
+    look.AddTab(*bag.dan_Btn, bag.danPanel->gameObject());
     context.AddPanel(std::move(object));
 }
 
 // A detail panel: the item's name as its title over a card holding its values and actions as a
 // sheet; a paragraph, when given, fills the room left between them.
 template <class Panel, size_t V, size_t A>
-void AddDetail(const ScreenContext& context, const char* name, const LabelField<Panel> (&values)[V],
+Panel& AddDetail(const ScreenContext& context, const char* name, const LabelField<Panel> (&values)[V],
                const ButtonField<Panel> (&actions)[A], const LabelField<Panel>* paragraph = nullptr) {
     auto object = Widgets::PanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
@@ -157,14 +164,22 @@ void AddDetail(const ScreenContext& context, const char* name, const LabelField<
     if (paragraph)
         paragraph->Wire(panel, Widgets::Label(sheet, paragraph->name, inside.Rest(), paragraph->caption, paragraph->style));
     context.AddPanel(std::move(object));
+    return panel;
+}
+
+// A worn item's equip button is muted: the sheet already says it is in use.
+template <class Panel>
+void MuteWhileWorn(Panel& panel) {
+    panel.gameObject().template AddComponent<StateLook>().AddWhileReads(*panel.equip_Btn, *panel.equip_Txt,
+                                                                        ItemTexts::WornState(true), Theme::kMutedLook);
 }
 
 }  // namespace
 
 void BuildBagScreens(const ScreenContext& context) {
     AddBag(context);
-    AddDetail(context, "EquipmentAttributePanel", kEquipmentValues, kEquipmentActions);
-    AddDetail(context, "SkillAttributePanel", kSkillValues, kSkillActions);
+    MuteWhileWorn(AddDetail(context, "EquipmentAttributePanel", kEquipmentValues, kEquipmentActions));
+    MuteWhileWorn(AddDetail(context, "SkillAttributePanel", kSkillValues, kSkillActions));
     AddDetail(context, "PropAttributePanel", kPropValues, kPropActions, &kPropIntroduce);
     AddDetail(context, "DanAttributePanel", kDanValues, kDanActions, &kDanIntroduce);
 }

@@ -13,6 +13,7 @@
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ScrollList.h"
+#include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -81,6 +82,10 @@ void AddMapPanel(const ScreenContext& context) {
     panel.content3 = &ScrollList::Nested(lists, "content3");
     panel.content2->SetActive(false);
     panel.content3->SetActive(false);
+    auto& look = object->AddComponent<StateLook>();
+    look.AddTab(*panel.human_Btn, *panel.content1);
+    look.AddTab(*panel.spirit_Btn, *panel.content2);
+    look.AddTab(*panel.fairyland_Btn, *panel.content3);
     panel.map_Prefab = MapEntry;
     context.AddPanel(std::move(object));
 }

@@ -28,6 +28,7 @@ void BootGame(engine::Scene& scene) {
     BuildSpiritScreens(context);
     BuildServiceScreens(context);
     BuildSectScreens(context);
+    MarkNavigation(context);
     BuildMessagePool(context);
     engine::Application::SetScene(&scene);
     scene.Tick(0);

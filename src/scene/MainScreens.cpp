@@ -1,7 +1,11 @@
 #include "scene/MainScreens.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Image.h"
 #include "game/manager/CorManager.h"
@@ -15,6 +19,7 @@
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
+#include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -31,10 +36,33 @@ constexpr ButtonField<DownPanel> kNavigation[] = {
     {"other_Btn", "其他", &DownPanel::other_Btn},
 };
 
+// The panels each navigation tab leads to, itself first: the tab is marked while one is on show.
+struct TabPanels {
+    const char* tab;
+    std::array<const char*, 8> panels;  // the first ones named, the rest null
+};
+constexpr TabPanels kNavigationPanels[] = {
+    {"map_Btn", {"MapPanel", "ChallengePanel"}},
+    {"spirit_Btn", {"SpiritPanel", "SpiritAttributePanel", "SpiritEpPanel"}},
+    {"bag_Btn", {"BagPanel", "EquipmentAttributePanel", "SkillAttributePanel", "PropAttributePanel",
+                 "DanAttributePanel"}},
+    {"role_Btn", {"RolePanel", "RoleEpPanel", "RoleCultivationPanel"}},
+    {"shop_Btn", {"ShopPanel", "ProbabilityPanel"}},
+    {"sect_Btn", {"SectPanel", "CavePanel", "MagicPanel", "MagicWashPanel", "RefineDanPanel", "SectShopPanel",
+                  "DanAmountPanel", "SectShopAmountPanel"}},
+    {"other_Btn", {"OtherPanel", "GiftPanel"}},
+};
+
 constexpr LabelField<UpPanel> kBalances[] = {
     {"gold_Txt", "", &UpPanel::gold_Txt, Theme::kTitleText.Left()},
     {"diamond_Txt", "", &UpPanel::diamond_Txt, Theme::kHeadingText.Right()},
 };
+
+engine::GameObject& Require(const engine::GameObject& parent, const char* name) {
+    engine::GameObject* found = parent.Find(name);
+    if (!found) throw std::logic_error(std::string("the navigation leads to no ") + name);
+    return *found;
+}
 
 std::unique_ptr<engine::GameObject> Message() {
     auto message = Widgets::Detached("MsgPrefab", {0, 0, Theme::kInnerWidth, Theme::kMessageHeight});
@@ -118,6 +146,19 @@ void BuildMainScreens(const ScreenContext& context) {
     AddCurrencyBar(context.canvas);
     AddNavigationBar(context.canvas);
     AddStartScreen(context.canvas);
+}
+
+void MarkNavigation(const ScreenContext& context) {
+    engine::GameObject& bar = *context.canvas.Find("DownPanel");
+    auto& look = bar.AddComponent<StateLook>();
+    for (const TabPanels& tab : kNavigationPanels) {
+        std::vector<const engine::GameObject*> panels;
+        for (const char* name : tab.panels)
+            if (name) panels.push_back(&Require(context.panelArea, name));
+        look.Add(*Require(bar, tab.tab).GetComponent<engine::Button>(), [panels] {
+            return std::any_of(panels.begin(), panels.end(), [](const auto* panel) { return panel->activeSelf(); });
+        }, Theme::kCurrentTabLook);
+    }
 }
 
 void BuildMessagePool(const ScreenContext& context) { AddMessagePool(context.canvas); }

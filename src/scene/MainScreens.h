@@ -10,6 +10,10 @@ ScreenContext BuildFrame(engine::GameObject& canvas);
 // the start screen over everything.
 void BuildMainScreens(const ScreenContext& context);
 
+// Marks the navigation tab whose panel (or one of whose second-level panels) is on show; once
+// every panel is built.
+void MarkNavigation(const ScreenContext& context);
+
 // The floating-message pool, built after every other screen so that its messages are drawn over
 // everything, the start screen and the overlays included.
 void BuildMessagePool(const ScreenContext& context);

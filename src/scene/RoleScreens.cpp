@@ -13,6 +13,7 @@
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/PillPanelScreen.h"
+#include "scene/StateLook.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
@@ -75,6 +76,8 @@ void AddRolePanel(const ScreenContext& context) {
     const std::array<Action, 6> actions = Actions();
     const auto rows = area.Shares(actions.size());
     for (size_t i = 0; i < actions.size(); ++i) AddActionRow(*object, rows[i], panel, actions[i]);
+    object->AddComponent<StateLook>().AddWhileReads(*panel.ep_Btn, *panel.ep_Txt, ConstValue::EXPERIENCE_AT_TOP,
+                                                    Theme::kMutedLook);
     context.AddPanel(std::move(object));
 }
 

@@ -14,6 +14,7 @@
 #include "game/panel/panel3/SectShopAmountPanel.h"
 #include "game/prefab/MagicPrefab.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
 #include "scene/AmountDialog.h"
 #include "scene/DetailSheet.h"
 #include "scene/EntryCard.h"
@@ -21,6 +22,7 @@
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ListArea.h"
+#include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -137,6 +139,8 @@ std::unique_ptr<engine::GameObject> MagicEntry() {
     TabBar::Build(*entry.root1, actions.Rest(), entry, kEntryActions);
     engine::GameObject& equip = entry.equip_Btn->gameObject();
     entry.equip_Txt = &Widgets::Label(equip, "equip_Txt", LayoutCursor::Bounds(equip), "");
+    card.object().AddComponent<StateLook>().AddWhileReads(*entry.equip_Btn, *entry.equip_Txt,
+                                                          ConstValue::EQUIP_ALREADY_MSG, Theme::kMutedLook);
     entry.root1->SetActive(false);
     entry.root2 = &card.object().CreateChild("root2");
     entry.root2->rect = entry.root1->rect;
@@ -169,6 +173,8 @@ void AddMagicPanel(const ScreenContext& context) {
     panel.unlock_Txt = &Widgets::Label(*panel.root2, "unlock_Txt", details.Rest(), "",
                                        Theme::kNoticeText);
     panel.root2->SetActive(false);
+    object->AddComponent<StateLook>().AddWhileReads(*panel.equip_Btn, *panel.equip_Txt, ItemTexts::WornState(true),
+                                                    Theme::kMutedLook);
     engine::GameObject& entries = object->CreateChild("MagicListPanel");
     entries.rect = area.Rest();
     panel.magicListPanel = &entries.AddComponent<MagicListPanel>();

@@ -13,6 +13,7 @@
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
+#include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -84,6 +85,9 @@ void AddGiftPanel(const ScreenContext& context) {
     Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "输入礼包码，兑换金币与钻石", Theme::kHintText);
     panel.input = &Widgets::TextInput(*object, "input", area.Top(Theme::kInputHeight), "请输入礼包码");
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, std::span(kGiftActions));
+    ButtonLook busy = Theme::kBusyLook;
+    busy.text = "兑换中…";
+    object->AddComponent<StateLook>().Add(*panel.submit_Btn, [] { return GiftPanel::RedemptionsInFlight() > 0; }, busy);
     context.AddPanel(std::move(object));
 }
 

@@ -16,6 +16,7 @@
 #include "scene/LayoutCursor.h"
 #include "scene/ListArea.h"
 #include "scene/PillPanelScreen.h"
+#include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -88,6 +89,9 @@ void AddSpiritAttributePanel(const ScreenContext& context) {
     engine::GameObject& sheet = Widgets::Card(*object, "values", area.Rest());
     LayoutCursor lines = LayoutCursor::Inside(sheet);
     LabelGrid::Fill(sheet, lines, kValuesPerLine, panel, kSpiritValues);
+    auto& look = object->AddComponent<StateLook>();
+    look.AddWhileReads(*panel.equip_Btn, *panel.equip_Txt, "状态:" + SpiritAttributePanel::DEPLOYED, Theme::kMutedLook);
+    look.AddWhileReads(*panel.ep_Btn, *panel.ep_Txt, ConstValue::EXPERIENCE_AT_TOP, Theme::kMutedLook);
     context.AddPanel(std::move(object));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Color.h"
 #include "engine/Text.h"
+#include "scene/ButtonLook.h"
 #include "scene/TextStyle.h"
 
 // The look of every screen: an ink-dark ground, jade and gold accents, parchment text, and the
@@ -22,6 +23,13 @@ struct Theme {
     static constexpr engine::Color kParchmentDim = engine::Color::FromBytes(0xa8, 0x9e, 0x86);// hints, captions
     static constexpr engine::Color kCinnabar = engine::Color::FromBytes(0xc2, 0x3b, 0x2f);    // danger, enemy gauge
     static constexpr engine::Color kVeil = engine::Color::FromBytes(0x08, 0x09, 0x0c, 0xf2);  // start screen cover
+    static constexpr engine::Color kMuted = engine::Color::FromBytes(0x2b, 0x30, 0x38);      // a button with nothing to do
+
+    // The looks a button takes while a state holds (StateLook): the tab on show, marked in gold;
+    // a button whose action its panel says is done, muted; a button whose request is under way, busy.
+    static constexpr ButtonLook kCurrentTabLook{kGold, kInk};
+    static constexpr ButtonLook kMutedLook{kMuted, kParchmentDim};
+    static constexpr ButtonLook kBusyLook{kJadeDeep, kParchmentDim};
 
     // The faces text is drawn in, by fontconfig family: body text in a clean sans, titles and names
     // in a calligraphic Kai. A family that is not installed gives way to the best Chinese font.

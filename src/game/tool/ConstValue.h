@@ -26,6 +26,8 @@ public:
     static inline const std::string PROP_NOT_ENOUGH_MSG = "道具不足";
     static inline const std::string DIAMOND_AMOUNT_NOT_ENOUGH_MSG = "钻石不足";
     static inline const std::string SPIRIT_FULL_MSG = "精灵数量已满";
+    // What the character and spirit sheets show for experience at the highest level.
+    static inline const std::string EXPERIENCE_AT_TOP = "经验:------";
 
     // The most spirits a player holds; the spirit shop and the spirit list's purchase stop there.
     static constexpr int SPIRIT_CAPACITY = 100;

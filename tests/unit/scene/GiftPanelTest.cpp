@@ -272,6 +272,26 @@ TEST_F(GiftPanelTest, ARedemptionUnderWayIsCreditedAfterThePlayerLeavesThePanel)
     EXPECT_EQ(Profile().Gold(), 100);
 }
 
+// While the service has not answered, the submit button says so; it reads as built again once the
+// answer is handled, and tapping it meanwhile still sends.
+TEST_F(GiftPanelTest, TheSubmitButtonReadsBusyWhileItsRequestIsInFlight) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    server.Post(kPath, [released](const httplib::Request&, httplib::Response& response) {
+        released.wait();
+        response.set_content(kGoldAndDiamonds, "application/json");
+    });
+    EXPECT_EQ(TextOf("GiftPanel/submit_Btn"), "兑换");
+    Input().SetText("SLOW");
+    Tap("GiftPanel/submit_Btn");
+    FramesUntil([&] { return server.Requests().size() == 1; });
+    EXPECT_EQ(TextOf("GiftPanel/submit_Btn"), "兑换中…");
+    release.set_value();
+    FramesUntil([&] { return Profile().Diamond() == 50; });
+    scene->Tick(1.0f / 60);
+    EXPECT_EQ(TextOf("GiftPanel/submit_Btn"), "兑换");
+}
+
 TEST_F(GiftPanelTest, ShowingThePanelClearsTheCode) {
     Input().SetText("HALF");
     Tap("GiftPanel/back_Btn");

@@ -53,7 +53,7 @@ void RolePanel::RefreshLabels() {
     name_Txt->text = role.name.value_or("");
     grade_Txt->text = "等级:lv" + std::to_string(role.grade);
     aggressivity_Txt->text = "攻击:" + std::to_string(role.GetAggressivity());
-    ep_Txt->text = role.grade == role.maxgrade ? "经验:------"
+    ep_Txt->text = role.grade == role.maxgrade ? ConstValue::EXPERIENCE_AT_TOP
                                                : "经验:" + std::to_string(role.nowep) + "/" + std::to_string(role.ep);
     state_Txt->text = "境界:" + DisplayName(role.stateConfig.type);
     passive_Txt->text = "被动:lv" + std::to_string(role.passivegrade);

@@ -18,6 +18,17 @@
 
 namespace {
 
+int redemptionsInFlight = 0;
+
+// Counts a redemption as in flight for as long as its routine waits for the service, however the
+// routine ends.
+struct InFlight {
+    InFlight() { ++redemptionsInFlight; }
+    ~InFlight() { --redemptionsInFlight; }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+};
+
 int32_t UtcSeconds() {
     using namespace std::chrono;
     return static_cast<int32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
@@ -58,6 +69,8 @@ std::string GiftPanel::RequestBody(const std::string& clientId, const std::strin
     return body.dump();
 }
 
+int GiftPanel::RedemptionsInFlight() { return redemptionsInFlight; }
+
 void GiftPanel::OnSubmit() {
     if (input->text().empty()) {
         PoolManager::Instance()->OutMsg(EMPTY_INPUT_MSG);
@@ -75,6 +88,7 @@ engine::Routine GiftPanel::Redeem(Redemption redemption) {
     const std::string sign = GetSign(timestamp, redemption.nonceStr, redemption.clientId);
     std::string body = RequestBody(redemption.clientId, redemption.giftCode, redemption.characterId,
                                    redemption.nonceStr, timestamp, sign);
+    const InFlight inFlight;
     const engine::HttpResponse response = co_await engine::Http::Post(
         redemption.apiUrl, std::move(body), "Content-Type: " + contentType, TRANSFER_TIMEOUT);
     if (response.received() && response.status < 400) {

@@ -28,6 +28,9 @@ public:
     static constexpr std::chrono::seconds TRANSFER_TIMEOUT{15};
 
     PanelType panelType() const override { return PanelType::Gift; }
+    // How many redemptions are waiting for the service's answer; the scene shows the submit
+    // button busy while one is.
+    static int RedemptionsInFlight();
     // Clears the input, then shows the panel.
     void Show() override;
 

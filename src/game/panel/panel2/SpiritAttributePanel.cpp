@@ -34,7 +34,7 @@ void SpiritAttributePanel::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit)
     grade_Txt->text = "等级:lv" + std::to_string(s.grade);
     quality_Txt->text = ItemTexts::Quality(DisplayName(s.type));
     qualification_Txt->text = "资质:" + std::to_string(s.qualification);
-    ep_Txt->text = s.grade == s.maxgrade ? "经验:------"
+    ep_Txt->text = s.grade == s.maxgrade ? ConstValue::EXPERIENCE_AT_TOP
                                          : "经验:" + std::to_string(s.nowep) + "/" + std::to_string(s.ep);
     aggressivity_Txt->text = "攻击:" + std::to_string(s.GetAggressivity());
     sell_Txt->text = "价格:" + std::to_string(s.sellgold) + "金币";
