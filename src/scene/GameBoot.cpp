@@ -4,6 +4,7 @@
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
 #include "game/tool/NetDateMoment.h"
+#include "game/tool/TablesCheck.h"
 #include "scene/BagScreens.h"
 #include "scene/CombatScreens.h"
 #include "scene/MainScreens.h"
@@ -19,6 +20,7 @@ void BootGame(engine::Scene& scene) {
     const NetDateMoment start;
     JsonManager::Reset();
     UserConfig::Reset();
+    TablesCheck::Require(JsonManager::Instance());
     const ScreenContext context = BuildFrame(scene.root());
     BuildMainScreens(context);
     BuildCombatScreens(context);

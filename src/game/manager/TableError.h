@@ -2,8 +2,9 @@
 #include <stdexcept>
 #include <string>
 
-// A game table that could not be read or parsed, whatever the cause. The start stops with it
-// (JsonManager throws it on first use, at the profile's creation) and the app shows its text.
+// A game table that could not be read or parsed, or that fails a check of the tables, whatever
+// the cause. The start stops with it (JsonManager throws it on first use, TablesCheck::Require at
+// the boot) and the app shows its text.
 class TableError : public std::runtime_error {
 public:
     TableError(const std::string& resource, const std::string& reason);

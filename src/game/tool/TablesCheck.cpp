@@ -20,6 +20,7 @@
 #include "game/config/SpiritType.h"
 #include "game/config/StateType.h"
 #include "game/manager/JsonManager.h"
+#include "game/manager/TableError.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/tool/ConstValue.h"
 
@@ -217,6 +218,22 @@ std::vector<TablesCheck::Fault> TablesCheck::Run(const std::filesystem::path& fo
     check.faults_ = std::move(unreadableFaults);
     check.CheckAll();
     return check.faults_;
+}
+
+std::vector<TablesCheck::Fault> TablesCheck::Run(const JsonManager& tables) {
+    TablesCheck check(tables, {});
+    check.CheckAll();
+    return check.faults_;
+}
+
+void TablesCheck::Require(const JsonManager& tables) {
+    const std::vector<Fault> faults = Run(tables);
+    if (faults.empty()) return;
+    std::string lines;
+    for (size_t i = 0; i < std::min(faults.size(), kShownFaults); ++i) lines += "\n" + faults[i].ToString();
+    if (faults.size() > kShownFaults)
+        lines += "\n（另有 " + std::to_string(faults.size() - kShownFaults) + " 处错误，xiuxian tables check 列出全部）";
+    throw TableError(faults.front().table, lines);
 }
 
 void TablesCheck::CheckAll() {

@@ -13,7 +13,8 @@ class JsonManager;
 // Checks the game tables for everything the game relies on: every realm, soul stage and
 // constitution present, enough bosses and tower floors, an odds row for every shop level, an
 // item for every class the odds can draw, sound map ranges, the named stones and pills, and the
-// design rules of rising maps, floors, bosses and realms. `xiuxian tables check` and tests use it.
+// design rules of rising maps, floors, bosses and realms. `xiuxian tables check`, every start of
+// the game and tests use it.
 class TablesCheck {
 public:
     struct Fault {
@@ -29,6 +30,12 @@ public:
     // Reads the eighteen tables from `folder` (Map.json, Endless.json ...) and checks them; a
     // table that cannot be read or parsed is one fault, and its content is not checked further.
     static std::vector<Fault> Run(const std::filesystem::path& folder);
+    // Checks tables already read.
+    static std::vector<Fault> Run(const JsonManager& tables);
+    // The start's check: throws a TableError naming the first table at fault, with the faults as
+    // `tables check` prints them (the first kShownFaults, and how many more there are).
+    static void Require(const JsonManager& tables);
+    static constexpr size_t kShownFaults = 10;
 
 private:
     TablesCheck(const JsonManager& tables, std::set<std::string> unreadable)

@@ -221,12 +221,14 @@ TEST_F(GachaShopFaultTest, AShopOfNoKnownKindRefusesTheDraw) {
 
 TEST_F(GachaShopFaultTest, RollsAtOrAboveALastThresholdBelow10000CostNothing) {
     TableFolder tables;
-    // The level-1 row with every threshold above 9990 brought down to it.
+    RestartPastStart();
+    // The level-1 row with every threshold above 9990 brought down to it, in tables read after the
+    // start (which refuses them).
     tables.Edit("EquipmentProbability", [](auto& rows) {
         for (const char* key : {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"})
             rows[0][key] = std::min(rows[0][key].template get<int32_t>(), 9990);
     });
-    RestartPastStart();
+    JsonManager::Reset();
     Tap("DownPanel/shop_Btn");
     for (const auto& [low, high] : {std::pair{9990, 9991}, std::pair{9999, 10000}}) {
         SCOPED_TRACE(low);
@@ -240,11 +242,13 @@ TEST_F(GachaShopFaultTest, RollsAtOrAboveALastThresholdBelow10000CostNothing) {
 
 TEST_F(GachaShopFaultTest, AClassWithoutAnItemCostsNothing) {
     TableFolder tables;
+    RestartPastStart();
+    // In tables read after the start, which refuses them.
     tables.Edit("Equipment", [](auto& items) {
         for (auto item = items.begin(); item != items.end();)
             item = (*item)["quality"] == 1 ? items.erase(item) : item + 1;
     });
-    RestartPastStart();
+    JsonManager::Reset();
     Tap("DownPanel/shop_Btn");
     const auto [low, high] = SecondClassAtLevelOne(ShopType::武器);
     NextRollIn(low, high);
