@@ -11,6 +11,7 @@
 #include "app/SimulateCommand.h"
 #include "app/WindowModuleLoader.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "front/headless/Driver.h"
@@ -32,6 +33,7 @@ struct Options {
     bool seeded = false;
     bool newGame = false;
     bool headless = false;
+    bool verbose = false;
     std::string script;
     std::string screenshot;
     std::string font;
@@ -138,6 +140,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     auto* seed = app.add_option("--seed", options.seed, "seed of the random generator");
     app.add_flag("--new-game", options.newGame, "set the save file aside as one.txt.broken-<time> and start a new game");
+    app.add_flag("--verbose", options.verbose, "show every line of the log on the terminal, not only warnings and errors");
     app.add_flag("--headless", options.headless, "drive the game by commands on stdin, one JSON reply a line on stdout");
     app.add_option("--script", options.script, "run a scenario; exit 0 when every expectation holds")
         ->check(CLI::ExistingFile);
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
 
     try {
         if (*decode || *encode) return RunSaveTool(options, static_cast<bool>(*encode));
+        if (options.verbose) engine::Debug::SetConsoleLevel(0);
         if (options.seeded) engine::Random::Seed(options.seed);
         ApplyAppPaths(options.paths, argv[0]);
         if (*tablesCheck) return CheckTables(options);
@@ -195,6 +199,7 @@ int main(int argc, char** argv) {
             return simulation.Run();
         }
         if (options.newGame) SaveFile::SetAside(SaveFile::Path());
+        engine::Debug::Notice("xiuxian: 存档位置 " + SaveFile::Path().string());
         if (options.headless || !options.script.empty() || !options.screenshot.empty()) return RunHeadless(options);
         return PlayInWindow(options);
     } catch (const std::exception& error) {

@@ -12,7 +12,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
-    int consoleLevel = 0;
+    int consoleLevel = 1;
     Debug::Listener listener;
 };
 
@@ -21,13 +21,16 @@ LogState& State() {
     return state;
 }
 
-void Write(int level, std::string_view message) {
+void Write(int level, std::string_view message, bool notice = false) {
     static constexpr std::string_view kPrefix[] = {"[info] ", "[warning] ", "[error] "};
     LogState& state = State();
     Debug::Listener listener;
     {
         std::lock_guard lock(state.mutex);
-        if (level >= state.consoleLevel) std::cerr << kPrefix[level] << message << '\n';
+        if (notice)
+            std::cerr << message << '\n';
+        else if (level >= state.consoleLevel)
+            std::cerr << kPrefix[level] << message << '\n';
         if (state.file.is_open()) state.file << kPrefix[level] << message << '\n' << std::flush;
         listener = state.listener;
     }
@@ -40,6 +43,7 @@ void Write(int level, std::string_view message) {
 void Debug::Log(std::string_view message) { Write(0, message); }
 void Debug::LogWarning(std::string_view message) { Write(1, message); }
 void Debug::LogError(std::string_view message) { Write(2, message); }
+void Debug::Notice(std::string_view message) { Write(0, message, true); }
 
 void Debug::SetLogFile(const std::filesystem::path& path) {
     LogState& state = State();

@@ -172,7 +172,9 @@ void ADManager::Awake() {
     } catch (const std::exception& error) {
         engine::Debug::LogWarning(std::string("sdk初始化失败: ") + error.what());
     }
-    engine::Debug::Log("网络时间: " + ConstValue::GetNetDateTime().ToString());
+    const engine::DateTime netTime = ConstValue::GetNetDateTime();
+    engine::Debug::Log("网络时间: " + netTime.ToString());
+    if (netTime == engine::DateTime()) engine::Debug::Notice(ConstValue::NO_NET_TIME_NOTICE);
 }
 
 void ADManager::Start() {
