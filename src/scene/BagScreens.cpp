@@ -33,21 +33,21 @@ constexpr ButtonField<BagPanel> kTabs[] = {
 };
 
 constexpr LabelField<EquipmentPrefab> kEquipmentLabels[] = {
-    {"name_Txt", "", &EquipmentPrefab::name_Txt, kLeft},
+    {"name_Txt", "", &EquipmentPrefab::name_Txt, Theme::kNameText.Left()},
     {"equip_Txt", "", &EquipmentPrefab::equip_Txt, Theme::kAccentText},
     {"grade_Txt", "", &EquipmentPrefab::grade_Txt, kRight},
 };
 constexpr LabelField<SkillPrefab> kSkillLabels[] = {
-    {"name_Txt", "", &SkillPrefab::name_Txt, kLeft},
+    {"name_Txt", "", &SkillPrefab::name_Txt, Theme::kNameText.Left()},
     {"equip_Txt", "", &SkillPrefab::equip_Txt, Theme::kAccentText},
     {"grade_Txt", "", &SkillPrefab::grade_Txt, kRight},
 };
 constexpr LabelField<PropPrefab> kPropLabels[] = {
-    {"name_Txt", "", &PropPrefab::name_Txt, kLeft},
+    {"name_Txt", "", &PropPrefab::name_Txt, Theme::kNameText.Left()},
     {"amount_Txt", "", &PropPrefab::amount_Txt, kRight},
 };
 constexpr LabelField<DanPrefab> kDanLabels[] = {
-    {"name_Txt", "", &DanPrefab::name_Txt, kLeft},
+    {"name_Txt", "", &DanPrefab::name_Txt, Theme::kNameText.Left()},
     {"amount_Txt", "", &DanPrefab::amount_Txt, kRight},
 };
 

@@ -30,7 +30,7 @@ constexpr ButtonField<MapPanel> kBattles[] = {
     {"yao_Btn", "镇妖塔", &MapPanel::yao_Btn},
 };
 constexpr LabelField<MapPrefab> kMapLabels[] = {
-    {"name_Txt", "", &MapPrefab::name_Txt, Theme::kValueText.Left()},
+    {"name_Txt", "", &MapPrefab::name_Txt, Theme::kNameText.Left()},
 };
 constexpr LabelField<ChallengePrefab> kBossLabels[] = {
     {"name_Txt", "", &ChallengePrefab::name_Txt, Theme::kAccentText.Left()},

@@ -42,12 +42,15 @@ struct Theme {
     static constexpr float kTextLarge = 52;
     static constexpr float kTitle = 96;
 
-    // The roles a label takes, centred; a builder aligns one otherwise with Left(), Right() or Aligned().
-    static constexpr TextStyle kBannerText{kTitle, kGold};           // the game's name on the start screen
-    static constexpr TextStyle kTitleText{kTextLarge, kGold};        // a panel's title, a record's name at its head
+    // The roles a label takes, centred, titles and names in the display face; a builder aligns one otherwise with Left(), Right() or Aligned().
+    static constexpr auto kCentred = engine::TextAlign::MiddleCenter;
+    static constexpr auto kDisplay = engine::TextFace::Display;
+    static constexpr TextStyle kBannerText{kTitle, kGold, kCentred, kDisplay};     // the game's name
+    static constexpr TextStyle kTitleText{kTextLarge, kGold, kCentred, kDisplay};  // a panel's title, a record's name at its head
     static constexpr TextStyle kHeadingText{kTextLarge, kParchment}; // a large value: a balance, a typed amount
+    static constexpr TextStyle kNameText{kText, kParchment, kCentred, kDisplay};   // an item's, a map's or a creature's name
     static constexpr TextStyle kValueText{kText, kParchment};        // body text: a value, a button's caption
-    static constexpr TextStyle kAccentText{kText, kGold};            // a card's name, a mark, a price on its line
+    static constexpr TextStyle kAccentText{kText, kGold, kCentred, kDisplay};      // a card's name, a mark, a price on its line
     static constexpr TextStyle kCaptionText{kText, kParchmentDim};   // a value's caption, a list's placeholder
     static constexpr TextStyle kNoticeText{kTextLarge, kParchmentDim};// what a panel shows when it has nothing
     static constexpr TextStyle kSmallText{kTextSmall, kParchment};   // a short line of detail, the battle report

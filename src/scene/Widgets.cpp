@@ -57,6 +57,7 @@ void Widgets::Style(engine::Text& label, const TextStyle& style) {
     label.fontSize = style.fontSize;
     label.color = style.color;
     label.alignment = style.alignment;
+    label.face = style.face;
 }
 
 engine::Button& Widgets::Button(engine::GameObject& parent, std::string name, engine::Rect rect,

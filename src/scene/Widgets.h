@@ -50,6 +50,6 @@ public:
     // A rounded track in the raised ink whose filled share shows in the given colour, full at first.
     static engine::Scrollbar& Gauge(engine::GameObject& parent, std::string name, engine::Rect rect,
                                     engine::Color fill);
-    // Gives a label the style's size, colour and alignment.
+    // Gives a label the style's size, colour, alignment and face.
     static void Style(engine::Text& label, const TextStyle& style);
 };
