@@ -13,6 +13,7 @@
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ScrollList.h"
+#include "scene/Stage.h"
 #include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -37,27 +38,13 @@ constexpr LabelField<ChallengePrefab> kBossLabels[] = {
     {"hp_Txt", "", &ChallengePrefab::hp_Txt, Theme::kSmallText.Left()},
 };
 
-// The lines both battle panels show, top to bottom, wired into the panel.
-void AddBattleLines(engine::GameObject& object, BattlePanel& panel) {
-    LayoutCursor area(LayoutCursor::Inset(LayoutCursor::Bounds(object), Theme::kMargin, Theme::kListSpacing),
-                      Theme::kGapLine);
-    panel.level_Txt = &Widgets::Label(object, "level_Txt", area.Top(Theme::kBattleTitleHeight), "", Theme::kTitleText);
-    panel.enemy_name_Txt = &Widgets::Label(object, "enemy_name_Txt", area.Top(Theme::kBattleLineHeight), "");
-    panel.hp_scrollbar = &Widgets::Gauge(object, "hp_scrollbar", area.Top(Theme::kGaugeHeight), Theme::kCinnabar);
-    panel.enemy_hp_Txt = &Widgets::Label(object, "enemy_hp_Txt", area.Top(Theme::kGaugeCaptionHeight), "",
-                                         Theme::kCaptionText);
-    panel.fight_Txt = &Widgets::Label(object, "fight_Txt", area.Rest(), "",
-                                      Theme::kSmallText.Aligned(engine::TextAlign::UpperLeft));
-}
-
-// A battle panel lies over the battle area's hint and is listed with the panel manager, which
-// never shows it: choosing a map or the tower does.
+// A battle panel stands on the stage's landscape, over its hint, and is listed with the panel
+// manager, which never shows it: choosing a map or the tower does.
 template <class Panel>
 Panel& AddBattlePanel(const ScreenContext& context, std::string name) {
-    auto object = Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight},
-                                    Theme::kInkDeep);
+    auto object = Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight});
     auto& panel = object->template AddComponent<Panel>();
-    AddBattleLines(*object, panel);
+    Stage::Actors(*object, panel);
     object->SetActive(false);
     context.uiManager.panelList.push_back(&panel);
     context.battleArea.AddChild(std::move(object));
@@ -124,8 +111,11 @@ void AddChallengePanel(const ScreenContext& context) {
 }  // namespace
 
 void BuildCombatScreens(const ScreenContext& context) {
-    context.uiManager.levelPanel = &AddBattlePanel<LevelPanel>(context, "LevelPanel");
-    context.uiManager.endlessPanel = &AddBattlePanel<EndlessPanel>(context, "EndlessPanel");
+    BattleStage& stage = Stage::Backdrop(context.battleArea);
+    stage.levelPanel = context.uiManager.levelPanel = &AddBattlePanel<LevelPanel>(context, "LevelPanel");
+    stage.endlessPanel = context.uiManager.endlessPanel = &AddBattlePanel<EndlessPanel>(context, "EndlessPanel");
+    Stage::BossFight(context.battleArea, stage);
+    context.uiManager.battleStage = &stage;
     AddMapPanel(context);
     AddChallengePanel(context);
 }

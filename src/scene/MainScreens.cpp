@@ -85,11 +85,8 @@ UIManager& AddManagers(engine::GameObject& canvas) {
 }
 
 engine::GameObject& AddBattleArea(engine::GameObject& canvas) {
-    engine::GameObject& area = Widgets::Box(canvas, "BattleArea",
-                                            {0, Theme::kBattleAreaTop, Theme::kCanvasWidth, Theme::kBattleAreaHeight},
-                                            Theme::kInkDeep);
-    Widgets::Label(area, "battle_hint", LayoutCursor::Bounds(area), "选择地图，开始历练", Theme::kCaptionText);
-    return area;
+    return Widgets::Box(canvas, "BattleArea", {0, Theme::kBattleAreaTop, Theme::kCanvasWidth, Theme::kBattleAreaHeight},
+                        Theme::kInkDeep);
 }
 
 void AddMessagePool(engine::GameObject& canvas) {

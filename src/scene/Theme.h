@@ -22,6 +22,7 @@ struct Theme {
     static constexpr engine::Color kParchment = engine::Color::FromBytes(0xee, 0xe2, 0xc0);   // body text
     static constexpr engine::Color kParchmentDim = engine::Color::FromBytes(0xa8, 0x9e, 0x86);// hints, captions
     static constexpr engine::Color kCinnabar = engine::Color::FromBytes(0xc2, 0x3b, 0x2f);    // danger, enemy gauge
+    static constexpr engine::Color kCinnabarBright = engine::Color::FromBytes(0xf0, 0x6a, 0x58);  // a loss, on dark
     static constexpr engine::Color kVeil = engine::Color::FromBytes(0x08, 0x09, 0x0c, 0xf2);  // start screen cover
     static constexpr engine::Color kMuted = engine::Color::FromBytes(0x2b, 0x30, 0x38);      // a button with nothing to do
 
@@ -78,11 +79,51 @@ struct Theme {
     static constexpr float kDialogWidth = 840;       // an amount dialog's card
     static constexpr float kInputHeight = 112;       // a text or number field
 
-    // The battle area's lines, top to bottom.
+    // The battle stage: the place's name along the top, the hero's column at the left and the
+    // enemy's at the right (name plate, gauge, figure standing on the floor), the report between.
     static constexpr float kBattleTitleHeight = 64;
-    static constexpr float kBattleLineHeight = 52;
-    static constexpr float kGaugeHeight = 36;
-    static constexpr float kGaugeCaptionHeight = 48;
+    static constexpr float kStageColumnWidth = 300;
+    static constexpr float kNamePlateHeight = 60;
+    static constexpr float kGaugeHeight = 28;
+    static constexpr float kRhythmGaugeHeight = 16;
+    static constexpr float kGaugeCaptionHeight = 44;
+    static constexpr float kStageFloor = 520;        // where the figures stand, from the stage's top
+    static constexpr float kDamageHeight = 110;      // the rising damage number's line
+    static constexpr float kPlateCorner = 14;
+
+    // A landscape of the stage: a sky from its top to its foot, three ridges far to near and a
+    // bank of mist; the tower's adds a pagoda.
+    struct Landscape {
+        engine::Color skyTop, skyFoot, far, middle, near, mist;
+    };
+    static constexpr Landscape kHumanRealm{
+        engine::Color::FromBytes(0x1d, 0x2b, 0x45), engine::Color::FromBytes(0xc9, 0x8c, 0x5a),
+        engine::Color::FromBytes(0x4a, 0x5e, 0x6e), engine::Color::FromBytes(0x2c, 0x42, 0x46),
+        engine::Color::FromBytes(0x16, 0x24, 0x22), engine::Color::FromBytes(0xf0, 0xe6, 0xd2, 0x38)};
+    static constexpr Landscape kSpiritRealm{
+        engine::Color::FromBytes(0x12, 0x0f, 0x2e), engine::Color::FromBytes(0x3d, 0x8a, 0x8f),
+        engine::Color::FromBytes(0x4e, 0x44, 0x7a), engine::Color::FromBytes(0x30, 0x2b, 0x58),
+        engine::Color::FromBytes(0x17, 0x15, 0x33), engine::Color::FromBytes(0xa0, 0xe6, 0xe6, 0x38)};
+    static constexpr Landscape kFairyRealm{
+        engine::Color::FromBytes(0x2a, 0x3d, 0x6b), engine::Color::FromBytes(0xf2, 0xd0, 0x8a),
+        engine::Color::FromBytes(0x9a, 0xa4, 0xc6), engine::Color::FromBytes(0x6a, 0x79, 0xa3),
+        engine::Color::FromBytes(0x35, 0x3f, 0x66), engine::Color::FromBytes(0xff, 0xf6, 0xe0, 0x50)};
+    static constexpr Landscape kTowerLandscape{
+        engine::Color::FromBytes(0x1a, 0x0b, 0x0d), engine::Color::FromBytes(0x70, 0x24, 0x1c),
+        engine::Color::FromBytes(0x3e, 0x1c, 0x1c), engine::Color::FromBytes(0x2a, 0x12, 0x13),
+        engine::Color::FromBytes(0x12, 0x08, 0x09), engine::Color::FromBytes(0xd2, 0x5a, 0x40, 0x28)};
+    static constexpr Landscape kBossLandscape{
+        engine::Color::FromBytes(0x08, 0x08, 0x0c), engine::Color::FromBytes(0x52, 0x16, 0x12),
+        engine::Color::FromBytes(0x2a, 0x14, 0x18), engine::Color::FromBytes(0x1c, 0x0e, 0x10),
+        engine::Color::FromBytes(0x0c, 0x06, 0x07), engine::Color::FromBytes(0xd2, 0x5a, 0x40, 0x20)};
+    static constexpr engine::Color kPagoda = engine::Color::FromBytes(0x0c, 0x05, 0x06);
+    static constexpr engine::Color kHeroRobe = engine::Color::FromBytes(0xe8, 0xdc, 0xbe);
+    static constexpr engine::Color kHeroBlade = engine::Color::FromBytes(0xa8, 0xd8, 0xe0);
+    static constexpr engine::Color kEnemyBody = engine::Color::FromBytes(0x5a, 0x1c, 0x1a);
+    static constexpr engine::Color kEnemyEyes = kGold;
+    static constexpr engine::Color kPlate = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xc8);  // name plates, the report
+    static constexpr TextStyle kDamageText{kTitle, kGold, kCentred, kDisplay};                  // a strike's damage
+    static constexpr TextStyle kReportText{kText, kParchment, engine::TextAlign::UpperLeft};   // the battle report
 
     // The screen's bands, top to bottom.
     static constexpr float kTopBarHeight = 140;

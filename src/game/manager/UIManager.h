@@ -5,6 +5,7 @@
 #include "game/panel/BasePanel.h"
 #include "game/panel/PanelType.h"
 
+class BattleStage;
 class EndlessPanel;
 class LevelPanel;
 
@@ -51,6 +52,8 @@ public:
     // The map battle and the endless tower; set by the scene.
     LevelPanel* levelPanel = nullptr;
     EndlessPanel* endlessPanel = nullptr;
+    // The stage behind them, which also shows boss fights; set by the scene.
+    BattleStage* battleStage = nullptr;
 
 private:
     static inline UIManager* instance = nullptr;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/config/UserConfig.h"
+#include "game/manager/UIManager.h"
+#include "game/panel/panel1/BattleStage.h"
 #include "game/manager/PoolManager.h"
 #include "game/tool/ConstValue.h"
 
@@ -22,7 +24,10 @@ void ChallengePrefab::Awake() {
 
 void ChallengePrefab::Challenge() {
     UserConfig& profile = UserConfig::Instance();
-    if (profile.Aggressivity() < challengeConfig->enemy.hp) {
+    const bool won = profile.Aggressivity() >= challengeConfig->enemy.hp;
+    if (UIManager* ui = UIManager::Instance(); ui && ui->battleStage)
+        ui->battleStage->ShowBossFight(challengeConfig->enemy.name.value_or(""), won);
+    if (!won) {
         PoolManager::Instance()->OutMsg(ConstValue::FAIL_CHALLENGE);
         return;
     }

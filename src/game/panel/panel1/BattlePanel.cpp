@@ -17,6 +17,7 @@ std::string RoleName() { return UserConfig::Instance().Role()->name.value_or("")
 }  // namespace
 
 void BattlePanel::Update() {
+    strikeView.Rise(engine::Time::deltaTime());
     timer1 += engine::Time::deltaTime();
     if (timer1 > INTERVAL_TIME) {
         roundend = true;
@@ -27,6 +28,7 @@ void BattlePanel::Update() {
         fight_Txt->text.clear();
         NextRound();
     }
+    strikeView.Show(timer1, INTERVAL_TIME, fight_Txt->text, RoleName());
 }
 
 void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
@@ -38,6 +40,7 @@ void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
 
 void BattlePanel::Strike() {
     const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, 10);
+    strikeView.Strike(damage);
     if (damage < enemyConfig.hp)
         ReportFail(damage);
     else

@@ -5,6 +5,7 @@
 #include "engine/Text.h"
 #include "game/config/EnemyConfig.h"
 #include "game/panel/BasePanel.h"
+#include "game/panel/panel1/StrikeView.h"
 
 // The fight both battle panels run while shown: every INTERVAL_TIME seconds the character strikes
 // the current enemy once, the report stays INTERVAL_ROUND_TIME seconds, then the next round comes.
@@ -26,6 +27,7 @@ public:
     engine::Text* enemy_hp_Txt = nullptr;
     engine::Text* fight_Txt = nullptr;
     engine::Scrollbar* hp_scrollbar = nullptr;
+    StrikeView strikeView;
 
     const float INTERVAL_TIME = 4.0f;        // seconds from one strike to the next
     const float INTERVAL_ROUND_TIME = 2.0f;  // seconds after a strike at which the next round comes

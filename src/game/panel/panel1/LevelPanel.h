@@ -13,6 +13,8 @@ public:
 
     // Starts fighting on the map: a new enemy, the map's name, and 4 s to the first strike.
     void SetMapConfig(const MapConfig& map);
+    // The world of the map being fought on.
+    MapType World() const { return mapConfig.type; }
 
 protected:
     std::string PayKill() override;

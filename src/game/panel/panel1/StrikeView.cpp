@@ -1,0 +1,35 @@
+#include "game/panel/panel1/StrikeView.h"
+
+#include <algorithm>
+#include <cmath>
+
+void StrikeView::Strike(int32_t damage) {
+    engine::GameObject& number = damage_Txt->gameObject();
+    if (!damageRest) damageRest = number.rect.y;
+    number.rect.y = *damageRest;
+    damage_Txt->text = std::to_string(damage);
+    damage_Txt->color.a = 1;
+    damageAge = 0;
+    number.SetActive(true);
+}
+
+void StrikeView::Show(float timer, float interval, const std::string& report, const std::string& heroName) {
+    const float share = std::clamp(timer / interval, 0.0f, 1.0f);
+    rhythm_scrollbar->size = std::floor(share * kRhythmSteps) / kRhythmSteps;
+    report_plate->SetActive(!report.empty());
+    if (hero_name_Txt->text != heroName) hero_name_Txt->text = heroName;
+}
+
+void StrikeView::Rise(float deltaTime) {
+    engine::GameObject& number = damage_Txt->gameObject();
+    if (!number.activeSelf()) return;
+    damageAge += deltaTime;
+    if (damageAge >= kDamageSeconds) {
+        number.SetActive(false);
+        return;
+    }
+    // Eases out: quick at first, settling as it fades.
+    const float t = damageAge / kDamageSeconds;
+    number.rect.y = *damageRest - kDamageRise * (1 - (1 - t) * (1 - t));
+    damage_Txt->color.a = 1 - t * t;
+}

@@ -1,0 +1,191 @@
+#include "scene/Stage.h"
+
+#include <vector>
+
+#include "engine/Gradient.h"
+#include "engine/Image.h"
+#include "scene/LayoutCursor.h"
+#include "scene/StageShapes.h"
+#include "scene/Widgets.h"
+
+namespace {
+
+constexpr float kWidth = Theme::kCanvasWidth;
+constexpr float kHeight = Theme::kBattleAreaHeight;
+
+// A ridge's outline across the stage, closed along the stage's foot.
+std::vector<engine::Point> RidgePoints(const StageShapes::Ridge& heights) {
+    std::vector<engine::Point> points;
+    const float step = kWidth / static_cast<float>(heights.size() - 1);
+    for (size_t i = 0; i < heights.size(); ++i) points.push_back({step * static_cast<float>(i), kHeight - heights[i]});
+    points.push_back({kWidth, kHeight});
+    points.push_back({0, kHeight});
+    return points;
+}
+
+// A bank of mist between two edges: along the upper one, back along the lower one.
+std::vector<engine::Point> BankPoints(const StageShapes::Ridge& low, const StageShapes::Ridge& high) {
+    std::vector<engine::Point> points;
+    const float step = kWidth / static_cast<float>(low.size() - 1);
+    for (size_t i = 0; i < high.size(); ++i) points.push_back({step * static_cast<float>(i), kHeight - high[i]});
+    for (size_t i = low.size(); i-- > 0;) points.push_back({step * static_cast<float>(i), kHeight - low[i]});
+    return points;
+}
+
+// The shape's points grown by `scale` about its box's top-left corner.
+std::vector<engine::Point> Scaled(std::span<const engine::Point> points, float scale) {
+    std::vector<engine::Point> scaled;
+    for (const engine::Point& point : points) scaled.push_back({point.x * scale, point.y * scale});
+    return scaled;
+}
+
+// The two columns of the stage and the report between them.
+struct StageColumns {
+    engine::Rect hero, report, enemy;
+};
+
+StageColumns Columns() {
+    LayoutCursor area(LayoutCursor::Inset({0, 0, kWidth, kHeight}, Theme::kMargin, 0));
+    area.SkipTop(Theme::kBattleTitleHeight + Theme::kGap);
+    const engine::Rect hero = area.Left(Theme::kStageColumnWidth);
+    const engine::Rect enemy = area.Right(Theme::kStageColumnWidth);
+    return {hero, area.Rest(), enemy};
+}
+
+// Where a figure of the column stands: centred in it, its feet on the stage's floor.
+engine::Rect FigureBox(const engine::Rect& column, float scale = 1) {
+    const float w = StageShapes::kFigureWidth * scale, h = StageShapes::kFigureHeight * scale;
+    return {column.x + (column.w - w) / 2, Theme::kStageFloor - h, w, h};
+}
+
+}  // namespace
+
+BattleStage& Stage::Backdrop(engine::GameObject& area) {
+    auto& stage = area.AddComponent<BattleStage>();
+    stage.landscapes = {&Landscape(area, "landscape_human", Theme::kHumanRealm, false),
+                        &Landscape(area, "landscape_spirit", Theme::kSpiritRealm, false),
+                        &Landscape(area, "landscape_fairy", Theme::kFairyRealm, false),
+                        &Landscape(area, "landscape_tower", Theme::kTowerLandscape, true)};
+    engine::GameObject& hint = Plate(area, "battle_hint",
+                                     LayoutCursor::Centre({0, 0, kWidth, kHeight}, Theme::kWideButtonWidth + 2 * Theme::kMargin,
+                                                          Theme::kButtonHeight));
+    Widgets::Style(hint.AddComponent<engine::Text>(), Theme::kValueText);
+    hint.GetComponent<engine::Text>()->text = "选择地图，开始历练";
+    stage.battle_hint = &hint;
+    return stage;
+}
+
+void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
+    const StageColumns columns = Columns();
+    panel.level_Txt = &Widgets::Label(panelObject, "level_Txt", {0, Theme::kGapLine, kWidth, Theme::kBattleTitleHeight},
+                                      "", Theme::kTitleText);
+
+    Hero(panelObject, FigureBox(columns.hero));
+    constexpr float kHeroPlateHeight =
+        LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kRhythmGaugeHeight}, Theme::kGapLine, Theme::kGap);
+    engine::GameObject& heroPlate = Plate(panelObject, "hero_plate",
+                                          {columns.hero.x, columns.hero.y, columns.hero.w, kHeroPlateHeight});
+    LayoutCursor hero(LayoutCursor::Inset(LayoutCursor::Bounds(heroPlate), Theme::kGap, Theme::kGap), Theme::kGapLine);
+    panel.strikeView.hero_name_Txt = &Widgets::Label(heroPlate, "hero_name_Txt", hero.Top(Theme::kNamePlateHeight), "",
+                                                     Theme::kNameText);
+    panel.strikeView.rhythm_scrollbar = &Widgets::Gauge(heroPlate, "rhythm_scrollbar",
+                                                        hero.Top(Theme::kRhythmGaugeHeight), Theme::kJade);
+    panel.strikeView.rhythm_scrollbar->size = 0;
+
+    Enemy(panelObject, FigureBox(columns.enemy));
+    constexpr float kEnemyPlateHeight = LayoutCursor::StackHeight(
+        {Theme::kNamePlateHeight, Theme::kGaugeHeight, Theme::kGaugeCaptionHeight}, Theme::kGapLine, Theme::kGap);
+    engine::GameObject& enemyPlate = Plate(panelObject, "enemy_plate",
+                                           {columns.enemy.x, columns.enemy.y, columns.enemy.w, kEnemyPlateHeight});
+    LayoutCursor enemy(LayoutCursor::Inset(LayoutCursor::Bounds(enemyPlate), Theme::kGap, Theme::kGap), Theme::kGapLine);
+    panel.enemy_name_Txt = &Widgets::Label(enemyPlate, "enemy_name_Txt", enemy.Top(Theme::kNamePlateHeight), "",
+                                           Theme::kNameText);
+    panel.hp_scrollbar = &Widgets::Gauge(enemyPlate, "hp_scrollbar", enemy.Top(Theme::kGaugeHeight), Theme::kCinnabar);
+    panel.enemy_hp_Txt = &Widgets::Label(enemyPlate, "enemy_hp_Txt", enemy.Rest(), "", Theme::kCaptionText);
+
+    const engine::Rect figure = FigureBox(columns.enemy);
+    engine::Text& damage = Widgets::Label(panelObject, "damage_Txt",
+                                          {columns.enemy.x, figure.y + figure.h / 3, columns.enemy.w,
+                                           Theme::kDamageHeight},
+                                          "",
+                                          Theme::kDamageText);
+    damage.gameObject().SetActive(false);
+    panel.strikeView.damage_Txt = &damage;
+
+    engine::GameObject& report = Plate(panelObject, "report_plate",
+                                       {columns.report.x, columns.report.y, columns.report.w,
+                                        Theme::kStageFloor - columns.report.y});
+    panel.fight_Txt = &Widgets::Label(report, "fight_Txt",
+                                      LayoutCursor::Inset({0, 0, report.rect.w, report.rect.h}, Theme::kGap, Theme::kGap),
+                                      "", Theme::kReportText);
+    report.SetActive(false);
+    panel.strikeView.report_plate = &report;
+}
+
+void Stage::BossFight(engine::GameObject& area, BattleStage& stage) {
+    engine::GameObject& root = Landscape(area, "boss_root", Theme::kBossLandscape, false);
+    const StageColumns columns = Columns();
+    Widgets::Label(root, "boss_title_Txt", {0, Theme::kGapLine, kWidth, Theme::kBattleTitleHeight}, "首领挑战",
+                   Theme::kTitleText);
+    Hero(root, FigureBox(columns.hero));
+    constexpr float kBossScale = 1.25f;
+    Enemy(root, FigureBox(columns.enemy, kBossScale), kBossScale);
+    engine::GameObject& plate = Plate(root, "boss_plate", {columns.enemy.x, columns.enemy.y, columns.enemy.w,
+                                                            Theme::kNamePlateHeight});
+    stage.boss_name_Txt = &Widgets::Label(plate, "boss_name_Txt", {0, 0, plate.rect.w, plate.rect.h}, "",
+                                          Theme::kNameText);
+    engine::GameObject& result = Plate(root, "boss_result", LayoutCursor::Centre(columns.report, columns.report.w,
+                                                                                 Theme::kDamageHeight));
+    stage.boss_result_Txt = &Widgets::Label(result, "boss_result_Txt", {0, 0, result.rect.w, result.rect.h}, "",
+                                            Theme::kDamageText);
+    stage.wonColor = Theme::kGold;
+    stage.lostColor = Theme::kCinnabarBright;
+    root.SetActive(false);
+    stage.boss_root = &root;
+}
+
+engine::GameObject& Stage::Landscape(engine::GameObject& parent, std::string name, const Theme::Landscape& look,
+                                     bool pagoda) {
+    engine::GameObject& land = parent.CreateChild(std::move(name));
+    land.rect = {0, 0, kWidth, kHeight};
+    auto& sky = land.AddComponent<engine::Gradient>();
+    sky.top = look.skyTop;
+    sky.bottom = look.skyFoot;
+    Shape(land, "far_ridge", land.rect, RidgePoints(StageShapes::kFarRidge), look.far);
+    if (pagoda)
+        Shape(land, "pagoda",
+              {(kWidth - StageShapes::kPagodaWidth) / 2, kHeight - StageShapes::kPagodaHeight, StageShapes::kPagodaWidth,
+               StageShapes::kPagodaHeight},
+              StageShapes::kPagoda, Theme::kPagoda);
+    Shape(land, "middle_ridge", land.rect, RidgePoints(StageShapes::kMiddleRidge), look.middle);
+    Shape(land, "mist", land.rect, BankPoints(StageShapes::kMistLow, StageShapes::kMistHigh), look.mist);
+    Shape(land, "near_ridge", land.rect, RidgePoints(StageShapes::kNearRidge), look.near);
+    return land;
+}
+
+engine::Polygon& Stage::Shape(engine::GameObject& parent, std::string name, engine::Rect rect,
+                              std::span<const engine::Point> points, engine::Color color) {
+    engine::GameObject& object = parent.CreateChild(std::move(name));
+    object.rect = rect;
+    auto& polygon = object.AddComponent<engine::Polygon>();
+    polygon.points.assign(points.begin(), points.end());
+    polygon.color = color;
+    return polygon;
+}
+
+void Stage::Hero(engine::GameObject& parent, engine::Rect rect) {
+    engine::Polygon& body = Shape(parent, "hero_figure", rect, StageShapes::kHeroBody, Theme::kHeroRobe);
+    Shape(body.gameObject(), "hero_blade", {0, 0, rect.w, rect.h}, StageShapes::kHeroBlade, Theme::kHeroBlade);
+}
+
+void Stage::Enemy(engine::GameObject& parent, engine::Rect rect, float scale) {
+    engine::Polygon& body = Shape(parent, "enemy_figure", rect, Scaled(StageShapes::kEnemyBody, scale), Theme::kEnemyBody);
+    Shape(body.gameObject(), "enemy_eyes", {0, 0, rect.w, rect.h}, Scaled(StageShapes::kEnemyEyes, scale),
+          Theme::kEnemyEyes);
+}
+
+engine::GameObject& Stage::Plate(engine::GameObject& parent, std::string name, engine::Rect rect) {
+    engine::GameObject& plate = Widgets::Box(parent, std::move(name), rect, Theme::kPlate);
+    plate.GetComponent<engine::Image>()->cornerRadius = Theme::kPlateCorner;
+    return plate;
+}

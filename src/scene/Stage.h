@@ -1,0 +1,35 @@
+#pragma once
+#include <span>
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Polygon.h"
+#include "engine/Rect.h"
+#include "game/panel/panel1/BattlePanel.h"
+#include "game/panel/panel1/BattleStage.h"
+#include "scene/Theme.h"
+
+// Builds the battle stage from shapes: the landscapes of the worlds and the tower behind the
+// battle panels, each battle panel's hero and enemy with their plates, gauges, rising damage and
+// report, and the boss fight shown over them. The combat screens' builder uses it.
+class Stage {
+public:
+    // The landscapes and the hint, as the battle area's first children, and the stage behaviour
+    // that switches them; its panels and boss fight are wired by the calls below.
+    static BattleStage& Backdrop(engine::GameObject& area);
+    // A battle panel's look on the stage, wired into the panel and its strike view.
+    static void Actors(engine::GameObject& panelObject, BattlePanel& panel);
+    // The boss fight over everything on the stage, hidden until a challenge shows it.
+    static void BossFight(engine::GameObject& area, BattleStage& stage);
+
+private:
+    static engine::GameObject& Landscape(engine::GameObject& parent, std::string name, const Theme::Landscape& look,
+                                         bool pagoda);
+    static engine::Polygon& Shape(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                  std::span<const engine::Point> points, engine::Color color);
+    static void Hero(engine::GameObject& parent, engine::Rect rect);
+    static void Enemy(engine::GameObject& parent, engine::Rect rect, float scale = 1);
+    // A rounded translucent plate that keeps its labels legible over the landscape.
+    static engine::GameObject& Plate(engine::GameObject& parent, std::string name, engine::Rect rect);
+};
