@@ -5,7 +5,7 @@
 namespace engine {
 
 // The SHA-1 digest of a run of bytes, from OpenSSL, as 40 lower-case hexadecimal digits.
-// The gift-code request signs itself with it.
+// The gift-code signature is made with it.
 class Sha1 {
 public:
     // Throws std::runtime_error when OpenSSL cannot compute the digest.

@@ -9,7 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/Http.h"
 #include "engine/Settings.h"
-#include "engine/Sha1.h"
+#include "engine/GiftSignature.h"
 #include "engine/TextExcerpt.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
@@ -56,7 +56,7 @@ void GiftPanel::Awake() {
 }
 
 std::string GiftPanel::GetSign(int32_t timestamp, std::string_view nonceStr, std::string_view clientId) {
-    return engine::Sha1::HexDigest(std::to_string(timestamp) + std::string(nonceStr) + std::string(clientId));
+    return engine::GiftSignature::Of(timestamp, nonceStr, clientId);
 }
 
 std::string GiftPanel::RequestBody(const std::string& clientId, const std::string& giftCode,

@@ -1,2 +1,3 @@
 #include "front/sdl/Renderer.h"
 #include "scene/GameBoot.h"
+#include "service/GiftStore.h"

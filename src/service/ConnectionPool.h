@@ -1,0 +1,49 @@
+#pragma once
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "service/SqlConnection.h"
+
+// Up to a fixed number of database connections shared by the service's worker threads: a thread
+// leases one, uses it alone and gives it back; one that failed is dropped and a fresh one opened at
+// the next lease, so a restarted database server costs one refused request. Used by GiftStore.
+class ConnectionPool {
+public:
+    using Opener = std::function<std::unique_ptr<SqlConnection>()>;
+
+    class Lease {
+    public:
+        Lease(ConnectionPool& pool, std::unique_ptr<SqlConnection> connection);
+        ~Lease();
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        SqlConnection& operator*() const { return *connection_; }
+        SqlConnection* operator->() const { return connection_.get(); }
+        // The connection is not given back: something went wrong on it.
+        void Discard() { discarded_ = true; }
+
+    private:
+        ConnectionPool& pool_;
+        std::unique_ptr<SqlConnection> connection_;
+        bool discarded_ = false;
+    };
+
+    ConnectionPool(Opener opener, size_t size);
+
+    // Waits while every connection is leased; throws what opening a connection throws.
+    Lease Take();
+
+private:
+    void GiveBack(std::unique_ptr<SqlConnection> connection, bool discarded);
+
+    Opener opener_;
+    size_t size_;
+    std::mutex mutex_;
+    std::condition_variable returned_;
+    std::vector<std::unique_ptr<SqlConnection>> idle_;
+    size_t open_ = 0;
+};

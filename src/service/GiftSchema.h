@@ -1,0 +1,21 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+class SqlConnection;
+
+// The gift database's tables, as numbered migrations in SQL that SQLite and PostgreSQL both read.
+// The store applies the ones a database lacks when it opens it; a migration once shipped is
+// never changed, a change of the schema is a new one at the end.
+class GiftSchema {
+public:
+    struct Migration {
+        int version;
+        std::vector<std::string_view> statements;
+    };
+
+    static const std::vector<Migration>& Migrations();
+    // Applies every migration the database has not recorded, each in its own transaction, and
+    // returns the version it is at. Two processes starting at once apply each migration once.
+    static int Migrate(SqlConnection& connection, int64_t now);
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "service/SqlConnection.h"
+
+// A connection to the gift database on a PostgreSQL server (libpqxx), given a postgresql:// URL.
+// Several service processes may share the server; its row locks and unique keys keep every rule.
+// Opened by GiftDatabase for a URL.
+class PostgresConnection : public SqlConnection {
+public:
+    // Throws std::runtime_error when the server cannot be reached; the message leaves the URL
+    // out, since it may carry a password.
+    explicit PostgresConnection(const std::string& url);
+    ~PostgresConnection() override;
+
+    Result Run(const std::string& sql, const std::vector<Value>& parameters = {}) override;
+    void Begin() override;
+    void Commit() override;
+    void Rollback() noexcept override;
+
+private:
+    // The libpqxx connection and the transaction open on it, if any.
+    struct Session;
+    std::unique_ptr<Session> session_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "service/SqlConnection.h"
+
+struct sqlite3;
+
+// A connection to the gift database in one SQLite file, in WAL mode with full syncs, so that a
+// redemption that was answered survives a power cut. Writers queue for the lock up to a busy timeout,
+// across threads and processes. Opened by GiftDatabase for a file path.
+class SqliteConnection : public SqlConnection {
+public:
+    // Throws std::runtime_error naming the file when it cannot be opened.
+    explicit SqliteConnection(const std::filesystem::path& file);
+    ~SqliteConnection() override;
+
+    Result Run(const std::string& sql, const std::vector<Value>& parameters = {}) override;
+    void Begin() override;
+    void Commit() override;
+    void Rollback() noexcept override;
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    sqlite3* db_ = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "service/GiftStore.h"
+#include "game/config/UserConfig.h"
+#include "engine/Sha1.h"
