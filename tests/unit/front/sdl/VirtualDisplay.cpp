@@ -2,21 +2,15 @@
 
 #include <SDL.h>
 
-#include <csignal>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
-#include <filesystem>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
 namespace {
-
-constexpr const char* kXvfb = "/usr/bin/Xvfb";
-constexpr int kStartTimeoutMs = 10000;
 
 // Starts SDL's video on the display and keeps it for the test, after drawing once in a hidden
 // window. That first start-up leaves allocations in dbus, the X input method and the GL driver
@@ -53,49 +47,30 @@ bool HoldVideo() {
 }  // namespace
 
 VirtualDisplay::VirtualDisplay() {
-    if (const char* display = std::getenv("DISPLAY"); display && *display && HoldVideo()) {
-        name_ = display;
-        return;
-    }
-    if (StartXvfb() && HoldVideo()) return;
-    name_.clear();
+    if (XvfbServer::Installed())
+        UsePrivateServer();
+    else
+        UseEnvironmentDisplay();
 }
 
-bool VirtualDisplay::StartXvfb() {
-    if (!std::filesystem::exists(kXvfb)) return false;
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return false;
-    server_ = fork();
-    if (server_ == 0) {
-        close(pipeFds[0]);
-        const std::string fd = std::to_string(pipeFds[1]);
-        execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
-              static_cast<char*>(nullptr));
-        _exit(127);
+void VirtualDisplay::UsePrivateServer() {
+    server_ = std::make_unique<XvfbServer>();
+    if (!server_->running()) {
+        ADD_FAILURE() << server_->failure();
+        return;
     }
-    close(pipeFds[1]);
-    if (server_ < 0) {
-        close(pipeFds[0]);
-        return false;
+    setenv("DISPLAY", server_->display().c_str(), 1);
+    if (!HoldVideo()) {
+        ADD_FAILURE() << "SDL cannot use the private Xvfb on " << server_->display() << ": " << SDL_GetError();
+        return;
     }
-    // Xvfb writes its display number once it accepts connections.
-    std::string number;
-    pollfd ready{pipeFds[0], POLLIN, 0};
-    while (poll(&ready, 1, kStartTimeoutMs) > 0) {
-        char c;
-        if (read(pipeFds[0], &c, 1) != 1 || c == '\n') break;
-        number += c;
-    }
-    close(pipeFds[0]);
-    if (number.empty()) return false;
-    name_ = ":" + number;
-    setenv("DISPLAY", name_.c_str(), 1);
-    return true;
+    name_ = server_->display();
+}
+
+void VirtualDisplay::UseEnvironmentDisplay() {
+    if (const char* display = std::getenv("DISPLAY"); display && *display && HoldVideo()) name_ = display;
 }
 
 VirtualDisplay::~VirtualDisplay() {
     if (available()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
 }

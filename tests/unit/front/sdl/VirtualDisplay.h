@@ -1,10 +1,14 @@
 #pragma once
+#include <memory>
 #include <string>
-#include <sys/types.h>
 
-// An X display for tests that open a window: the one in $DISPLAY when it answers, else a private
-// Xvfb started for this test process and stopped with it. available() is false (and the tests
-// skip) when neither can be had.
+#include "XvfbServer.h"
+
+// An X display for tests that open a window: a private Xvfb started for this test process and
+// stopped with it, or, where no Xvfb is installed, the one in $DISPLAY when it answers. A stale or
+// hung server elsewhere on the machine is never used. available() is false (and the tests skip)
+// when neither can be had; an Xvfb that is installed but does not start fails the test, with what
+// it said.
 class VirtualDisplay {
 public:
     VirtualDisplay();
@@ -17,8 +21,9 @@ public:
     const std::string& name() const { return name_; }
 
 private:
-    bool StartXvfb();
+    void UsePrivateServer();
+    void UseEnvironmentDisplay();
 
+    std::unique_ptr<XvfbServer> server_;
     std::string name_;
-    pid_t server_ = -1;
 };
