@@ -1,9 +1,15 @@
 #include "engine/Debug.h"
 
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
 #include <string>
+
+#include "engine/RegularFile.h"
 
 namespace engine {
 
@@ -11,7 +17,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    int file = -1;  // the log file's descriptor, -1 while there is none
     int consoleLevel = 1;
     Debug::Listener listener;
 };
@@ -19,6 +25,31 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+void Append(int fd, std::string_view line) {
+    while (!line.empty()) {
+        const ssize_t written = ::write(fd, line.data(), line.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        line.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+void CloseFile(LogState& state) {
+    if (state.file >= 0) ::close(state.file);
+    state.file = -1;
+}
+
+// A log that has grown past its limit starts afresh; the previous one is kept beside it.
+void MoveAsideWhenFull(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (static_cast<std::uintmax_t>(info.st_size) <= Debug::kLogFileLimit) return;
+    std::filesystem::path previous = path;
+    previous += ".old";
+    std::error_code error;
+    std::filesystem::rename(path, previous, error);
 }
 
 void Write(int level, std::string_view message, bool notice = false) {
@@ -31,7 +62,7 @@ void Write(int level, std::string_view message, bool notice = false) {
             std::cerr << message << '\n';
         else if (level >= state.consoleLevel)
             std::cerr << kPrefix[level] << message << '\n';
-        if (state.file.is_open()) state.file << kPrefix[level] << message << '\n' << std::flush;
+        if (state.file >= 0) Append(state.file, std::string(kPrefix[level]).append(message).append("\n"));
         listener = state.listener;
     }
     // Outside the lock, so a listener may log in turn.
@@ -47,17 +78,19 @@ void Debug::Notice(std::string_view message) { Write(0, message, true); }
 
 void Debug::SetLogFile(const std::filesystem::path& path) {
     LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.file.close();
-    if (path.empty()) return;
-    // A log that has grown past its limit starts afresh; the previous one is kept beside it.
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) > kLogFileLimit && !error) {
-        std::filesystem::path previous = path;
-        previous += ".old";
-        std::filesystem::rename(path, previous, error);
+    std::string refusal;
+    {
+        std::lock_guard lock(state.mutex);
+        CloseFile(state);
+        if (path.empty()) return;
+        MoveAsideWhenFull(path);
+        try {
+            state.file = RegularFile::OpenForAppend(path);
+        } catch (const std::runtime_error& error) {
+            refusal = error.what();
+        }
     }
-    state.file.open(path, std::ios::app);
+    if (!refusal.empty()) LogWarning("log file " + refusal + ": no log file is kept this run");
 }
 
 void Debug::SetConsoleLevel(int level) {

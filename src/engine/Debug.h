@@ -19,6 +19,8 @@ public:
 
     // Appends every later line to this file as well; an empty path stops that. A file already
     // past kLogFileLimit bytes is moved aside to <file>.old first, so the log never grows unbounded.
+    // Only a regular file is written: a link, a FIFO or a folder at that name is left alone, with
+    // a warning, and no log file is kept.
     static constexpr std::uintmax_t kLogFileLimit = 1 << 20;
     static void SetLogFile(const std::filesystem::path& path);
     // Lines go to stderr only from this level up: 0 information, 1 warning (the default), 2 error.

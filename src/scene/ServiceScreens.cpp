@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int64_t kDefaultVideoSeconds = 15;
+constexpr int64_t kLongestVideoSeconds = 300;
 constexpr float kRewardButtonHeight = 1.5f * Theme::kLargeButtonHeight;
 constexpr float kToolCardHeight = 940;
 constexpr float kIdentifierHeight = 3 * Theme::kSheetRowHeight;
@@ -72,7 +73,7 @@ engine::Text& AddOtherPanel(const ScreenContext& context, engine::GameObject& to
                                       Theme::kJadeDeep);
     panel.tool_Panel = &toolPanel;
     engine::Text& debugLine = Widgets::Label(*object, "debug_Txt", area.Rest(), "", kLines);
-    debugLine.gameObject().SetActive(engine::Settings::GetInt("advert_debug_label", 0) != 0);
+    debugLine.gameObject().SetActive(engine::Settings::GetInt("advert_debug_label", 0, 0, 1) != 0);
     context.AddPanel(std::move(object));
     return debugLine;
 }
@@ -129,7 +130,7 @@ void AddAdvertManager(engine::GameObject& canvas, engine::StandInVideoScreen& sc
     auto object = Widgets::Detached("ADManager", {});
     auto& manager = object->AddComponent<ADManager>();
     manager.debug_Txt = &debugLine;
-    const auto seconds = engine::Settings::GetInt("advert_video_seconds", kDefaultVideoSeconds);
+    const auto seconds = engine::Settings::GetInt("advert_video_seconds", kDefaultVideoSeconds, 1, kLongestVideoSeconds);
     manager.sdk = std::make_shared<engine::StandInRewardVideoSdk>(&screen, static_cast<float>(seconds));
     canvas.AddChild(std::move(object));
 }

@@ -53,8 +53,7 @@ std::vector<RendererChoice::Kind> RendererChoice::Order(std::string_view setting
 }
 
 SDL_Renderer* RendererChoice::Open(SDL_Window& window) {
-    const std::string setting =
-        engine::Settings::GetString(kSetting, engine::Settings::Has(kSetting) ? "(not a text)" : "");
+    const std::string setting = engine::Settings::GetString(kSetting);
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     for (const Kind kind : Order(setting, hint ? hint : "")) {
         if (SDL_Renderer* renderer = Create(window, kind)) return renderer;

@@ -17,8 +17,9 @@
 class JsonReader {
 public:
     // Fills `into` from `text`; `source` names the table or file in every error. With
-    // `absent`, each key that a record's field list walks and the text lacks is added to it
-    // ("skill_List", "roleconfig.nowep", "equipment_list[2].level").
+    // `absent`, each key that a record's field list walks and the text lacks, or holds as null
+    // where a list belongs, is added to it ("skill_List", "roleconfig.nowep",
+    // "equipment_list[2].level").
     template <class T>
     static void ParseInto(std::string_view text, std::string_view source, T& into,
                           std::vector<std::string>* absent = nullptr) {
@@ -94,7 +95,11 @@ private:
     template <class T>
     void ReadList(const nlohmann::json& json, std::vector<T>& list) {
         list.clear();
-        if (json.is_null()) return;
+        // A list saved as null loads empty, as an absent one does, and is reported alike.
+        if (json.is_null()) {
+            if (absent_) absent_->push_back(KeyPath());
+            return;
+        }
         ExpectArray(json);
         list.reserve(json.size());
         for (size_t index = 0; index < json.size(); ++index) {

@@ -1,12 +1,8 @@
 #include "game/config/SaveFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <set>
 #include <stdexcept>
@@ -16,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Debug.h"
+#include "engine/RegularFile.h"
 #include "game/config/JsonReader.h"
 #include "game/config/JsonWriter.h"
 #include "game/config/SaveFileError.h"
@@ -40,23 +37,11 @@ std::string ReadBytes(const fs::path& file) {
     if (!fs::exists(status)) throw SaveFileError(file, "无法读取（文件不存在）");
     if (fs::is_symlink(status)) throw SaveFileError(file, "无法读取（是符号链接，不是普通文件）");
     if (!fs::is_regular_file(status)) throw SaveFileError(file, "无法读取（不是普通文件）");
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) throw SaveFileError(file, std::string("无法读取（") + std::strerror(errno) + "）");
-    std::string bytes;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const int cause = errno;
-            ::close(fd);
-            throw SaveFileError(file, std::string("无法读取（") + std::strerror(cause) + "）");
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<size_t>(got));
+    try {
+        return engine::RegularFile::Read(file);
+    } catch (const std::runtime_error& error) {
+        throw SaveFileError(file, std::string("无法读取（") + error.what() + "）");
     }
-    ::close(fd);
-    return bytes;
 }
 
 // The scrambled text without the line breaks and blanks an editor may add after it. The
@@ -91,9 +76,6 @@ std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view te
         throw SaveFileError(file, "登录时间 login_time 无法解析（" + info->login_time.value_or("null") + "）");
     return info;
 }
-
-// How many backups of a save file are kept.
-constexpr int kBackups = 3;
 
 // Whether `file` was last changed on today's local date.
 bool ChangedToday(const fs::path& file) {
@@ -154,6 +136,12 @@ std::string SaveFile::Decode(std::string_view bytes, const fs::path& source) { r
 std::string SaveFile::Encode(std::string_view plain, const fs::path& source) {
     const std::shared_ptr<UserInfo> info = ParseProfile(source, plain);
     return ConstValue::XorEncryptDecrypt(ToJsonText(*info), ConstValue::JSON_KEY);
+}
+
+int SaveFile::RemoveLeftovers(const fs::path& file) {
+    int removed = engine::AtomicFile::RemoveLeftovers(file);
+    for (int n = 1; n <= kBackups; ++n) removed += engine::AtomicFile::RemoveLeftovers(BackupPath(file, n));
+    return removed;
 }
 
 fs::path SaveFile::BackupPath(const fs::path& file, int n) { return file.string() + "." + std::to_string(n); }

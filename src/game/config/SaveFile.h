@@ -44,6 +44,11 @@ public:
     // Returns whether a backup was made; throws (naming the file) when one could not be made.
     // The profile calls it before the first save of each start.
     static bool KeepBackup(const std::filesystem::path& file);
+    // How many backups of a save file are kept.
+    static constexpr int kBackups = 3;
+    // Removes the temporary files that writes of `file` and of its backups left behind when the
+    // process died before their rename; returns how many. The start calls it.
+    static int RemoveLeftovers(const std::filesystem::path& file);
     // "<file>.<n>", the n-th newest backup.
     static std::filesystem::path BackupPath(const std::filesystem::path& file, int n);
 

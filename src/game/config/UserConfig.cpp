@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 #include "engine/Guid.h"
 #include "game/config/SaveFile.h"
@@ -44,7 +43,7 @@ void UserConfig::Init() {
     // the start here rather than at its first use in play.
     JsonManager::Instance();
     const std::filesystem::path path = SaveFile::Path();
-    if (const int removed = engine::AtomicFile::RemoveLeftovers(path))
+    if (const int removed = SaveFile::RemoveLeftovers(path))
         engine::Debug::Log("已删除 " + std::to_string(removed) + " 个未完成的临时存档文件");
     std::error_code error;
     // Anything at the save's name, a dangling link too, is loaded or refused, never replaced.

@@ -5,7 +5,7 @@
 #include "game/config/UserConfig.h"
 
 void AutoSave::Start() {
-    interval = static_cast<double>(engine::Settings::GetInt("autosave_seconds", DEFAULT_SECONDS));
+    interval = static_cast<double>(engine::Settings::GetInt("autosave_seconds", DEFAULT_SECONDS, 0, MAX_SECONDS));
 }
 
 void AutoSave::Update() {

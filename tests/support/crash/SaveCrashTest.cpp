@@ -84,12 +84,16 @@ void Feed(int fd, const std::string& commands) {
     (void)written;
 }
 
-// Every file of the data folder that the game may start from: the save and its backups.
+// Every file of the data folder that the game may start from: the save (0) and its backups.
+fs::path SaveOrBackup(const fs::path& data, int n) {
+    const fs::path save = data / "one.txt";
+    return n == 0 ? save : SaveFile::BackupPath(save, n);
+}
+
 std::vector<std::string> CheckFiles(const fs::path& data) {
     std::vector<std::string> faults;
-    const fs::path save = data / "one.txt";
-    for (int n = 0; n <= 3; ++n) {
-        const fs::path file = n == 0 ? save : SaveFile::BackupPath(save, n);
+    for (int n = 0; n <= SaveFile::kBackups; ++n) {
+        const fs::path file = SaveOrBackup(data, n);
         if (!fs::exists(fs::symlink_status(file))) continue;
         try {
             SaveFile::Load(file);
@@ -100,10 +104,14 @@ std::vector<std::string> CheckFiles(const fs::path& data) {
     return faults;
 }
 
+// The temporary files of the save and of its backups in the data folder.
 int CountTemporaries(const fs::path& data) {
     int count = 0;
-    for (const auto& entry : fs::directory_iterator(data))
-        if (engine::AtomicFile::IsTemporaryOf(data / "one.txt", data / entry.path().filename())) ++count;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        const fs::path candidate = data / entry.path().filename();
+        for (int n = 0; n <= SaveFile::kBackups; ++n)
+            if (engine::AtomicFile::IsTemporaryOf(SaveOrBackup(data, n), candidate)) ++count;
+    }
     return count;
 }
 

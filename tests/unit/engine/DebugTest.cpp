@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Debug.h"
+#include "support/EndsInTime.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +33,7 @@ protected:
     }
     void TearDown() override {
         engine::Debug::SetLogFile({});
+        engine::Debug::SetListener(nullptr);
         fs::remove_all(folder);
     }
     fs::path folder;
@@ -55,6 +60,55 @@ TEST_F(DebugLogFileTest, AFilePastTheLimitIsMovedAsideAndTheLogStartsAfresh) {
     fs::path previous = log;
     previous += ".old";
     EXPECT_EQ(fs::file_size(previous), big.size());
+}
+
+// Sets the log file to `log`, logs a line and tells whether the log was refused with a warning
+// naming it as not a regular file.
+bool RefusedWithAWarning(const fs::path& log) {
+    std::vector<std::string> warnings;
+    engine::Debug::SetListener([&warnings](int level, std::string_view line) {
+        if (level == 1) warnings.emplace_back(line);
+    });
+    engine::Debug::SetLogFile(log);
+    engine::Debug::Log("a line for the log");
+    engine::Debug::SetLogFile({});
+    engine::Debug::SetListener(nullptr);
+    const std::string expected = "log file " + log.string() + ": ";
+    const bool warned = warnings.size() == 1 && warnings[0].starts_with(expected) &&
+                        warnings[0].ends_with(", not a regular file: no log file is kept this run");
+    if (!warned) std::cerr << testing::PrintToString(warnings) << "\n";
+    return warned;
+}
+
+TEST_F(DebugLogFileTest, ALinkInItsPlaceIsRefusedAndItsTargetLeftAsItWas) {
+    const fs::path target = folder / "elsewhere.txt";
+    { std::ofstream(target) << "someone else's file\n"; }
+    fs::create_symlink(target, log);
+    EXPECT_TRUE(RefusedWithAWarning(log));
+    EXPECT_EQ(ReadAll(target), "someone else's file\n");
+    EXPECT_TRUE(fs::is_symlink(log));
+
+    fs::remove(log);
+    fs::create_symlink(folder / "missing.txt", log);
+    EXPECT_TRUE(RefusedWithAWarning(log)) << "a dangling link";
+    EXPECT_FALSE(fs::exists(folder / "missing.txt")) << "nothing is made through the link";
+}
+
+TEST_F(DebugLogFileTest, AFolderOrAFifoInItsPlaceIsRefusedAndNeverWaitedOn) {
+    fs::create_directories(log);
+    EXPECT_TRUE(RefusedWithAWarning(log)) << "a folder";
+    fs::remove(log);
+    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+    ExpectEndsInTime(5, [&] { return RefusedWithAWarning(log); });
+}
+
+TEST_F(DebugLogFileTest, ALinkPastTheLimitIsNotMovedAside) {
+    const fs::path target = folder / "elsewhere.txt";
+    { std::ofstream(target) << std::string(engine::Debug::kLogFileLimit + 1, 'x'); }
+    fs::create_symlink(target, log);
+    EXPECT_TRUE(RefusedWithAWarning(log));
+    EXPECT_TRUE(fs::is_symlink(log));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(log.string() + ".old"))));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "ProfileTest.h"
 #include "game/config/SaveFileError.h"
 #include "game/manager/TableError.h"
+#include "support/EndsInTime.h"
 
 namespace {
 
@@ -113,7 +116,7 @@ TEST_F(Backups, ANewDayMovesTheBackupsOnAndDropsTheOldest) {
     EXPECT_EQ(NamesInDataDir(), (std::set<std::string>{"one.txt", "one.txt.1", "one.txt.2", "one.txt.3"}));
 }
 
-TEST_F(UnusableSaveFile, AKeyThatEverySaveHoldsIsWarnedOfByNameWhenAbsent) {
+TEST_F(UnusableSaveFile, AKeyThatEverySaveHoldsIsWarnedOfByNameWhenAbsentOrAListOfItIsNull) {
     const struct {
         const char* from;
         const char* to;
@@ -121,6 +124,8 @@ TEST_F(UnusableSaveFile, AKeyThatEverySaveHoldsIsWarnedOfByNameWhenAbsent) {
     } damages[] = {
         {"\"skill_List\":", "\"3kill_List\":", "skill_List"},
         {"\"nowep\":", "\"nowepx\":", "roleconfig.nowep"},
+        {"\"equipment_list\":[]", "\"equipment_list\":null", "equipment_list"},
+        {"\"skill_List\":[]", "\"skill_List\":null", "skill_List"},
     };
     SaveEditedNewGame([](UserInfo&) {});
     const std::string plain = SaveFile::Decode(ReadBytes(SavePath()), SavePath());
@@ -192,7 +197,7 @@ TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWritten
     }
 }
 
-TEST_F(UnusableSaveFile, AFolderInItsPlaceCannotBeRead) {
+TEST_F(UnusableSaveFile, AFolderOrAFifoInItsPlaceCannotBeReadAndIsNeverWaitedOn) {
     std::filesystem::create_directories(SavePath() / "inside");
     try {
         UserConfig::Instance();
@@ -201,6 +206,16 @@ TEST_F(UnusableSaveFile, AFolderInItsPlaceCannotBeRead) {
         EXPECT_NE(error.reason().find("无法读取"), std::string::npos) << error.reason();
     }
     EXPECT_TRUE(std::filesystem::is_directory(SavePath() / "inside"));
+    std::filesystem::remove_all(SavePath());
+    ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+    ExpectEndsInTime(5, [] {
+        try {
+            UserConfig::Instance();
+            return false;
+        } catch (const SaveFileError& error) {
+            return error.reason() == "无法读取（不是普通文件）";
+        }
+    });
 }
 
 TEST_F(UnusableSaveFile, ALinkInItsPlaceIsRefusedAndKeptEvenWhenItLeadsToAGoodSave) {
@@ -259,12 +274,16 @@ TEST_F(Saving, TheStartLoadsEveryTableWhenASaveExistsAndABrokenOneStopsItNamingI
     }
 }
 
-TEST_F(Saving, TheStartRemovesTemporaryFilesLeftByAnInterruptedSave) {
+TEST_F(Saving, TheStartRemovesTemporaryFilesLeftByAnInterruptedSaveOrBackup) {
     std::filesystem::create_directories(dataDir);
-    WriteBytes(dataDir / "one.txt.tmp-Zq81xP", "half a save");
-    WriteBytes(dataDir / "one.txt.tmp", "half a save");
+    for (const char* name : {"one.txt.tmp-Zq81xP", "one.txt.tmp", "one.txt.1.tmp-Ab3dE9", "one.txt.3.tmp-000000"})
+        WriteBytes(dataDir / name, "half a save");
+    // Names the writes never use stay, whoever made them.
+    for (const char* name : {"one.txt.1.tmp-Ab3dE9x", "one.txt.4.tmp-Ab3dE9", "two.txt.1.tmp-Ab3dE9"})
+        WriteBytes(dataDir / name, "not ours");
     UserConfig::Instance();
-    EXPECT_EQ(NamesInDataDir(), std::set<std::string>{});
+    EXPECT_EQ(NamesInDataDir(),
+              (std::set<std::string>{"one.txt.1.tmp-Ab3dE9x", "one.txt.4.tmp-Ab3dE9", "two.txt.1.tmp-Ab3dE9"}));
 }
 
 TEST_F(UnusableSaveFile, SetAsideForANewGameKeepsItsBytesUnderAStampedName) {
