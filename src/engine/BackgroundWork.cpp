@@ -56,14 +56,16 @@ void BackgroundWork::AwaitInFlight() {
     while (!work.deadlines.empty()) {
         const auto earliest = std::min_element(work.deadlines.begin(), work.deadlines.end(),
                                                [](const auto& a, const auto& b) { return a.second < b.second; });
-        if (earliest->second <= Clock::now()) {
+        // A copy: the wait reads its deadline again after waking, when End may have erased it.
+        const Clock::time_point deadline = earliest->second;
+        if (deadline <= Clock::now()) {
             work.deadlines.erase(earliest);
             continue;
         }
-        if (earliest->second == Clock::time_point::max()) {
+        if (deadline == Clock::time_point::max()) {
             work.ended.wait(lock);
         } else {
-            work.ended.wait_until(lock, earliest->second);
+            work.ended.wait_until(lock, deadline);
         }
     }
 }
