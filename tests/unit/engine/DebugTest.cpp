@@ -99,7 +99,7 @@ TEST_F(DebugLogFileTest, AFolderOrAFifoInItsPlaceIsRefusedAndNeverWaitedOn) {
     EXPECT_TRUE(RefusedWithAWarning(log)) << "a folder";
     fs::remove(log);
     ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
-    ExpectEndsInTime(5, [&] { return RefusedWithAWarning(log); });
+    ExpectEndsInTime(5, folder, [&] { return RefusedWithAWarning(log); });
 }
 
 TEST_F(DebugLogFileTest, ALinkPastTheLimitIsNotMovedAside) {

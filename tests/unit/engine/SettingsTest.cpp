@@ -108,7 +108,7 @@ TEST_F(SettingsTest, AFileThatIsNotARegularFileIsRefusedNamingItAndNeverWaitedOn
     EXPECT_TRUE(RefusedAsNotRegular(build, folder / "folder.json")) << "a folder";
     const fs::path fifo = folder / "fifo.json";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    ExpectEndsInTime(5, [&] { return RefusedAsNotRegular(build, fifo); });
+    ExpectEndsInTime(5, folder, [&] { return RefusedAsNotRegular(build, fifo); });
 }
 
 struct BadSetting {

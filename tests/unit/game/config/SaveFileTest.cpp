@@ -208,7 +208,7 @@ TEST_F(UnusableSaveFile, AFolderOrAFifoInItsPlaceCannotBeReadAndIsNeverWaitedOn)
     EXPECT_TRUE(std::filesystem::is_directory(SavePath() / "inside"));
     std::filesystem::remove_all(SavePath());
     ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
-    ExpectEndsInTime(5, [] {
+    ExpectEndsInTime(5, dataDir, [] {
         try {
             UserConfig::Instance();
             return false;
