@@ -8,7 +8,7 @@
 #include "RunningGame.h"
 #include "SoftwareOutput.h"
 #include "engine/Layout.h"
-#include "front/sdl/CanvasPlacement.h"
+#include "front/canvas/CanvasPlacement.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/FontSet.h"
 #include "front/sdl/SceneRenderer.h"

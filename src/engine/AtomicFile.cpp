@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/FolderSync.h"
+
 namespace engine {
 
 namespace {
@@ -78,12 +80,6 @@ std::filesystem::path WriteAndSync(const std::filesystem::path& path, std::strin
     return temporary;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) Fail("cannot open folder", folder, errno);
-    if (::fsync(dir.get()) != 0) Fail("cannot flush folder", folder, errno);
-}
-
 }  // namespace
 
 bool AtomicFile::IsTemporaryOf(const std::filesystem::path& path, const std::filesystem::path& candidate) {
@@ -117,7 +113,7 @@ void AtomicFile::WriteAtomically(const std::filesystem::path& path, std::string_
     }
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
-    SyncFolder(folder);
+    FolderSync::Flush(folder);
 }
 
 }  // namespace engine

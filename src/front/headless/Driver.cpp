@@ -1,10 +1,13 @@
 #include "front/headless/Driver.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/Application.h"
 #include "engine/BackgroundWork.h"
@@ -33,9 +36,20 @@ Json Ok() { return Json{{"ok", true}}; }
 template <class Number>
 Number ParseNumber(const std::string& word, std::string_view what) {
     Number value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size())
-        throw std::invalid_argument("not a " + std::string(what) + ": \"" + engine::TextExcerpt::Of(word) + "\"");
+    bool whole = false;
+    if constexpr (std::is_floating_point_v<Number>) {
+        // What from_chars takes, through strtod (the browser's C++ library has no floating-point
+        // from_chars): a plain decimal number, no sign "+", no space, no hexadecimal.
+        const bool plain = !word.empty() && word.front() != '+' && word.find_first_of(" \t\n\r\f\vxXpP") == std::string::npos;
+        char* end = nullptr;
+        errno = 0;
+        value = std::strtod(word.c_str(), &end);
+        whole = plain && errno == 0 && end == word.c_str() + word.size();
+    } else {
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        whole = error == std::errc() && end == word.data() + word.size();
+    }
+    if (!whole) throw std::invalid_argument("not a " + std::string(what) + ": \"" + engine::TextExcerpt::Of(word) + "\"");
     return value;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "front/canvas/ControlLook.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/RendererChoice.h"
 #include "engine/Guarded.h"
@@ -17,7 +18,6 @@ constexpr double kMinimisedFrameSeconds = 1.0 / 10;
 // may be any length, so the scene ticks when input comes or the wait is over.
 constexpr int kStillFramesBeforeWaiting = 10;
 constexpr int kStillWaitMs = 100;
-constexpr Uint32 kCaretBlinkMs = 500;
 constexpr int kSmallestWidth = 270;
 constexpr int kSmallestHeight = 480;
 
@@ -180,7 +180,7 @@ bool GameWindow::Frame(float deltaTime) {
 
 void GameWindow::Redraw(const std::vector<Placement>& placed) {
     const PointerLook look = input_.look();
-    const bool caretShown = look.focused && (SDL_GetTicks() / kCaretBlinkMs) % 2 == 0;
+    const bool caretShown = look.focused && (SDL_GetTicks() / static_cast<Uint32>(ControlLook::kCaretBlinkMs)) % 2 == 0;
     const std::vector<SDL_Rect>& drawn = drawer_.DrawChanges(placed, look, caretShown);
     if (drawn.empty()) {
         ++stillFrames_;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
-#include "front/sdl/CanvasPlacement.h"
+#include "front/canvas/CanvasPlacement.h"
 #include "front/sdl/FontSet.h"
 #include "front/sdl/SceneInput.h"
 #include "front/sdl/SceneRenderer.h"

@@ -2,13 +2,14 @@
 #include <SDL.h>
 
 #include "engine/Rect.h"
+#include "front/canvas/CanvasPlacement.h"
 
 // The 1080 x 1920 canvas fitted whole into an area of the screen, centred, with bars on the
 // sides that do not match its shape. The renderer maps to pixels with it, the input back to canvas.
 class Letterbox {
 public:
-    static constexpr float kCanvasWidth = 1080;
-    static constexpr float kCanvasHeight = 1920;
+    static constexpr float kCanvasWidth = CanvasPlacement::kCanvasWidth;
+    static constexpr float kCanvasHeight = CanvasPlacement::kCanvasHeight;
 
     // An area `width` x `height` in the units of whoever uses it (pixels, window units).
     Letterbox(int width, int height);

@@ -4,57 +4,17 @@
 #include <cmath>
 #include <iterator>
 
+#include "front/canvas/ControlLook.h"
+#include "front/canvas/LabelPlacement.h"
 #include "front/sdl/BlendedFill.h"
-#include "front/sdl/PlacementSignature.h"
+#include "front/canvas/PlacementSignature.h"
 
 namespace {
 
-constexpr engine::Color kBars = engine::Color::FromBytes(0, 0, 0);
-constexpr engine::Color kCanvas = engine::Color::FromBytes(20, 20, 26);
 constexpr size_t kMostPieces = 64;  // a fill split further is drawn whole in its last pieces
-constexpr engine::Color kHoverTint{1, 1, 1, 0.14f};
-constexpr engine::Color kPressedTint{0, 0, 0, 0.28f};
-constexpr engine::Color kDisabledTint{0, 0, 0, 0.4f};
-constexpr engine::Color kFocusFrame{1, 0.84f, 0.3f, 1};
-constexpr engine::Color kFieldText{0.15f, 0.15f, 0.15f, 1};
-constexpr float kFieldFontSize = 40;
-constexpr float kFieldPadding = 16;  // canvas units between a field's edge and its text
-constexpr float kFocusFrameWidth = 4;
-constexpr float kCaretWidth = 4;
 constexpr SDL_Rect kNothing{0, 0, 0, 0};
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
-TextStyle::Justify JustifyOf(engine::TextAlign alignment) {
-    switch (alignment) {
-        case engine::TextAlign::UpperLeft:
-        case engine::TextAlign::MiddleLeft:
-        case engine::TextAlign::LowerLeft: return TextStyle::Justify::Left;
-        case engine::TextAlign::UpperRight:
-        case engine::TextAlign::MiddleRight:
-        case engine::TextAlign::LowerRight: return TextStyle::Justify::Right;
-        default: return TextStyle::Justify::Center;
-    }
-}
-
-// 0 top, 1 middle, 2 bottom.
-int RowOf(engine::TextAlign alignment) {
-    switch (alignment) {
-        case engine::TextAlign::UpperLeft:
-        case engine::TextAlign::UpperCenter:
-        case engine::TextAlign::UpperRight: return 0;
-        case engine::TextAlign::LowerLeft:
-        case engine::TextAlign::LowerCenter:
-        case engine::TextAlign::LowerRight: return 2;
-        default: return 1;
-    }
-}
-
-int Align(int start, int room, int size, int where) {
-    if (where == 0) return start;
-    if (where == 2) return start + room - size;
-    return start + (room - size) / 2;
-}
 
 SDL_Rect Inset(const SDL_Rect& area, int dx) { return {area.x + dx, area.y, std::max(0, area.w - 2 * dx), area.h}; }
 
@@ -188,7 +148,7 @@ SceneRenderer::Shape SceneRenderer::PrepareShape(const Placement& placement, SDL
     }
     if (shape.field) {
         const TextStyle& style = FieldStyle(*shape.field, shape.text);
-        const int padding = static_cast<int>(std::lround(kFieldPadding * view_.scale()));
+        const int padding = static_cast<int>(std::lround(ControlLook::kFieldPadding * view_.scale()));
         shape.label = &texts_.Get(shape.field, style);
         const engine::TextAlign alignment = shape.text ? shape.text->alignment : engine::TextAlign::MiddleLeft;
         shape.labelAt = LabelArea(*shape.label, style.justify, alignment, Inset(shape.area, padding));
@@ -234,7 +194,7 @@ void SceneRenderer::DrawBars() {
                              {canvas.x, 0, canvas.w, canvas.y},
                              {canvas.x, bottom, canvas.w, output_.h - bottom}};
     SetClip(output_);
-    SetColor(kBars);
+    SetColor(ControlLook::kBars);
     SDL_RenderFillRects(&renderer_, bars, static_cast<int>(std::size(bars)));
 }
 
@@ -243,7 +203,7 @@ void SceneRenderer::DrawArea(const SDL_Rect& area, const PointerLook& look, bool
     Uncover(background, 0);
     if (!Empty(background)) {
         SetClip(background);
-        FillUnhidden(background, 0, kCanvas);
+        FillUnhidden(background, 0, ControlLook::kCanvas);
     }
     for (size_t i = 0; i < shapes_.size(); ++i) {
         SDL_Rect visible = Intersection(drawn_[i].bounds, area);
@@ -312,9 +272,9 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
     }
 
     if (shape.button) {
-        if (!shape.button->interactable) Fill(area, shape.radius, kDisabledTint);
-        else if (look.pressed == shape.button) Fill(area, shape.radius, kPressedTint);
-        else if (look.hovered == shape.button) Fill(area, shape.radius, kHoverTint);
+        if (!shape.button->interactable) Fill(area, shape.radius, ControlLook::kDisabledTint);
+        else if (look.pressed == shape.button) Fill(area, shape.radius, ControlLook::kPressedTint);
+        else if (look.hovered == shape.button) Fill(area, shape.radius, ControlLook::kHoverTint);
     }
 
     if (shape.field) {
@@ -348,20 +308,20 @@ void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {
     style_.pixels = static_cast<int>(std::lround(text.fontSize * view_.scale()));
     style_.face = text.face;
     style_.wrapWidth = area.w;
-    style_.justify = JustifyOf(text.alignment);
+    style_.justify = LabelPlacement::JustifyOf(text.alignment);
 }
 
 const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, const engine::Text* style) {
     const engine::TextAlign alignment = style ? style->alignment : engine::TextAlign::MiddleLeft;
-    engine::Color color = style ? style->color : kFieldText;
+    engine::Color color = style ? style->color : ControlLook::kFieldText;
     if (field.text().empty()) color.a *= 0.5f;
     style_.text = field.text().empty() ? field.placeholder : field.text();
     style_.richText = false;
     style_.color = color;
-    style_.pixels = static_cast<int>(std::lround((style ? style->fontSize : kFieldFontSize) * view_.scale()));
+    style_.pixels = static_cast<int>(std::lround((style ? style->fontSize : ControlLook::kFieldFontSize) * view_.scale()));
     style_.face = style ? style->face : engine::TextFace::Body;
     style_.wrapWidth = 0;
-    style_.justify = JustifyOf(alignment);
+    style_.justify = LabelPlacement::JustifyOf(alignment);
     return style_;
 }
 
@@ -370,17 +330,17 @@ void SceneRenderer::DrawField(const Shape& shape, bool focused, bool caretShown)
     if (shape.label->texture) SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
     if (!focused) return;
 
-    const int frame = std::max(1, static_cast<int>(std::lround(kFocusFrameWidth * view_.scale())));
-    Fill({area.x, area.y, area.w, frame}, 0, kFocusFrame);
-    Fill({area.x, area.y + area.h - frame, area.w, frame}, 0, kFocusFrame);
-    Fill({area.x, area.y, frame, area.h}, 0, kFocusFrame);
-    Fill({area.x + area.w - frame, area.y, frame, area.h}, 0, kFocusFrame);
+    const int frame = std::max(1, static_cast<int>(std::lround(ControlLook::kFocusFrameWidth * view_.scale())));
+    Fill({area.x, area.y, area.w, frame}, 0, ControlLook::kFocusFrame);
+    Fill({area.x, area.y + area.h - frame, area.w, frame}, 0, ControlLook::kFocusFrame);
+    Fill({area.x, area.y, frame, area.h}, 0, ControlLook::kFocusFrame);
+    Fill({area.x + area.w - frame, area.y, frame, area.h}, 0, ControlLook::kFocusFrame);
     if (!caretShown) return;
     const TextStyle& style = FieldStyle(*shape.field, shape.text);
     const engine::TextAlign alignment = shape.text ? shape.text->alignment : engine::TextAlign::MiddleLeft;
-    const int caretWidth = std::max(2, static_cast<int>(std::lround(kCaretWidth * view_.scale())));
+    const int caretWidth = std::max(2, static_cast<int>(std::lround(ControlLook::kCaretWidth * view_.scale())));
     const int caretX = shape.field->text().empty() ? shape.labelAt.x : shape.labelAt.x + shape.labelAt.w;
-    const int caretTop = Align(area.y, area.h, style.pixels, RowOf(alignment));
+    const int caretTop = LabelPlacement::Align(area.y, area.h, style.pixels, LabelPlacement::RowOf(alignment));
     Fill({caretX, caretTop, caretWidth, style.pixels}, 0, {style.color.r, style.color.g, style.color.b, 1});
 }
 
@@ -438,9 +398,9 @@ void SceneRenderer::DrawPolygon(const Shape& shape, const SDL_Rect& visible) {
 
 SDL_Rect SceneRenderer::LabelArea(const RenderedText& rendered, TextStyle::Justify justify,
                                   engine::TextAlign alignment, const SDL_Rect& area) {
-    const int column = justify == TextStyle::Justify::Left ? 0 : justify == TextStyle::Justify::Right ? 2 : 1;
-    return {Align(area.x, area.w, rendered.width, column), Align(area.y, area.h, rendered.height, RowOf(alignment)),
-            rendered.width, rendered.height};
+    return {LabelPlacement::Align(area.x, area.w, rendered.width, LabelPlacement::ColumnOf(justify)),
+            LabelPlacement::Align(area.y, area.h, rendered.height, LabelPlacement::RowOf(alignment)), rendered.width,
+            rendered.height};
 }
 
 void SceneRenderer::Finish() {

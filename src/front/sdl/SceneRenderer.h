@@ -12,7 +12,7 @@
 #include "engine/Polygon.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
-#include "front/sdl/CanvasPlacement.h"
+#include "front/canvas/CanvasPlacement.h"
 #include "front/sdl/ChangedAreas.h"
 #include "front/sdl/FontSet.h"
 #include "front/sdl/Letterbox.h"

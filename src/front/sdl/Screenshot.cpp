@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Layout.h"
-#include "front/sdl/CanvasPlacement.h"
+#include "front/canvas/CanvasPlacement.h"
 #include "front/sdl/FontSet.h"
 #include "front/sdl/Letterbox.h"
 #include "front/sdl/PngFile.h"

@@ -6,22 +6,14 @@
 #include <cmath>
 
 #include "engine/RichText.h"
-#include "front/sdl/TextLayout.h"
+#include "front/canvas/LabelPlacement.h"
+#include "front/canvas/TextLayout.h"
 
 namespace {
 
 SDL_Color ToSdl(const engine::Color& color) {
     const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
-int LineOffset(TextStyle::Justify justify, int blockWidth, int lineWidth) {
-    switch (justify) {
-        case TextStyle::Justify::Left: return 0;
-        case TextStyle::Justify::Center: return (blockWidth - lineWidth) / 2;
-        case TextStyle::Justify::Right: return blockWidth - lineWidth;
-    }
-    return 0;
 }
 
 void BlitPiece(TTF_Font& font, const TextPiece& piece, SDL_Surface& block, int x, int y) {
@@ -90,7 +82,7 @@ RenderedText TextCache::Render(const TextStyle& style) {
     if (!block) return {};
     SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 0, 0, 0, 0));
     for (size_t i = 0; i < lines.size(); ++i) {
-        const int x = LineOffset(style.justify, width, lines[i].width);
+        const int x = LabelPlacement::LineOffset(style.justify, width, lines[i].width);
         for (const TextPiece& piece : lines[i].pieces)
             BlitPiece(font, piece, *block, x + piece.x, static_cast<int>(i) * lineSkip);
     }

@@ -5,24 +5,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Color.h"
-#include "engine/Text.h"
+#include "front/canvas/LabelStyle.h"
 #include "front/sdl/FontSet.h"
 
-// How a label is to look: everything that changes its rendered pixels.
-struct TextStyle {
-    enum class Justify { Left, Center, Right };
-
-    std::string text;
-    bool richText = true;
-    engine::Color color;
-    int pixels = 40;     // font size
-    engine::TextFace face = engine::TextFace::Body;
-    int wrapWidth = 0;   // pixels; 0 for no wrapping
-    Justify justify = Justify::Left;
-
-    friend bool operator==(const TextStyle&, const TextStyle&) = default;
-};
+// The window's name for the look of a label.
+using TextStyle = LabelStyle;
 
 // A label rendered once into a texture, `width` x `height` pixels; no texture for empty text.
 struct RenderedText {

@@ -1,5 +1,6 @@
 #include "game/tool/Utf8.h"
 
+#include <string>
 #include <stdexcept>
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "front/sdl/BlendedFill.h"
-#include "front/sdl/CanvasPlacement.h"
+#include "front/canvas/CanvasPlacement.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/FontSet.h"
 #include "front/sdl/SceneRenderer.h"

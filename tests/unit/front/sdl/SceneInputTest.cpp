@@ -15,7 +15,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Layout.h"
 #include "engine/VerticalLayout.h"
-#include "front/sdl/CanvasPlacement.h"
+#include "front/canvas/CanvasPlacement.h"
 #include "front/sdl/SceneInput.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "front/sdl/TextLayout.h"
+#include "front/canvas/TextLayout.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "front/sdl/CanvasPlacement.h"
+#include "front/canvas/CanvasPlacement.h"
 
 #include <algorithm>
 
 #include "engine/ScrollRect.h"
 #include "engine/VerticalLayout.h"
-#include "front/sdl/Letterbox.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void PlaceObject(engine::GameObject& object, float parentX, float parentY, const
 std::vector<Placement> CanvasPlacement::Place(engine::GameObject& root) {
     std::vector<Placement> placed;
     std::vector<Scrolled> scrolled;
-    const engine::Rect canvas{0, 0, Letterbox::kCanvasWidth, Letterbox::kCanvasHeight};
+    const engine::Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
     PlaceObject(root, 0, 0, canvas, scrolled, placed);
     return placed;
 }

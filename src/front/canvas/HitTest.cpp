@@ -1,4 +1,4 @@
-#include "front/sdl/HitTest.h"
+#include "front/canvas/HitTest.h"
 
 #include "engine/Image.h"
 

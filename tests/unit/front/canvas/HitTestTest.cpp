@@ -8,8 +8,8 @@
 #include "engine/Text.h"
 #include "engine/Layout.h"
 #include "engine/VerticalLayout.h"
-#include "front/sdl/CanvasPlacement.h"
-#include "front/sdl/HitTest.h"
+#include "front/canvas/CanvasPlacement.h"
+#include "front/canvas/HitTest.h"
 
 namespace {
 

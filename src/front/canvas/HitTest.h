@@ -4,7 +4,7 @@
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/ScrollRect.h"
-#include "front/sdl/CanvasPlacement.h"
+#include "front/canvas/CanvasPlacement.h"
 
 // What a pointer at a canvas point reaches: the control of the topmost object there that stops
 // pointers (one with an Image, Button, InputField or ScrollRect), found on that object or its

@@ -1,6 +1,6 @@
-#include "front/sdl/PlacementSignature.h"
+#include "front/canvas/PlacementSignature.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -19,7 +19,11 @@ public:
     void Add(uint64_t value) {
         state_ ^= value + 0x9E3779B97F4A7C15ULL + (state_ << 6) + (state_ >> 2);
     }
-    void Add(float value) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
+    void Add(float value) {
+        uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(static_cast<uint64_t>(bits));
+    }
     void Add(const void* pointer) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer))); }
     void Add(const std::string& text) { Add(static_cast<uint64_t>(std::hash<std::string>{}(text))); }
     void Add(const engine::Rect& rect) {

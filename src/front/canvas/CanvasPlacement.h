@@ -15,9 +15,14 @@ struct Placement {
 // Places an arranged scene for drawing: lists the objects active in the hierarchy in drawing order
 // (parents first, later siblings on top) with their canvas rectangles and clips. The rows of a
 // stack inside a scroll view that lie outside the view are left out with all they hold, so a long
-// list costs only the rows in view. The renderer, the input and the tests use it.
+// list costs only the rows in view. The window and browser front ends, their input and the tests
+// use it.
 class CanvasPlacement {
 public:
+    // The canvas the scene is laid out on, in canvas units.
+    static constexpr float kCanvasWidth = 1080;
+    static constexpr float kCanvasHeight = 1920;
+
     static std::vector<Placement> Place(engine::GameObject& root);
 
     static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b);

@@ -1,4 +1,4 @@
-#include "front/sdl/TextLayout.h"
+#include "front/canvas/TextLayout.h"
 
 #include <algorithm>
 #include <deque>

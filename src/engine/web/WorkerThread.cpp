@@ -1,0 +1,53 @@
+#include "engine/WorkerThread.h"
+
+#include <exception>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/Debug.h"
+#include "engine/MainThread.h"
+
+// The browser has no threads: posted work waits in order for the next frame and runs there,
+// between frames, as a platform callback would arrive. Work not yet begun when the worker goes
+// is dropped.
+namespace engine {
+
+namespace {
+std::unordered_set<const WorkerThread*>& Live() {
+    static std::unordered_set<const WorkerThread*> live;
+    return live;
+}
+}  // namespace
+
+WorkerThread::WorkerThread() { Live().insert(this); }
+
+WorkerThread::~WorkerThread() {
+    stopping_ = true;
+    Live().erase(this);
+    queue_.clear();
+}
+
+void WorkerThread::Post(std::function<void()> work) {
+    if (stopping_) return;
+    queue_.push_back(std::move(work));
+    MainThread::Post([self = this] {
+        if (Live().contains(self)) self->Run();
+    });
+}
+
+// Runs the oldest work posted.
+void WorkerThread::Run() {
+    if (queue_.empty()) return;
+    std::function<void()> work = std::move(queue_.front());
+    queue_.pop_front();
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("worker thread: ") + error.what());
+    } catch (...) {
+        Debug::LogError("worker thread: unknown exception");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Text.h"
+
+// How a label is to look: everything that changes its drawn pixels. The window's text cache and
+// the browser's label cache key their labels by it.
+struct LabelStyle {
+    enum class Justify { Left, Center, Right };
+
+    std::string text;
+    bool richText = true;
+    engine::Color color;
+    int pixels = 40;    // font size
+    engine::TextFace face = engine::TextFace::Body;
+    int wrapWidth = 0;  // pixels; 0 for no wrapping
+    Justify justify = Justify::Left;
+
+    friend bool operator==(const LabelStyle&, const LabelStyle&) = default;
+};

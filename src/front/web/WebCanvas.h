@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/Color.h"
+
+// A rectangle in the page canvas's pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+
+// The page's 2D canvas, drawn through the browser: square and rounded fills, clipping, and text
+// in the game's font measured and drawn by the browser's own text drawing. The canvas drawer
+// draws every frame through it; the page (page.js) owns the element and its size.
+class WebCanvas {
+public:
+    // The canvas's size in pixels, as the page last set it.
+    static int width();
+    static int height();
+
+    static void Clear(const engine::Color& color);
+    // A rectangle, its corners rounded by `radius` pixels when that is above 0.
+    static void Fill(const PixelRect& area, int radius, const engine::Color& color);
+    static void Clip(const PixelRect& area);
+    static void Unclip();
+
+    // The width in pixels of a line of text at a font size in pixels.
+    static int MeasureText(const std::string& text, int pixels);
+    // The distance from one line to the next, and from a line's top to its baseline.
+    static int LineSkip(int pixels);
+    static int Ascent(int pixels);
+    // One run of text whose line's top is at `top`.
+    static void DrawText(const std::string& text, int pixels, int x, int top, const engine::Color& color);
+};

@@ -1,0 +1,49 @@
+#include "front/web/WebGame.h"
+
+#include <emscripten.h>
+
+#include "engine/Application.h"
+#include "engine/Guarded.h"
+#include "engine/Layout.h"
+#include "front/canvas/ControlLook.h"
+#include "scene/GameBoot.h"
+
+// The page shows its text entry over the field being edited, which brings up a phone's keyboard,
+// and hides it when editing ends.
+EM_JS(void, xiuxian_page_edit, (int editing), {
+    if (Module.editText) Module.editText(editing !== 0);
+});
+
+WebGame::WebGame(bool driven) : driven_(driven) {
+    BootGame(scene_);
+    pointer_.SetFocusListener([](engine::InputField* field) { xiuxian_page_edit(field != nullptr); });
+}
+
+bool WebGame::Frame(double nowMs) {
+    if (retired_) return false;
+    if (driven_) {
+        // No frame has run since the driver's last command: lay out what it changed, as the
+        // desktop's screenshot does.
+        engine::Layout::Arrange(scene_.root());
+    } else {
+        const double dt = lastFrameMs_ ? (nowMs - *lastFrameMs_) / 1000 : 0;
+        lastFrameMs_ = nowMs;
+        if (engine::Guarded([this, dt] { scene_.Tick(static_cast<float>(dt)); })) {
+            retired_ = true;
+            return false;
+        }
+    }
+    const std::vector<Placement> placed = CanvasPlacement::Place(scene_.root());
+    pointer_.Forget(placed);
+    const PointerLook look = pointer_.look();
+    const bool caretShown = look.focused && static_cast<long long>(nowMs / ControlLook::kCaretBlinkMs) % 2 == 0;
+    return drawer_.Draw(placed, look, caretShown);
+}
+
+void WebGame::SetVisible(bool visible) {
+    if (retired_ || visible == visible_) return;
+    visible_ = visible;
+    // Time spent hidden is not played: the first frame back starts the clock again.
+    lastFrameMs_.reset();
+    engine::Guarded([visible] { engine::Application::Pause(!visible); });
+}

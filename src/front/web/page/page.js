@@ -1,0 +1,320 @@
+// The page around the game: it keeps the canvas letterboxed in the window, loads the game's font,
+// the data folder from IndexedDB and the settings before the game starts, runs a frame at each
+// animation frame, turns the player's pointer, keys and the phone's keyboard into the game's
+// input, pauses the game in a hidden tab, and offers the save file's export and import. The
+// browser tests reach the game through window.xiuxian.
+"use strict";
+
+(function () {
+  const params = new URLSearchParams(location.search);
+  // ?driven: the driver's commands alone advance game time (the browser tests); ?seed=N seeds the
+  // game's random numbers; ?settings=URL adds a settings file over the others, like --settings.
+  const driven = params.has("driven");
+  const seed = params.has("seed") ? Number(params.get("seed")) : -1;
+  const settingsUrl = params.get("settings");
+
+  const canvas = document.getElementById("game");
+  const entry = document.getElementById("entry");
+  const notice = document.getElementById("notice");
+  const loadStart = performance.now();
+  let started = false;
+  let lastFrameScriptMs = 0;
+
+  // Emscripten's module: what the game's script finds and fills in when it loads.
+  const Module = {
+    canvas,
+    canvasContext: canvas.getContext("2d"),
+    preRun: [() => {
+      Module.addRunDependency("page");
+      prepare()
+        .then(() => Module.removeRunDependency("page"))
+        .catch((error) => showNotice("游戏无法加载：" + (error && error.message || error), []));
+    }],
+    onRuntimeInitialized: () => {
+      fitCanvas();
+      start();
+      ready();
+    },
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+  window.Module = Module;
+
+  // --- The font: loaded from the file beside the page, its line metrics read from the file
+  // itself so that lines sit as the window draws them.
+  function readLineMetrics(bytes) {
+    const view = new DataView(bytes);
+    const tag = (at) => String.fromCharCode(view.getUint8(at), view.getUint8(at + 1), view.getUint8(at + 2), view.getUint8(at + 3));
+    const face = tag(0) === "ttcf" ? view.getUint32(12) : 0;
+    const tables = {};
+    for (let i = 0, count = view.getUint16(face + 4); i < count; ++i) {
+      const record = face + 12 + 16 * i;
+      tables[tag(record)] = view.getUint32(record + 8);
+    }
+    const unitsPerEm = view.getUint16(tables.head + 18);
+    const ascender = view.getInt16(tables.hhea + 4);
+    const descender = view.getInt16(tables.hhea + 6);
+    const lineGap = view.getInt16(tables.hhea + 8);
+    return { ascent: ascender / unitsPerEm, lineSkip: (ascender - descender + lineGap) / unitsPerEm };
+  }
+
+  async function loadFont() {
+    const response = await fetch(document.body.dataset.font);
+    if (!response.ok) throw new Error("the game's font could not be loaded (" + response.status + ")");
+    const bytes = await response.arrayBuffer();
+    Module.fontMetrics = readLineMetrics(bytes);
+    const font = new FontFace("xiuxian", bytes);
+    await font.load();
+    document.fonts.add(font);
+  }
+
+  // --- The data folder in IndexedDB: read in before the start, written back after each save in
+  // one transaction; a copy asked for during another follows it.
+  let persisting = null;
+  let persistAgain = false;
+  function syncData(populate) {
+    return new Promise((resolve, reject) => Module.FS.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+  }
+  Module.persistData = persistData;
+  function persistData() {
+    if (persisting) {
+      persistAgain = true;
+      return persisting;
+    }
+    persisting = syncData(false)
+      .catch((error) => console.error("xiuxian: the save could not be kept in the browser's storage", error))
+      .then(() => {
+        persisting = null;
+        if (persistAgain) {
+          persistAgain = false;
+          return persistData();
+        }
+      });
+    return persisting;
+  }
+
+  async function prepare() {
+    const FS = Module.FS;
+    FS.mkdir("/data");
+    FS.mount(Module.IDBFS, {}, "/data");
+    FS.mkdir("/page");
+    const steps = [loadFont(), syncData(true)];
+    if (settingsUrl) {
+      steps.push(fetch(settingsUrl).then((r) => r.text()).then((text) => FS.writeFile("/page/settings.json", text)));
+    }
+    await Promise.all(steps);
+  }
+
+  // --- The canvas fills the window's largest 9:16 area; its pixels are the screen's.
+  function fitCanvas() {
+    const scale = Math.min(innerWidth / 1080, innerHeight / 1920);
+    const width = Math.max(1, Math.round(1080 * scale));
+    const height = Math.max(1, Math.round(1920 * scale));
+    canvas.style.width = width + "px";
+    canvas.style.height = height + "px";
+    canvas.style.left = Math.floor((innerWidth - width) / 2) + "px";
+    canvas.style.top = Math.floor((innerHeight - height) / 2) + "px";
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.max(1, Math.round(width * ratio));
+    canvas.height = Math.max(1, Math.round(height * ratio));
+    Module.canvasContext.save();
+  }
+
+  // --- Frames on the browser's animation frames; a hidden tab has none.
+  function frame(now) {
+    if (!started) return;
+    const before = performance.now();
+    const drew = Module._xiuxian_frame(now);
+    lastFrameScriptMs = performance.now() - before;
+    if (drew && api.firstFrameMs === null) api.firstFrameMs = performance.now() - loadStart;
+    requestAnimationFrame(frame);
+  }
+
+  function onVisibility() {
+    if (started) Module._xiuxian_visible(document.visibilityState === "visible" ? 1 : 0);
+  }
+
+  // --- Pointer, wheel and keys.
+  function canvasPixels(event) {
+    const box = canvas.getBoundingClientRect();
+    return [((event.clientX - box.left) * canvas.width) / box.width, ((event.clientY - box.top) * canvas.height) / box.height];
+  }
+  function pointer(kind) {
+    return (event) => {
+      if (!started || !event.isPrimary) return;
+      const [x, y] = canvasPixels(event);
+      if (kind === 0) canvas.setPointerCapture(event.pointerId);
+      Module._xiuxian_pointer(kind, x, y, event.pointerType === "mouse" ? 1 : 0);
+      event.preventDefault();
+    };
+  }
+  function withText(text, call) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const at = Module._malloc(size);
+    Module.stringToUTF8(text, at, size);
+    call(at);
+    Module._free(at);
+  }
+
+  // The text entry lies over the canvas while a field is edited: focusing it brings up a phone's
+  // keyboard, and what is typed into it (an input method's composition once it is complete) goes
+  // to the field.
+  Module.editText = (editing) => {
+    if (editing) {
+      entry.value = "";
+      entry.style.left = canvas.style.left;
+      entry.style.top = canvas.style.top;
+      entry.style.width = canvas.style.width;
+      entry.focus({ preventScroll: true });
+    } else if (document.activeElement === entry) {
+      entry.blur();
+    }
+  };
+  entry.addEventListener("input", (event) => {
+    if (event.isComposing || !entry.value) return;
+    withText(entry.value, (at) => Module._xiuxian_type(at));
+    entry.value = "";
+  });
+  entry.addEventListener("compositionend", () => {
+    if (!entry.value) return;
+    withText(entry.value, (at) => Module._xiuxian_type(at));
+    entry.value = "";
+  });
+  entry.addEventListener("keydown", (event) => {
+    if (event.isComposing) return;
+    if (event.key === "Backspace" && !entry.value) {
+      Module._xiuxian_key(0);
+      event.preventDefault();
+    } else if (event.key === "Enter" || event.key === "Escape") {
+      Module._xiuxian_key(1);
+      event.preventDefault();
+    }
+  });
+  entry.addEventListener("blur", () => started && Module._xiuxian_key(1));
+
+  // --- The save file, moved in and out of the page.
+  function exportSave() {
+    const size = Module._xiuxian_export_size();
+    return Module.HEAPU8.slice(Module._xiuxian_export_bytes(), Module._xiuxian_export_bytes() + size);
+  }
+  // Empty when the game took the file and the page starts again on it, else why it refused it.
+  async function importSave(bytes) {
+    const at = Module._malloc(bytes.length + 1);
+    Module.HEAPU8.set(bytes, at);
+    const refused = Module.UTF8ToString(Module._xiuxian_import(at, bytes.length));
+    Module._free(at);
+    if (refused) return refused;
+    started = false;
+    await persistData();
+    location.reload();
+    return "";
+  }
+  function download(bytes) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
+    link.download = "one.txt";
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  function showNotice(text, actions) {
+    document.getElementById("notice-text").textContent = text;
+    const holder = document.getElementById("notice-actions");
+    holder.replaceChildren();
+    for (const [label, act] of actions) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = label;
+      button.addEventListener("click", act);
+      holder.append(button);
+    }
+    notice.classList.add("shown");
+  }
+  const hideNotice = () => notice.classList.remove("shown");
+
+  const menu = document.getElementById("menu");
+  document.getElementById("menu-button").addEventListener("click", () => menu.classList.toggle("shown"));
+  document.getElementById("export").addEventListener("click", () => {
+    menu.classList.remove("shown");
+    const bytes = exportSave();
+    if (bytes.length) download(bytes);
+    else showNotice("还没有存档。", [["好", hideNotice]]);
+  });
+  const importFile = document.getElementById("import-file");
+  document.getElementById("import").addEventListener("click", () => {
+    menu.classList.remove("shown");
+    importFile.value = "";
+    importFile.click();
+  });
+  importFile.addEventListener("change", async () => {
+    const file = importFile.files[0];
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    showNotice("用 " + file.name + " 替换现在的进度？现在的存档留作备份。", [
+      ["替换", async () => {
+        hideNotice();
+        const refused = await importSave(bytes);
+        if (refused) showNotice("无法导入 " + file.name + "：" + refused + "\n现在的进度没有改变。", [["好", hideNotice]]);
+      }],
+      ["取消", hideNotice],
+    ]);
+  });
+
+  // --- Start.
+  function start() {
+    const refused = Module.UTF8ToString(Module._xiuxian_start(seed, driven ? 1 : 0));
+    if (refused) {
+      api.startError = refused;
+      showNotice("存档无法读取，游戏没有开始，存档文件保持原样：\n" + refused, [
+        ["把旧存档放在一边，开始新游戏", async () => {
+          Module._xiuxian_set_aside();
+          await persistData();
+          location.reload();
+        }],
+      ]);
+      return;
+    }
+    started = true;
+    onVisibility();
+    requestAnimationFrame(frame);
+  }
+
+  const api = {
+    firstFrameMs: null,
+    startError: null,
+    get lastFrameScriptMs() { return lastFrameScriptMs; },
+    ready: null,
+    command: (line) => {
+      let reply;
+      withText(line, (at) => (reply = JSON.parse(Module.UTF8ToString(Module._xiuxian_command(at)))));
+      return reply;
+    },
+    scenario: (script) => {
+      let report;
+      withText(script, (at) => (report = Module.UTF8ToString(Module._xiuxian_scenario(at))));
+      return report;
+    },
+    // One animation frame at the page clock `now` (ms): whether it drew. The frame benchmark times it.
+    frame: (now) => Module._xiuxian_frame(now),
+    exportSave,
+    importSave,
+    persisted: () => persisting || Promise.resolve(),
+  };
+  window.xiuxian = api;
+
+  let ready;
+  api.ready = new Promise((resolve) => (ready = resolve));
+  addEventListener("resize", () => started && fitCanvas());
+  document.addEventListener("visibilitychange", onVisibility);
+  addEventListener("pagehide", () => started && Module._xiuxian_visible(0));
+  canvas.addEventListener("pointerdown", pointer(0));
+  canvas.addEventListener("pointermove", pointer(1));
+  canvas.addEventListener("pointerup", pointer(2));
+  canvas.addEventListener("pointercancel", pointer(2));
+  canvas.addEventListener("wheel", (event) => {
+    if (!started) return;
+    Module._xiuxian_wheel(event.deltaMode === 0 ? -event.deltaY / 100 : -event.deltaY);
+    event.preventDefault();
+  }, { passive: false });
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+})();

@@ -1,0 +1,223 @@
+// The page tested in headless Chromium, served from localhost as a player would load it:
+//   scenarios   every tests/scenarios/*.scn played through the page's driver, each in a fresh
+//               browser context (its own IndexedDB), from its .save.json where it has one
+//   save        a save survives a reload; a broken save stops the start and is left as it was
+//               until the player sets it aside; the exported one.txt is the desktop's format and
+//               a desktop save imports, while a broken file is refused and changes nothing
+//   screenshot  the page's canvas after a scenario matches the desktop's headless render of the
+//               same screen within a small tolerance
+// Usage: node --experimental-websocket tests/web/browser-test.mjs CHECK PAGE_DIR XIUXIAN SCENARIO_DIR
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { basename, join } from "node:path";
+
+import { serve } from "../../tools/web-server.mjs";
+import { Chromium } from "./Chromium.mjs";
+
+const [check, pageDir, executable, scenarioDir] = process.argv.slice(2);
+const work = mkdtempSync(join(tmpdir(), "xiuxian-web-test-"));
+// As tests/run-scenario: the date server is a closed local port.
+const testSettings = { date_server_url: "http://127.0.0.1:9/" };
+writeFileSync(join(work, "test-settings.json"), JSON.stringify(testSettings));
+
+const failures = [];
+function expect(condition, what) {
+  if (!condition) failures.push(what);
+  return condition;
+}
+
+function desktop(...args) {
+  return execFileSync(executable, args, { maxBuffer: 64 << 20, stdio: ["ignore", "pipe", "pipe"] });
+}
+
+// A save file's bytes from the plain JSON beside a scenario, encoded by the desktop game.
+function encodedSave(saveJson) {
+  return desktop("save", "encode", saveJson);
+}
+
+function bytesExpression(bytes) {
+  return `Uint8Array.from(atob("${Buffer.from(bytes).toString("base64")}"), (c) => c.charCodeAt(0))`;
+}
+
+// Hands the page a save file through its import, as the player's file picker would, and waits for
+// the page to start again on it; what the page answered when it refused the file.
+async function importSave(page, bytes) {
+  const loaded = page.connection.once("Page.loadEventFired", page.sessionId);
+  let refused = "";
+  try {
+    refused = await page.evaluate(`window.xiuxian.importSave(${bytesExpression(bytes)})`);
+  } catch {
+    // The page went away into its reload while answering: it took the file.
+  }
+  if (refused) return refused;
+  await loaded;
+  await page.evaluate("window.xiuxian.ready");
+  return "";
+}
+
+const command = (page, line) => page.evaluate(`window.xiuxian.command(${JSON.stringify(line)})`);
+
+async function openGame(browser, base, query = "driven&seed=1&settings=/test/test-settings.json") {
+  const page = await browser.newPage();
+  await page.resize(540, 960, 2);
+  await page.open(`${base}?${query}`);
+  return page;
+}
+
+async function runScenario(browser, base, file) {
+  const page = await openGame(browser, base);
+  try {
+    const save = file.replace(/\.scn$/, ".save.json");
+    if (existsSync(save)) {
+      const refused = await importSave(page, encodedSave(save));
+      if (refused) return `the page refused the scenario's save: ${refused}`;
+    }
+    const report = await page.evaluate(`window.xiuxian.scenario(${JSON.stringify(readFileSync(file, "utf8"))})`);
+    return report;
+  } finally {
+    await page.close();
+  }
+}
+
+async function checkScenarios(browser, base) {
+  const files = readdirSync(scenarioDir).filter((name) => name.endsWith(".scn")).sort();
+  for (const name of files) {
+    const report = await runScenario(browser, base, join(scenarioDir, name));
+    console.log(`${report ? "FAILED" : "passed"}  ${name}${report ? "\n" + report : ""}`);
+    expect(!report, `scenario ${name} in the browser: ${report}`);
+  }
+  expect(files.length > 0, `no scenarios in ${scenarioDir}`);
+}
+
+async function checkSave(browser, base) {
+  const page = await openGame(browser, base);
+  try {
+    // Play a little, let the game save as a hidden tab does, and reload.
+    await command(page, "tap StartPanel/start_Btn");
+    await command(page, "wait 30");
+    await command(page, "pause");
+    await page.evaluate("window.xiuxian.persisted()");
+    const before = (await command(page, "profile")).profile;
+    await page.reload();
+    const after = (await command(page, "profile")).profile;
+    expect(before && JSON.stringify(after) === JSON.stringify(before),
+           `the profile after a reload differs from the one saved:\n${JSON.stringify(before)}\n${JSON.stringify(after)}`);
+
+    // The export is the desktop's save file: the desktop reads the same profile from it.
+    const exported = Buffer.from(Object.values(await page.evaluate("Array.from(window.xiuxian.exportSave())")));
+    writeFileSync(join(work, "exported.txt"), exported);
+    const decoded = JSON.parse(desktop("save", "decode", join(work, "exported.txt")).toString("utf8"));
+    expect(JSON.stringify(decoded) === JSON.stringify(after), "the exported one.txt does not decode on the desktop to the page's profile");
+
+    // A broken file is refused and changes nothing.
+    const refused = await importSave(page, Buffer.from("这不是存档"));
+    expect(refused !== "", "a broken file was imported");
+    const unchanged = (await command(page, "profile")).profile;
+    expect(JSON.stringify(unchanged) === JSON.stringify(after), "a refused import changed the profile");
+
+    // A desktop save imports, and the page then plays it.
+    const save = join(scenarioDir, "tower_climb.save.json");
+    const imported = await importSave(page, encodedSave(save));
+    expect(imported === "", `the desktop's save was refused: ${imported}`);
+    const plain = JSON.parse(readFileSync(save, "utf8"));
+    const now = (await command(page, "profile")).profile;
+    expect(now && now.userid === plain.userid, `after the import the page plays ${now && now.userid}, not ${plain.userid}`);
+
+    // A broken save in the browser's storage stops the start, and stays as it was.
+    const broken = "{不是存档";
+    await page.evaluate(`Module.FS.writeFile("/data/one.txt", ${JSON.stringify(broken)}); Module.persistData()`);
+    await page.reload();
+    const startError = await page.evaluate("window.xiuxian.startError");
+    expect(startError && startError.includes("one.txt"), `a broken save did not stop the start: ${startError}`);
+    const kept = await page.evaluate(`Module.FS.readFile("/data/one.txt", { encoding: "utf8" })`);
+    expect(kept === broken, "the broken save was written over");
+    // Set aside by the player, it makes way for a new game.
+    const loaded = page.connection.once("Page.loadEventFired", page.sessionId);
+    await page.evaluate(`document.querySelector("#notice-actions button").click()`);
+    await loaded;
+    await page.evaluate("window.xiuxian.ready");
+    const fresh = await page.evaluate("window.xiuxian.startError");
+    const files = await page.evaluate(`Module.FS.readdir("/data")`);
+    expect(!fresh, `a new game did not start after setting the broken save aside: ${fresh}`);
+    expect(files.some((name) => name.startsWith("one.txt.broken-")), `the broken save was not kept aside: ${files}`);
+  } finally {
+    await page.close();
+  }
+}
+
+// The share of pixels that differ by more than `threshold` in any channel, the canvas against
+// the desktop's PNG, both 1080 x 1920.
+async function canvasDifference(page, referenceUrl, threshold) {
+  return page.evaluate(`(async () => {
+    await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+    const canvas = document.getElementById("game");
+    const image = new Image();
+    image.src = ${JSON.stringify(referenceUrl)};
+    await image.decode();
+    const reference = new OffscreenCanvas(image.width, image.height).getContext("2d");
+    reference.drawImage(image, 0, 0);
+    const a = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const b = reference.getImageData(0, 0, image.width, image.height).data;
+    if (canvas.width !== image.width || canvas.height !== image.height)
+      return { size: [canvas.width, canvas.height, image.width, image.height] };
+    let differing = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      const most = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+      if (most > ${threshold}) ++differing;
+    }
+    return { share: differing / (a.length / 4) };
+  })()`);
+}
+
+// Pixels whose colour is more than this far off in a channel count as different; text drawn by
+// the browser's and by the window's rasteriser differs a little along the glyphs' edges.
+const kChannelTolerance = 64;
+const kMostDifferingShare = 0.01;
+
+async function checkScreenshot(browser, base) {
+  for (const name of ["map_battle.scn", "bag_items.scn"]) {
+    const scenario = join(scenarioDir, name);
+    const data = join(work, basename(name, ".scn"));
+    const reference = join(work, `${basename(name, ".scn")}.png`);
+    const save = scenario.replace(/\.scn$/, ".save.json");
+    execFileSync("mkdir", ["-p", join(data, "data")]);
+    if (existsSync(save)) writeFileSync(join(data, "data", "one.txt"), encodedSave(save));
+    desktop("--data-dir", join(data, "data"), "--settings", join(work, "test-settings.json"), "--seed", "1",
+            "--script", scenario, "--screenshot", reference);
+    const page = await openGame(browser, base);
+    try {
+      if (existsSync(save)) await importSave(page, encodedSave(save));
+      const report = await page.evaluate(`window.xiuxian.scenario(${JSON.stringify(readFileSync(scenario, "utf8"))})`);
+      if (!expect(!report, `${name}: ${report}`)) continue;
+      const difference = await canvasDifference(page, `/test/${basename(reference)}`, kChannelTolerance);
+      console.log(`${name}: ${JSON.stringify(difference)} of the pixels differ by more than ${kChannelTolerance}`);
+      writeFileSync(join(work, `${basename(name, ".scn")}-page.png`), await page.screenshot());
+      expect(difference.share !== undefined && difference.share <= kMostDifferingShare,
+             `${name}: the page's canvas differs from the desktop's render: ${JSON.stringify(difference)}`);
+    } finally {
+      await page.close();
+    }
+  }
+}
+
+const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot };
+if (!checks[check] || !scenarioDir) {
+  console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} PAGE_DIR XIUXIAN SCENARIO_DIR`);
+  process.exit(2);
+}
+
+const server = await serve({ "/": pageDir, "/test/": work });
+const browser = await Chromium.launch();
+try {
+  await checks[check](browser, `http://127.0.0.1:${server.address().port}/`);
+} catch (error) {
+  failures.push(error.stack || String(error));
+} finally {
+  await browser.close();
+  server.close();
+  if (!process.env.XIUXIAN_KEEP_WEB_TEST) rmSync(work, { recursive: true, force: true });
+}
+for (const failure of failures) console.error(`FAILED: ${failure}`);
+if (!failures.length) console.log(`${check}: every check held`);
+process.exit(failures.length ? 1 : 0);
