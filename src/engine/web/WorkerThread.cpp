@@ -9,8 +9,9 @@
 #include "engine/MainThread.h"
 
 // The browser has no threads: posted work waits in order for the next frame and runs there,
-// between frames, as a platform callback would arrive. Work not yet begun when the worker goes
-// is dropped.
+// between frames, as a platform callback would arrive. Nothing runs beside the main thread, so
+// none of it is background work in flight: the frame that runs it is always the next one, on any
+// machine. Work not yet begun when the worker goes is dropped.
 namespace engine {
 
 namespace {
@@ -20,7 +21,9 @@ std::unordered_set<const WorkerThread*>& Live() {
 }
 }  // namespace
 
-WorkerThread::WorkerThread() { Live().insert(this); }
+WorkerThread::WorkerThread(std::chrono::milliseconds callTimeout) : callTimeout_(callTimeout) {
+    Live().insert(this);
+}
 
 WorkerThread::~WorkerThread() {
     stopping_ = true;
@@ -30,7 +33,7 @@ WorkerThread::~WorkerThread() {
 
 void WorkerThread::Post(std::function<void()> work) {
     if (stopping_) return;
-    queue_.push_back(std::move(work));
+    queue_.push_back(Work{std::move(work), nullptr});
     MainThread::Post([self = this] {
         if (Live().contains(self)) self->Run();
     });
@@ -39,10 +42,10 @@ void WorkerThread::Post(std::function<void()> work) {
 // Runs the oldest work posted.
 void WorkerThread::Run() {
     if (queue_.empty()) return;
-    std::function<void()> work = std::move(queue_.front());
+    Work work = std::move(queue_.front());
     queue_.pop_front();
     try {
-        work();
+        work.run();
     } catch (const std::exception& error) {
         Debug::LogError(std::string("worker thread: ") + error.what());
     } catch (...) {

@@ -62,6 +62,8 @@ void CanvasDrawer::DrawObject(const Placement& placement, const PointerLook& loo
     if (clip.empty()) return;
     const engine::GameObject& object = *placement.object;
     const auto* image = object.GetComponent<engine::Image>();
+    const auto* gradient = object.GetComponent<engine::Gradient>();
+    const auto* polygon = object.GetComponent<engine::Polygon>();
     const auto* gauge = object.GetComponent<engine::Scrollbar>();
     const auto* button = object.GetComponent<engine::Button>();
     const auto* text = object.GetComponent<engine::Text>();
@@ -70,10 +72,24 @@ void CanvasDrawer::DrawObject(const Placement& placement, const PointerLook& loo
     const int radius = image ? RoundedRadius(area, static_cast<int>(std::lround(image->cornerRadius * scale_))) : 0;
     WebCanvas::Clip(field ? Intersect(clip, area) : clip);
     if (image) WebCanvas::Fill(area, radius, image->color);
+    if (gradient) WebCanvas::FillGradient(area, gradient->top, gradient->bottom);
+    if (polygon) DrawPolygon(*polygon, placement.box, Intersect(clip, area));
     if (gauge) DrawGauge(*gauge, area, radius);
     if (button) DrawButtonLook(*button, look, area, radius);
     if (field) DrawField(*field, text, area, look.focused == field, caretShown);
     else if (text) DrawLabel(*text, area);
+}
+
+void CanvasDrawer::DrawPolygon(const engine::Polygon& polygon, const engine::Rect& box, const PixelRect& clip) {
+    if (polygon.points.size() < 3 || clip.empty()) return;
+    corners_.clear();
+    for (const engine::Point& point : polygon.points) {
+        corners_.push_back(offsetX_ + (box.x + point.x) * scale_);
+        corners_.push_back(offsetY_ + (box.y + point.y) * scale_);
+    }
+    // Clipped to its object's box, as the window clips it.
+    WebCanvas::Clip(clip);
+    WebCanvas::FillPolygon(corners_, polygon.color);
 }
 
 void CanvasDrawer::DrawGauge(const engine::Scrollbar& gauge, const PixelRect& area, int radius) {
@@ -101,6 +117,7 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
     style.richText = text.richText;
     style.color = text.color;
     style.pixels = static_cast<int>(std::lround(text.fontSize * scale_));
+    style.face = text.face;
     style.wrapWidth = area.w;
     style.justify = LabelPlacement::JustifyOf(text.alignment);
     const LaidOutLabel& label = labels_.Get(&text, style);
@@ -117,6 +134,7 @@ LabelStyle CanvasDrawer::FieldStyle(const engine::InputField& field, const engin
     drawn.richText = false;
     drawn.color = color;
     drawn.pixels = static_cast<int>(std::lround((style ? style->fontSize : ControlLook::kFieldFontSize) * scale_));
+    drawn.face = style ? style->face : engine::TextFace::Body;
     drawn.justify = LabelPlacement::JustifyOf(style ? style->alignment : engine::TextAlign::MiddleLeft);
     return drawn;
 }
@@ -148,7 +166,7 @@ void CanvasDrawer::DrawLines(const LaidOutLabel& label, const LabelStyle& style,
         const TextLine& line = label.lines[i];
         const int x = left + LabelPlacement::LineOffset(style.justify, label.width, line.width);
         for (const TextPiece& piece : line.pieces)
-            WebCanvas::DrawText(piece.text, style.pixels, x + piece.x, top + static_cast<int>(i) * label.lineSkip,
+            WebCanvas::DrawText(piece.text, style.face, style.pixels, x + piece.x, top + static_cast<int>(i) * label.lineSkip,
                                 piece.color);
     }
 }

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/Gradient.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/Polygon.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
 #include "front/canvas/CanvasPlacement.h"
@@ -13,7 +15,7 @@
 #include "front/web/WebCanvas.h"
 
 // Draws the placed objects on the page's canvas the way the window draws them: per object its
-// Image (rounded by cornerRadius), a Scrollbar's fill as a gauge, a Button's hover, pressed and
+// Image (rounded by cornerRadius), Gradient and Polygon, a Scrollbar's fill as a gauge, a Button's hover, pressed and
 // disabled looks, then its Text, or an InputField's text, placeholder, caret and focus frame. The
 // canvas holds the 1080 x 1920 canvas whole, scaled to its pixels. A frame whose objects all look
 // as they did is not drawn again. The browser game draws each animation frame with it.
@@ -29,6 +31,7 @@ public:
 private:
     PixelRect ToPixels(const engine::Rect& rect) const;
     void DrawObject(const Placement& placement, const PointerLook& look, bool caretShown);
+    void DrawPolygon(const engine::Polygon& polygon, const engine::Rect& box, const PixelRect& clip);
     void DrawGauge(const engine::Scrollbar& gauge, const PixelRect& area, int radius);
     void DrawButtonLook(const engine::Button& button, const PointerLook& look, const PixelRect& area, int radius);
     void DrawLabel(const engine::Text& text, const PixelRect& area);
@@ -45,6 +48,7 @@ private:
     float offsetY_ = 0;
     int width_ = 0;
     int height_ = 0;
+    std::vector<float> corners_;  // the polygon being drawn, in pixels
     std::vector<uint64_t> signatures_;
     std::vector<uint64_t> drawnSignatures_;
 };

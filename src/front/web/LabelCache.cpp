@@ -27,12 +27,13 @@ LaidOutLabel LabelCache::LayOut(const LabelStyle& style) {
                                                   ? engine::RichText::Parse(style.text, style.color)
                                                   : std::vector<engine::TextRun>{{style.text, style.color}};
     LaidOutLabel label;
-    const int pixels = style.pixels;
-    label.lines = TextLayout::Wrap(runs, style.wrapWidth,
-                                   [pixels](std::string_view piece) { return WebCanvas::MeasureText(std::string(piece), pixels); });
+    const auto measure = [&style](std::string_view piece) {
+        return WebCanvas::MeasureText(std::string(piece), style.face, style.pixels);
+    };
+    label.lines = TextLayout::Wrap(runs, style.wrapWidth, measure);
     label.width = 1;
     for (const TextLine& line : label.lines) label.width = std::max(label.width, line.width);
-    label.lineSkip = WebCanvas::LineSkip(pixels);
+    label.lineSkip = WebCanvas::LineSkip(style.face, style.pixels);
     label.height = label.lineSkip * static_cast<int>(label.lines.size());
     return label;
 }

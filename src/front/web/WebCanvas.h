@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
+#include "engine/Text.h"
 
 // A rectangle in the page canvas's pixels.
 struct PixelRect {
@@ -13,8 +15,9 @@ struct PixelRect {
     bool empty() const { return w <= 0 || h <= 0; }
 };
 
-// The page's 2D canvas, drawn through the browser: square and rounded fills, clipping, and text
-// in the game's font measured and drawn by the browser's own text drawing. The canvas drawer
+// The page's 2D canvas, drawn through the browser: square and rounded fills, vertical gradients,
+// polygons, clipping, and text in the game's two faces measured and drawn by the browser's own
+// text drawing. The canvas drawer
 // draws every frame through it; the page (page.js) owns the element and its size.
 class WebCanvas {
 public:
@@ -25,14 +28,19 @@ public:
     static void Clear(const engine::Color& color);
     // A rectangle, its corners rounded by `radius` pixels when that is above 0.
     static void Fill(const PixelRect& area, int radius, const engine::Color& color);
+    // Each row of the area takes the mix of the two colours at its centre.
+    static void FillGradient(const PixelRect& area, const engine::Color& top, const engine::Color& bottom);
+    // The polygon through the corners (x, y pairs in pixels), by the even-odd rule.
+    static void FillPolygon(const std::vector<float>& corners, const engine::Color& color);
     static void Clip(const PixelRect& area);
     static void Unclip();
 
     // The width in pixels of a line of text at a font size in pixels.
-    static int MeasureText(const std::string& text, int pixels);
+    static int MeasureText(const std::string& text, engine::TextFace face, int pixels);
     // The distance from one line to the next, and from a line's top to its baseline.
-    static int LineSkip(int pixels);
-    static int Ascent(int pixels);
+    static int LineSkip(engine::TextFace face, int pixels);
+    static int Ascent(engine::TextFace face, int pixels);
     // One run of text whose line's top is at `top`.
-    static void DrawText(const std::string& text, int pixels, int x, int top, const engine::Color& color);
+    static void DrawText(const std::string& text, engine::TextFace face, int pixels, int x, int top,
+                         const engine::Color& color);
 };

@@ -40,8 +40,8 @@
   };
   window.Module = Module;
 
-  // --- The font: loaded from the file beside the page, its line metrics read from the file
-  // itself so that lines sit as the window draws them.
+  // --- The fonts: loaded from the files beside the page, their line metrics read from the files
+  // themselves so that lines sit as the window draws them.
   function readLineMetrics(bytes) {
     const view = new DataView(bytes);
     const tag = (at) => String.fromCharCode(view.getUint8(at), view.getUint8(at + 1), view.getUint8(at + 2), view.getUint8(at + 3));
@@ -58,14 +58,18 @@
     return { ascent: ascender / unitsPerEm, lineSkip: (ascender - descender + lineGap) / unitsPerEm };
   }
 
-  async function loadFont() {
-    const response = await fetch(document.body.dataset.font);
-    if (!response.ok) throw new Error("the game's font could not be loaded (" + response.status + ")");
-    const bytes = await response.arrayBuffer();
-    Module.fontMetrics = readLineMetrics(bytes);
-    const font = new FontFace("xiuxian", bytes);
-    await font.load();
-    document.fonts.add(font);
+  // The faces in the page's order: body, display ("xiuxian-0", "xiuxian-1").
+  async function loadFonts() {
+    const files = document.body.dataset.fonts.split(" ");
+    Module.fontMetrics = await Promise.all(files.map(async (file, index) => {
+      const response = await fetch(file);
+      if (!response.ok) throw new Error("the game's font " + file + " could not be loaded (" + response.status + ")");
+      const bytes = await response.arrayBuffer();
+      const font = new FontFace("xiuxian-" + index, bytes);
+      await font.load();
+      document.fonts.add(font);
+      return readLineMetrics(bytes);
+    }));
   }
 
   // --- The data folder in IndexedDB: read in before the start, written back after each save in
@@ -98,7 +102,7 @@
     FS.mkdir("/data");
     FS.mount(Module.IDBFS, {}, "/data");
     FS.mkdir("/page");
-    const steps = [loadFont(), syncData(true)];
+    const steps = [loadFonts(), syncData(true)];
     if (settingsUrl) {
       steps.push(fetch(settingsUrl).then((r) => r.text()).then((text) => FS.writeFile("/page/settings.json", text)));
     }
