@@ -171,9 +171,10 @@ async function canvasDifference(page, referenceUrl, threshold) {
 }
 
 // Pixels whose colour is more than this far off in a channel count as different; text drawn by
-// the browser's and by the window's rasteriser differs a little along the glyphs' edges.
+// the browser's and by the window's rasteriser differs a little along the glyphs' edges (under
+// 0.1% of the pixels), while a name and two numbers drawn otherwise make about 0.2% more differ.
 const kChannelTolerance = 64;
-const kMostDifferingShare = 0.01;
+const kMostDifferingShare = 0.0015;
 
 async function checkScreenshot(browser, base) {
   for (const name of ["map_battle.scn", "bag_items.scn"]) {

@@ -6,8 +6,9 @@
 
 #include "front/canvas/ControlLook.h"
 #include "front/canvas/LabelPlacement.h"
-#include "front/sdl/BlendedFill.h"
 #include "front/canvas/PlacementSignature.h"
+#include "front/canvas/PlateShape.h"
+#include "front/sdl/BlendedFill.h"
 
 namespace {
 
@@ -286,19 +287,13 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
 }
 
 SDL_Rect SceneRenderer::PlateArea(const engine::TextPlate& plate, const SDL_Rect& labelAt, const SDL_Rect& box) const {
-    const int padding = static_cast<int>(std::lround(plate.padding * view_.scale()));
-    return {labelAt.x - padding, box.y, labelAt.w + 2 * padding, box.h};
+    const PlateShape::Area at = PlateShape::Around(plate, labelAt.x, labelAt.w, box.y, box.h, view_.scale());
+    return {at.x, at.y, at.w, at.h};
 }
 
 void SceneRenderer::DrawPlate(const engine::TextPlate& plate, const SDL_Rect& at) {
-    const int edge = plate.edgeWidth > 0 ? std::max(1, static_cast<int>(std::lround(plate.edgeWidth * view_.scale()))) : 0;
-    if (edge > 0) {
-        Fill({at.x, at.y, at.w, edge}, 0, plate.edge);
-        Fill({at.x, at.y + at.h - edge, at.w, edge}, 0, plate.edge);
-        Fill({at.x, at.y + edge, edge, at.h - 2 * edge}, 0, plate.edge);
-        Fill({at.x + at.w - edge, at.y + edge, edge, at.h - 2 * edge}, 0, plate.edge);
-    }
-    Fill({at.x + edge, at.y + edge, at.w - 2 * edge, at.h - 2 * edge}, 0, plate.fill);
+    for (const PlateShape::Piece& piece : PlateShape::Pieces(plate, {at.x, at.y, at.w, at.h}, view_.scale()))
+        Fill({piece.at.x, piece.at.y, piece.at.w, piece.at.h}, 0, piece.color);
 }
 
 void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {

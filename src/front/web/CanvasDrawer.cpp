@@ -6,6 +6,7 @@
 #include "front/canvas/ControlLook.h"
 #include "front/canvas/LabelPlacement.h"
 #include "front/canvas/PlacementSignature.h"
+#include "front/canvas/PlateShape.h"
 
 namespace {
 
@@ -122,8 +123,15 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
     style.justify = LabelPlacement::JustifyOf(text.alignment);
     const LaidOutLabel& label = labels_.Get(&text, style);
     if (label.lines.empty()) return;
-    DrawLines(label, style, LabelPlacement::Align(area.x, area.w, label.width, LabelPlacement::ColumnOf(style.justify)),
-              LabelPlacement::Align(area.y, area.h, label.height, LabelPlacement::RowOf(text.alignment)));
+    const int left = LabelPlacement::Align(area.x, area.w, label.width, LabelPlacement::ColumnOf(style.justify));
+    if (text.plate) DrawPlate(*text.plate, left, label.width, area);
+    DrawLines(label, style, left, LabelPlacement::Align(area.y, area.h, label.height, LabelPlacement::RowOf(text.alignment)));
+}
+
+void CanvasDrawer::DrawPlate(const engine::TextPlate& plate, int textX, int textWidth, const PixelRect& area) {
+    const PlateShape::Area at = PlateShape::Around(plate, textX, textWidth, area.y, area.h, scale_);
+    for (const PlateShape::Piece& piece : PlateShape::Pieces(plate, at, scale_))
+        WebCanvas::Fill({piece.at.x, piece.at.y, piece.at.w, piece.at.h}, 0, piece.color);
 }
 
 LabelStyle CanvasDrawer::FieldStyle(const engine::InputField& field, const engine::Text* style) const {

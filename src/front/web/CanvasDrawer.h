@@ -15,10 +15,11 @@
 #include "front/web/WebCanvas.h"
 
 // Draws the placed objects on the page's canvas the way the window draws them: per object its
-// Image (rounded by cornerRadius), Gradient and Polygon, a Scrollbar's fill as a gauge, a Button's hover, pressed and
-// disabled looks, then its Text, or an InputField's text, placeholder, caret and focus frame. The
-// canvas holds the 1080 x 1920 canvas whole, scaled to its pixels. A frame whose objects all look
-// as they did is not drawn again. The browser game draws each animation frame with it.
+// Image (rounded by cornerRadius), Gradient and Polygon, a Scrollbar's fill as a gauge, a Button's
+// hover, pressed and disabled looks, then its Text (on its plate, if it has one), or an
+// InputField's text, placeholder, caret and focus frame. The canvas holds the 1080 x 1920 canvas
+// whole, scaled to its pixels. A frame whose objects all look as they did is not drawn again. The
+// browser game draws each animation frame with it.
 class CanvasDrawer {
 public:
     // Whether it drew: false when nothing changed since the frame drawn last.
@@ -35,6 +36,7 @@ private:
     void DrawGauge(const engine::Scrollbar& gauge, const PixelRect& area, int radius);
     void DrawButtonLook(const engine::Button& button, const PointerLook& look, const PixelRect& area, int radius);
     void DrawLabel(const engine::Text& text, const PixelRect& area);
+    void DrawPlate(const engine::TextPlate& plate, int textX, int textWidth, const PixelRect& area);
     void DrawField(const engine::InputField& field, const engine::Text* style, const PixelRect& area, bool focused,
                    bool caretShown);
     LabelStyle FieldStyle(const engine::InputField& field, const engine::Text* style) const;

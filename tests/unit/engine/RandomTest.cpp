@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <set>
 #include <ostream>
 #include <string>
@@ -55,6 +56,31 @@ TEST(RandomTest, TheSameSeedRepeatsTheSequence) {
     };
     EXPECT_EQ(draw(42), draw(42));
     EXPECT_NE(draw(42), draw(43));
+}
+
+// The rolls are the game's own, the same in every build; on the desktop they are the library's
+// distributions draw for draw, so every seeded sequence the tests and scenarios rely on holds.
+TEST(RandomTest, RollsAsTheDesktopLibrarysDistributionsDo) {
+    std::mt19937_64 reference;
+    for (const auto& [a, b] : {std::pair{0, 2}, std::pair{-5, 3}, std::pair{0, 10000}, std::pair{1, 1000003},
+                               std::pair{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}}) {
+        engine::Random::Seed(11);
+        reference.seed(11);
+        const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
+        for (int i = 0; i < 5000; ++i) {
+            std::uniform_int_distribution<uint64_t> dist(0, span - 1);
+            ASSERT_EQ(engine::Random::Range(a, b), static_cast<int32_t>(a + static_cast<int64_t>(dist(reference))))
+                << "[" << a << ", " << b << ") draw " << i;
+        }
+    }
+    for (const auto& [a, b] : {std::pair{0.0f, 1.0f}, std::pair{-2.5f, 7.25f}, std::pair{0.9f, 1.1f}}) {
+        engine::Random::Seed(12);
+        reference.seed(12);
+        for (int i = 0; i < 5000; ++i) {
+            std::uniform_real_distribution<float> dist(a, b);
+            ASSERT_EQ(engine::Random::Range(a, b), dist(reference)) << "[" << a << ", " << b << ") draw " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "front/canvas/PlateShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+PlateShape::Area PlateShape::Around(const engine::TextPlate& plate, int textX, int textWidth, int boxY, int boxHeight,
+                                    float scale) {
+    const int padding = static_cast<int>(std::lround(plate.padding * scale));
+    return {textX - padding, boxY, textWidth + 2 * padding, boxHeight};
+}
+
+std::array<PlateShape::Piece, 5> PlateShape::Pieces(const engine::TextPlate& plate, const Area& at, float scale) {
+    const int edge = plate.edgeWidth > 0 ? std::max(1, static_cast<int>(std::lround(plate.edgeWidth * scale))) : 0;
+    return {{
+        {{at.x, at.y, edge > 0 ? at.w : 0, edge}, plate.edge},
+        {{at.x, at.y + at.h - edge, edge > 0 ? at.w : 0, edge}, plate.edge},
+        {{at.x, at.y + edge, edge, at.h - 2 * edge}, plate.edge},
+        {{at.x + at.w - edge, at.y + edge, edge, at.h - 2 * edge}, plate.edge},
+        {{at.x + edge, at.y + edge, at.w - 2 * edge, at.h - 2 * edge}, plate.fill},
+    }};
+}
