@@ -13,31 +13,50 @@ ConnectionPool::ConnectionPool(Opener opener, size_t size) : opener_(std::move(o
 
 ConnectionPool::Lease ConnectionPool::Take() {
     std::unique_lock lock(mutex_);
-    returned_.wait(lock, [this] { return !idle_.empty() || open_ < size_; });
-    if (!idle_.empty()) {
+    if (waiters_.empty() && !idle_.empty()) {
         std::unique_ptr<SqlConnection> connection = std::move(idle_.back());
         idle_.pop_back();
         return Lease(*this, std::move(connection));
     }
-    ++open_;
+    if (waiters_.empty() && open_ < size_) {
+        ++open_;
+        lock.unlock();
+        return Open();
+    }
+    Waiter waiter;
+    waiters_.push_back(&waiter);
+    waiter.handed.wait(lock, [&waiter] { return waiter.connection || waiter.mayOpen; });
+    if (waiter.connection) return Lease(*this, std::move(waiter.connection));
     lock.unlock();
+    return Open();
+}
+
+ConnectionPool::Lease ConnectionPool::Open() {
+    std::unique_ptr<SqlConnection> connection;
     try {
-        return Lease(*this, opener_());
+        connection = opener_();
     } catch (...) {
-        lock.lock();
-        --open_;
-        returned_.notify_one();
+        GiveBack(nullptr, true);
         throw;
     }
+    return Lease(*this, std::move(connection));
 }
 
 void ConnectionPool::GiveBack(std::unique_ptr<SqlConnection> connection, bool discarded) {
-    {
-        const std::lock_guard lock(mutex_);
-        if (discarded || !connection)
+    const std::lock_guard lock(mutex_);
+    const bool dropped = discarded || !connection;
+    if (waiters_.empty()) {
+        if (dropped)
             --open_;
         else
             idle_.push_back(std::move(connection));
+        return;
     }
-    returned_.notify_one();
+    Waiter* next = waiters_.front();
+    waiters_.pop_front();
+    if (dropped)
+        next->mayOpen = true;
+    else
+        next->connection = std::move(connection);
+    next->handed.notify_one();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -9,7 +10,8 @@
 
 // Up to a fixed number of database connections shared by the service's worker threads: a thread
 // leases one, uses it alone and gives it back; one that failed is dropped and a fresh one opened at
-// the next lease, so a restarted database server costs one refused request. Used by GiftStore.
+// the next lease, so a restarted database server costs one refused request. Threads that wait are
+// served in the order they came, so no request waits behind a stream of later ones. Used by GiftStore.
 class ConnectionPool {
 public:
     using Opener = std::function<std::unique_ptr<SqlConnection>()>;
@@ -38,12 +40,22 @@ public:
     Lease Take();
 
 private:
+    // A thread waiting its turn: handed a connection, or the right to open one in place of a
+    // connection that was dropped.
+    struct Waiter {
+        std::condition_variable handed;
+        std::unique_ptr<SqlConnection> connection;
+        bool mayOpen = false;
+    };
+
+    // Opens a connection in a slot already counted in open_; gives the slot on when opening fails.
+    Lease Open();
     void GiveBack(std::unique_ptr<SqlConnection> connection, bool discarded);
 
     Opener opener_;
     size_t size_;
     std::mutex mutex_;
-    std::condition_variable returned_;
     std::vector<std::unique_ptr<SqlConnection>> idle_;
+    std::deque<Waiter*> waiters_;
     size_t open_ = 0;
 };

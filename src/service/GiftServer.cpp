@@ -93,6 +93,9 @@ void GiftServer::Configure() {
     server_->set_write_timeout(static_cast<time_t>(settings_.writeTimeoutSeconds));
     server_->set_keep_alive_timeout(static_cast<time_t>(settings_.keepAliveSeconds));
     server_->set_keep_alive_max_count(kRequestsPerConnection);
+    // An answer leaves in more than one write (headers, then body): without this the second waits
+    // for the client's delayed acknowledgement, some 40 ms on every kept-alive request.
+    server_->set_tcp_nodelay(true);
     server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         BeforeEach(request, response);
         return httplib::Server::HandlerResponse::Unhandled;

@@ -59,8 +59,11 @@ std::unique_ptr<GiftStore> GiftStore::Open(const std::string& database, size_t c
     if (IsPostgresUrl(database))
         return std::make_unique<GiftStore>([database] { return std::make_unique<PostgresConnection>(database); },
                                            connections, now);
-    return std::make_unique<GiftStore>(
+    auto store = std::make_unique<GiftStore>(
         [database] { return std::make_unique<SqliteConnection>(std::filesystem::path(database)); }, 1, now);
+    store->checkpointer_ = std::make_unique<SqliteCheckpointer>(database);
+    store->together_ = true;
+    return store;
 }
 
 GiftStore::GiftStore(ConnectionPool::Opener opener, size_t connections, int64_t now)
@@ -71,41 +74,96 @@ GiftStore::GiftStore(ConnectionPool::Opener opener, size_t connections, int64_t 
 }
 
 GiftStore::Redemption GiftStore::Redeem(const std::string& code, const std::string& characterId, int64_t now) {
+    return together_ ? RedeemTogether(code, characterId, now) : RedeemAlone(code, characterId, now);
+}
+
+GiftStore::Redemption GiftStore::RedeemAlone(const std::string& code, const std::string& characterId, int64_t now) {
     return WithConnection(pool_, [&](SqlConnection& connection) {
-        return RedeemIn(connection, code, characterId, now);
+        connection.Begin();
+        try {
+            Redemption redemption = Apply(connection, code, characterId, now);
+            if (redemption.outcome == Outcome::Redeemed)
+                connection.Commit();
+            else
+                connection.Rollback();
+            return redemption;
+        } catch (...) {
+            connection.Rollback();
+            throw;
+        }
     });
 }
 
-GiftStore::Redemption GiftStore::RedeemIn(SqlConnection& connection, const std::string& code,
-                                          const std::string& characterId, int64_t now) {
-    connection.Begin();
-    try {
-        const auto found = connection.Run(
-            "SELECT rewards, uses_left, expires_at, revoked FROM gift_codes WHERE code = $1", {code});
-        auto refuse = [&connection](Outcome outcome) {
-            connection.Rollback();
-            return Redemption{outcome, {}};
-        };
-        if (found.rows.empty()) return refuse(Outcome::UnknownCode);
-        const SqlConnection::Row& row = found.rows.front();
-        if (ToInt(row[3]) != 0) return refuse(Outcome::Revoked);
-        if (const auto expires = ToOptionalInt(row[2]); expires && now >= *expires) return refuse(Outcome::Expired);
-        const auto taken = connection.Run(
-            "INSERT INTO gift_redemptions (code, character_id, redeemed_at) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
-            {code, characterId, std::to_string(now)});
-        if (taken.affected == 0) return refuse(Outcome::AlreadyRedeemed);
-        if (row[1]) {
-            const auto counted = connection.Run(
-                "UPDATE gift_codes SET uses_left = uses_left - 1 WHERE code = $1 AND uses_left > 0", {code});
-            if (counted.affected == 0) return refuse(Outcome::UsedUp);
+// The first thread to find no batch under way runs every redemption queued by then, its own
+// among them; the others wait for the batch that holds theirs. A batch that cannot commit fails
+// every redemption in it, so none is answered as granted unless it is on the disk.
+GiftStore::Redemption GiftStore::RedeemTogether(const std::string& code, const std::string& characterId,
+                                                int64_t now) {
+    Pending mine{code, characterId, now, {}, nullptr, false};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&mine);
+    queueChanged_.wait(lock, [&] { return mine.done || !batchUnderWay_; });
+    if (!mine.done) {
+        batchUnderWay_ = true;
+        const std::vector<Pending*> batch(queue_.begin(), queue_.end());
+        queue_.clear();
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            WithConnection(pool_, [&](SqlConnection& connection) {
+                RunBatch(connection, batch);
+                return batch.size();
+            });
+        } catch (...) {
+            error = std::current_exception();
         }
-        std::vector<GiftReward> rewards = GiftReward::FromJson(nlohmann::json::parse(row[0].value_or("")));
-        connection.Commit();
-        return Redemption{Outcome::Redeemed, std::move(rewards)};
-    } catch (...) {
-        connection.Rollback();
-        throw;
+        lock.lock();
+        for (Pending* pending : batch) {
+            if (error) pending->error = error;
+            pending->done = true;
+        }
+        batchUnderWay_ = false;
+        queueChanged_.notify_all();
     }
+    if (mine.error) std::rethrow_exception(mine.error);
+    return std::move(mine.result);
+}
+
+void GiftStore::RunBatch(SqlConnection& connection, const std::vector<Pending*>& batch) {
+    InTransaction(connection, [&] {
+        for (Pending* pending : batch) {
+            connection.Run("SAVEPOINT redemption");
+            // A fault of one redemption (a code's rewards that cannot be read) fails that one alone.
+            try {
+                pending->result = Apply(connection, pending->code, pending->characterId, pending->now);
+            } catch (const std::exception&) {
+                pending->error = std::current_exception();
+            }
+            if (pending->error || pending->result.outcome != Outcome::Redeemed) connection.Run("ROLLBACK TO redemption");
+            connection.Run("RELEASE redemption");
+        }
+        return batch.size();
+    });
+}
+
+GiftStore::Redemption GiftStore::Apply(SqlConnection& connection, const std::string& code,
+                                       const std::string& characterId, int64_t now) {
+    const auto found =
+        connection.Run("SELECT rewards, uses_left, expires_at, revoked FROM gift_codes WHERE code = $1", {code});
+    if (found.rows.empty()) return Redemption{Outcome::UnknownCode, {}};
+    const SqlConnection::Row& row = found.rows.front();
+    if (ToInt(row[3]) != 0) return Redemption{Outcome::Revoked, {}};
+    if (const auto expires = ToOptionalInt(row[2]); expires && now >= *expires) return Redemption{Outcome::Expired, {}};
+    const auto taken = connection.Run(
+        "INSERT INTO gift_redemptions (code, character_id, redeemed_at) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+        {code, characterId, std::to_string(now)});
+    if (taken.affected == 0) return Redemption{Outcome::AlreadyRedeemed, {}};
+    if (row[1]) {
+        const auto counted =
+            connection.Run("UPDATE gift_codes SET uses_left = uses_left - 1 WHERE code = $1 AND uses_left > 0", {code});
+        if (counted.affected == 0) return Redemption{Outcome::UsedUp, {}};
+    }
+    return Redemption{Outcome::Redeemed, GiftReward::FromJson(nlohmann::json::parse(row[0].value_or("")))};
 }
 
 void GiftStore::Add(const std::vector<GiftCodeRecord>& codes) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,12 +11,15 @@
 #include "service/ConnectionPool.h"
 #include "service/GiftCodeRecord.h"
 #include "service/RedemptionRecord.h"
+#include "service/SqliteCheckpointer.h"
 
 // The gift codes and their redemptions in the database (a SQLite file, or PostgreSQL for a URL
 // postgresql://...). The database itself keeps a code to one redemption per character and to its
 // uses: a unique key on code and character and a conditional update of the uses in the same
-// transaction, so the rules hold across threads and service processes alike. The redeemer and the
-// operator's commands use it; every call may throw std::runtime_error when the database fails.
+// transaction, so the rules hold across threads and service processes alike. On SQLite, whose
+// writers take turns, the redemptions that arrive while one transaction commits are run together
+// in the next, each in a savepoint of its own, so they share one sync to the disk. The redeemer and
+// the operator's commands use it; every call may throw std::runtime_error when the database fails.
 class GiftStore {
 public:
     enum class Outcome { Redeemed, UnknownCode, UsedUp, Expired, Revoked, AlreadyRedeemed };
@@ -50,9 +56,30 @@ public:
     std::vector<RedemptionRecord> Redemptions();
 
 private:
-    Redemption RedeemIn(SqlConnection& connection, const std::string& code, const std::string& characterId,
-                        int64_t now);
+    // A redemption waiting for the transaction that runs it, on the stack of the thread that asked.
+    struct Pending {
+        const std::string& code;
+        const std::string& characterId;
+        int64_t now;
+        Redemption result;
+        std::exception_ptr error;
+        bool done = false;
+    };
+
+    // The statements of one redemption inside a transaction under way; a refusal is to be undone.
+    static Redemption Apply(SqlConnection& connection, const std::string& code, const std::string& characterId,
+                            int64_t now);
+    Redemption RedeemAlone(const std::string& code, const std::string& characterId, int64_t now);
+    Redemption RedeemTogether(const std::string& code, const std::string& characterId, int64_t now);
+    static void RunBatch(SqlConnection& connection, const std::vector<Pending*>& batch);
 
     ConnectionPool pool_;
     int schemaVersion_ = 0;
+    // For a SQLite file only: its checkpoints, and its redemptions run together.
+    std::unique_ptr<SqliteCheckpointer> checkpointer_;
+    bool together_ = false;
+    std::mutex queueMutex_;
+    std::condition_variable queueChanged_;
+    std::deque<Pending*> queue_;
+    bool batchUnderWay_ = false;
 };

@@ -6,7 +6,7 @@
 
 // A connection to the gift database on a PostgreSQL server (libpqxx), given a postgresql:// URL.
 // Several service processes may share the server; its row locks and unique keys keep every rule.
-// Opened by GiftDatabase for a URL.
+// Opened by GiftStore for a URL.
 class PostgresConnection : public SqlConnection {
 public:
     // Throws std::runtime_error when the server cannot be reached; the message leaves the URL

@@ -23,6 +23,8 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
     Run("PRAGMA journal_mode=WAL");
     Run("PRAGMA synchronous=FULL");
     Run("PRAGMA foreign_keys=ON");
+    // SqliteCheckpointer copies the log back into the file, off the path of any request.
+    Run("PRAGMA wal_autocheckpoint=0");
 }
 
 SqliteConnection::~SqliteConnection() {

@@ -7,8 +7,9 @@
 struct sqlite3;
 
 // A connection to the gift database in one SQLite file, in WAL mode with full syncs, so that a
-// redemption that was answered survives a power cut. Writers queue for the lock up to a busy timeout,
-// across threads and processes. Opened by GiftDatabase for a file path.
+// redemption that was answered survives a power cut; the log is copied back into the file by
+// SqliteCheckpointer, never by a write. Writers queue for the lock up to a busy timeout, across
+// threads and processes. Opened by GiftStore for a file path.
 class SqliteConnection : public SqlConnection {
 public:
     // Throws std::runtime_error naming the file when it cannot be opened.

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <barrier>
 #include <ctime>
+#include <map>
 #include <memory>
+#include <thread>
 
 #include "service/GiftCode.h"
 #include "service/GiftSchema.h"
@@ -130,6 +134,43 @@ TEST_P(GiftStoreTest, AFailedDatabaseIsReportedAndTheNextRequestConnectsAfresh) 
     EXPECT_THROW(store->Redeem(code, "hero", kNow), std::exception);
     direct->Run("ALTER TABLE gift_redemptions_away RENAME TO gift_redemptions");
     EXPECT_EQ(store->Redeem(code, "hero", kNow).outcome, Outcome::Redeemed);
+}
+
+// Redemptions arriving together (on SQLite they share a transaction) are each decided on their
+// own: a refused one leaves no row behind, a code whose rewards cannot be read fails alone.
+TEST_P(GiftStoreTest, RedemptionsAtOnceAreEachDecidedOnTheirOwn) {
+    constexpr int kRounds = 10;
+    constexpr int kThreads = 32;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string single = Add(1);
+        const std::string broken = Add(5);
+        database->Connect()->Run("UPDATE gift_codes SET rewards = 'not JSON' WHERE code = $1", {broken});
+        const std::string campaign = Add(std::nullopt);
+        std::vector<std::string> outcomes(kThreads);
+        std::barrier start(kThreads);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                const std::string& code = t == 0 ? broken : t % 2 ? single : campaign;
+                start.arrive_and_wait();
+                try {
+                    const Outcome outcome = store->Redeem(code, "hero-" + std::to_string(t), kNow).outcome;
+                    outcomes[t] = outcome == Outcome::Redeemed ? "redeemed" : outcome == Outcome::UsedUp ? "used up" : "?";
+                } catch (const std::exception&) {
+                    outcomes[t] = "failed";
+                }
+            });
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(outcomes[0], "failed");
+        EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "redeemed"), 1 + (kThreads / 2 - 1));
+        EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "used up"), kThreads / 2 - 1);
+        std::map<std::string, int> rows;
+        for (const RedemptionRecord& redemption : store->Redemptions()) ++rows[redemption.code];
+        EXPECT_EQ(rows[single], 1);
+        EXPECT_EQ(rows[campaign], kThreads / 2 - 1);
+        EXPECT_EQ(rows.count(broken), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, GiftStoreTest, testing::Values(Kind::Sqlite, Kind::Postgres),
