@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <openssl/pem.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,6 +14,7 @@
 
 #include "engine/DateTime.h"
 #include "service/GiftCode.h"
+#include "support/SelfSignedCertificate.h"
 #include "unit/service/GiftServiceFixture.h"
 
 namespace {
@@ -150,6 +152,56 @@ TEST_P(GiftHttpTest, ASlowClientIsCutOffAtItsTimeout) {
     EXPECT_TRUE(closed);
     // The service still answers others.
     EXPECT_EQ(Post(Body(GiftCode::Mint(""), "hero")).status, 404);
+}
+
+// PEM files of a fresh self-signed certificate for 127.0.0.1 and its key, removed at the end.
+class CertificateFiles {
+public:
+    explicit CertificateFiles(const std::filesystem::path& stem)
+        : certificate_(stem.string() + ".crt"), key_(stem.string() + ".key") {
+        const SelfSignedCertificate made;
+        std::FILE* certificate = std::fopen(certificate_.c_str(), "w");
+        std::FILE* key = std::fopen(key_.c_str(), "w");
+        EXPECT_EQ(PEM_write_X509(certificate, made.certificate()), 1);
+        EXPECT_EQ(PEM_write_PrivateKey(key, made.key(), nullptr, nullptr, 0, nullptr, nullptr), 1);
+        std::fclose(certificate);
+        std::fclose(key);
+    }
+    ~CertificateFiles() {
+        std::filesystem::remove(certificate_);
+        std::filesystem::remove(key_);
+    }
+    const std::string& certificate() const { return certificate_; }
+    const std::string& key() const { return key_; }
+
+private:
+    std::string certificate_;
+    std::string key_;
+};
+
+TEST_P(GiftHttpTest, WithACertificateAndItsKeyTheServiceAnswersOverHttpsAlone) {
+    const CertificateFiles files(logFile);
+    GiftSettings changed = settings;
+    changed.certificate = files.certificate();
+    changed.privateKey = files.key();
+    Configure(changed);
+    EXPECT_TRUE(server->BaseUrl().starts_with("https://127.0.0.1:")) << server->BaseUrl();
+
+    httplib::SSLClient client("127.0.0.1", port);
+    client.set_ca_cert_path(files.certificate().c_str());
+    client.enable_server_certificate_verification(true);
+    const std::string code = Mint(1, "金币:7").front();
+    const auto reply = client.Post(GiftServer::REDEEM_PATH, Body(code, "hero"), "application/json");
+    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+    EXPECT_EQ(reply->status, 200) << reply->body;
+    EXPECT_FALSE(reply->get_header_value("Date").empty());
+    // Plain HTTP on the same port gets no answer.
+    EXPECT_FALSE(httplib::Client("127.0.0.1", port).Get("/"));
+
+    GiftSettings missing = settings;
+    missing.certificate = files.certificate() + ".missing";
+    missing.privateKey = files.key();
+    EXPECT_THROW(GiftServer(*store, missing, *log), std::runtime_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Http, GiftHttpTest, testing::Values(Kind::Sqlite), DatabaseName);
