@@ -1,14 +1,21 @@
 // Headless Chromium driven over the DevTools protocol, for the browser tests and the page's
 // screenshots and benchmarks: Debian's chromium, a fresh profile in a temporary folder, no
 // network of its own. Each page opens in a browser context of its own, with empty storage.
-// The WebSocket is Debian's node-ws, found through NODE_PATH=/usr/share/nodejs.
+// The WebSocket is Debian's node-ws, found on NODE_PATH or where Debian puts it.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 
-const WebSocket = createRequire(import.meta.url)("ws");
+const WebSocket = (() => {
+  const require = createRequire(import.meta.url);
+  try {
+    return require("ws");
+  } catch {
+    return require("/usr/share/nodejs/ws");
+  }
+})();
 
 const kBinary = process.env.XIUXIAN_CHROMIUM || "/usr/bin/chromium";
 

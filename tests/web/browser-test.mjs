@@ -6,7 +6,7 @@
 //               a desktop save imports, while a broken file is refused and changes nothing
 //   screenshot  the page's canvas after a scenario matches the desktop's headless render of the
 //               same screen within a small tolerance
-// Usage: node --experimental-websocket tests/web/browser-test.mjs CHECK PAGE_DIR XIUXIAN SCENARIO_DIR
+// Usage: node tests/web/browser-test.mjs CHECK PAGE_DIR XIUXIAN SCENARIO_DIR
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -176,9 +176,17 @@ async function canvasDifference(page, referenceUrl, threshold) {
 const kChannelTolerance = 64;
 const kMostDifferingShare = 0.0015;
 
+// The screens compared: two scenarios' last screens, and a fight on the first map 4.5 s in, its
+// report on a translucent plate and the strike's damage rising over the enemy.
+function screenshotCases() {
+  const fight = join(work, "fight_report.scn");
+  writeFileSync(fight, "tap StartPanel/start_Btn\ntap DownPanel/map_Btn\ntap MapPanel/content1/MapPrefab/t_Btn\nwait 4.5\n");
+  return [join(scenarioDir, "map_battle.scn"), join(scenarioDir, "bag_items.scn"), fight];
+}
+
 async function checkScreenshot(browser, base) {
-  for (const name of ["map_battle.scn", "bag_items.scn"]) {
-    const scenario = join(scenarioDir, name);
+  for (const scenario of screenshotCases()) {
+    const name = basename(scenario);
     const data = join(work, basename(name, ".scn"));
     const reference = join(work, `${basename(name, ".scn")}.png`);
     const save = scenario.replace(/\.scn$/, ".save.json");

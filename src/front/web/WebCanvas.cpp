@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-// The page's drawing context is Module.canvasContext; the faces are the families "xiuxian-0"
-// (body) and "xiuxian-1" (display), which the page loads from the font files served beside it
-// before the game starts, with their line metrics in Module.fontMetrics.
+// The page's drawing context is Module.canvasContext; the faces are the font lists of
+// Module.fonts (body, display), which the page loads from the font files served beside it before
+// the game starts, with their line metrics in Module.fontMetrics.
 EM_JS(int, xiuxian_canvas_width, (), { return Module.canvasContext.canvas.width; });
 EM_JS(int, xiuxian_canvas_height, (), { return Module.canvasContext.canvas.height; });
 
@@ -60,7 +60,7 @@ EM_JS(void, xiuxian_canvas_unclip, (), {
 
 EM_JS(int, xiuxian_canvas_measure, (const char* text, int face, int pixels), {
     var context = Module.canvasContext;
-    context.font = pixels + "px xiuxian-" + face;
+    context.font = pixels + "px " + Module.fonts[face];
     return Math.round(context.measureText(UTF8ToString(text)).width);
 });
 
@@ -72,7 +72,7 @@ EM_JS(int, xiuxian_canvas_metric, (int face, int pixels, int which), {
 EM_JS(void, xiuxian_canvas_text, (const char* text, int face, int pixels, int x, int baseline, int r, int g, int b,
                                   double a), {
     var context = Module.canvasContext;
-    context.font = pixels + "px xiuxian-" + face;
+    context.font = pixels + "px " + Module.fonts[face];
     context.textBaseline = "alphabetic";
     context.fillStyle = "rgba(" + r + "," + g + "," + b + "," + a + ")";
     context.fillText(UTF8ToString(text), x, baseline);

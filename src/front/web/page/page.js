@@ -16,9 +16,9 @@
   const canvas = document.getElementById("game");
   const entry = document.getElementById("entry");
   const notice = document.getElementById("notice");
-  const loadStart = performance.now();
   let started = false;
-  let lastFrameScriptMs = 0;
+  // The script time of the last animation frame, in milliseconds, and whether it drew.
+  const lastFrame = { scriptMs: 0, drew: false };
 
   // Emscripten's module: what the game's script finds and fills in when it loads.
   const Module = {
@@ -59,6 +59,9 @@
   }
 
   // The faces in the page's order: body, display ("xiuxian-0", "xiuxian-1").
+  // Module.fonts[face]: the canvas font list for a face; the display face, which holds only the
+  // glyphs the game's own texts use, falls back on the body face for any other character.
+  Module.fonts = ["xiuxian-0", "xiuxian-1, xiuxian-0"];
   async function loadFonts() {
     const files = document.body.dataset.fonts.split(" ");
     Module.fontMetrics = await Promise.all(files.map(async (file, index) => {
@@ -128,9 +131,12 @@
   function frame(now) {
     if (!started) return;
     const before = performance.now();
-    const drew = Module._xiuxian_frame(now);
-    lastFrameScriptMs = performance.now() - before;
-    if (drew && api.firstFrameMs === null) api.firstFrameMs = performance.now() - loadStart;
+    const drew = Module._xiuxian_frame(now) !== 0;
+    const after = performance.now();
+    lastFrame.scriptMs = after - before;
+    lastFrame.drew = drew;
+    // From the start of the page's navigation, the origin of the page's clock.
+    if (drew && api.firstFrameMs === null) api.firstFrameMs = after;
     requestAnimationFrame(frame);
   }
 
@@ -286,7 +292,7 @@
   const api = {
     firstFrameMs: null,
     startError: null,
-    get lastFrameScriptMs() { return lastFrameScriptMs; },
+    get lastFrame() { return { ...lastFrame }; },
     ready: null,
     command: (line) => {
       let reply;
@@ -298,8 +304,6 @@
       withText(script, (at) => (report = Module.UTF8ToString(Module._xiuxian_scenario(at))));
       return report;
     },
-    // One animation frame at the page clock `now` (ms): whether it drew. The frame benchmark times it.
-    frame: (now) => Module._xiuxian_frame(now),
     exportSave,
     importSave,
     persisted: () => persisting || Promise.resolve(),
