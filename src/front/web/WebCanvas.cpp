@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 // The page's drawing context is Module.canvasContext; the faces are the font lists of
 // Module.fonts (body, display), which the page loads from the font files served beside it before
@@ -115,8 +117,19 @@ void WebCanvas::FillPolygon(const std::vector<float>& corners, const engine::Col
 void WebCanvas::Clip(const PixelRect& area) { xiuxian_canvas_clip(area.x, area.y, area.w, area.h); }
 void WebCanvas::Unclip() { xiuxian_canvas_unclip(); }
 
+// Widths already measured, by face, size and text: wrapping a label measures it a word or a
+// character at a time, and the same pieces come back label after label. Emptied when it grows large.
 int WebCanvas::MeasureText(const std::string& text, engine::TextFace face, int pixels) {
-    return xiuxian_canvas_measure(text.c_str(), FaceIndex(face), pixels);
+    static std::unordered_map<std::string, int> measured;
+    constexpr size_t kMostKept = 20000;
+    std::string key = std::to_string(FaceIndex(face) * 10000 + pixels);
+    key += '|';
+    key += text;
+    if (const auto found = measured.find(key); found != measured.end()) return found->second;
+    if (measured.size() >= kMostKept) measured.clear();
+    const int width = xiuxian_canvas_measure(text.c_str(), FaceIndex(face), pixels);
+    measured.emplace(std::move(key), width);
+    return width;
 }
 
 int WebCanvas::LineSkip(engine::TextFace face, int pixels) { return xiuxian_canvas_metric(FaceIndex(face), pixels, 0); }
