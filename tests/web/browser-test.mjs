@@ -6,6 +6,9 @@
 //               a desktop save imports, while a broken file is refused and changes nothing
 //   screenshot  the page's canvas after a scenario matches the desktop's headless render of the
 //               same screen within a small tolerance
+//   input       on a phone-sized page, the player's own touches, mouse clicks and keys reach the
+//               game: a tap starts it, a click opens a panel, a field takes typed text from the
+//               phone's keyboard, Backspace takes a character back and Enter ends the editing
 // Usage: node tests/web/browser-test.mjs CHECK PAGE_DIR XIUXIAN SCENARIO_DIR
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
@@ -210,7 +213,61 @@ async function checkScreenshot(browser, base) {
   }
 }
 
-const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot };
+// The centre of an object on the screen, in CSS pixels: its canvas rectangle through the canvas
+// element's place in the window.
+async function centreOf(page, selector) {
+  const { rect } = await command(page, `rect ${selector}`);
+  const box = await page.evaluate(`(() => { const b = document.getElementById("game").getBoundingClientRect();
+    return [b.left, b.top, b.width, b.height]; })()`);
+  return { x: box[0] + ((rect[0] + rect[2] / 2) * box[2]) / 1080, y: box[1] + ((rect[1] + rect[3] / 2) * box[3]) / 1920 };
+}
+
+async function touch(page, selector) {
+  const at = await centreOf(page, selector);
+  await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
+  await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+async function click(page, selector) {
+  const at = await centreOf(page, selector);
+  for (const type of ["mouseMoved", "mousePressed", "mouseReleased"])
+    await page.send("Input.dispatchMouseEvent", { type, ...at, button: type === "mouseMoved" ? "none" : "left", clickCount: 1 });
+}
+
+async function key(page, name, code) {
+  for (const type of ["rawKeyDown", "keyUp"])
+    await page.send("Input.dispatchKeyEvent", { type, key: name, code: name, windowsVirtualKeyCode: code });
+}
+
+async function checkInput(browser, base) {
+  const page = await browser.newPage();
+  try {
+    await page.resize(390, 844, 3, true);
+    await page.open(`${base}?driven&seed=1&settings=/test/test-settings.json`);
+    await touch(page, "StartPanel/start_Btn");
+    expect((await command(page, "active StartPanel")).active === false, "a tap on 开始修行 did not start the game");
+    await click(page, "DownPanel/other_Btn");
+    expect((await command(page, "active OtherPanel")).active === true, "a click on 其他 did not open the panel");
+    await touch(page, "OtherPanel/gift_Btn");
+    await touch(page, "GiftPanel/input");
+    const focused = await page.evaluate(`document.activeElement && document.activeElement.id`);
+    expect(focused === "entry", `a tap on the gift code field did not bring up the keyboard's entry (focus: ${focused})`);
+    await page.send("Input.insertText", { text: "礼包A" });
+    await page.send("Input.insertText", { text: "B7" });
+    expect((await command(page, "text GiftPanel/input")).text === "礼包AB7", "typed text did not reach the field");
+    await key(page, "Backspace", 8);
+    expect((await command(page, "text GiftPanel/input")).text === "礼包AB", "Backspace did not take the last character back");
+    await key(page, "Enter", 13);
+    const after = await page.evaluate(`document.activeElement && document.activeElement.id`);
+    expect(after !== "entry", "Enter did not end the editing");
+    await page.send("Input.insertText", { text: "X" });
+    expect((await command(page, "text GiftPanel/input")).text === "礼包AB", "text typed after the editing ended reached the field");
+  } finally {
+    await page.close();
+  }
+}
+
+const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput };
 if (!checks[check] || !scenarioDir) {
   console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} PAGE_DIR XIUXIAN SCENARIO_DIR`);
   process.exit(2);
