@@ -81,7 +81,7 @@ std::optional<int64_t> WholeNumber(const nlohmann::json& value) {
     return static_cast<int64_t>(number);
 }
 
-// Why a present value is not a whole number from `lowest` to `highest`.
+// Why a present value is not a whole number in the range asked for.
 std::string WhyNotInRange(const nlohmann::json& value) {
     if (!value.is_number()) return KindOf(value);
     const double number = value.get<double>();
