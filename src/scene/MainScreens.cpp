@@ -13,12 +13,14 @@
 #include "game/manager/AutoSave.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/DownPanel.h"
+#include "game/panel/panel1/HomeCard.h"
 #include "game/panel/panel1/StartPanel.h"
 #include "game/panel/panel1/UpPanel.h"
 #include "game/prefab/MsgPrefab.h"
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
+#include "scene/Stage.h"
 #include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -58,6 +60,17 @@ constexpr LabelField<UpPanel> kBalances[] = {
     {"diamond_Txt", "", &UpPanel::diamond_Txt, Theme::kHeadingText.Right()},
 };
 
+// The home card's lines, top to bottom after the name.
+constexpr LabelField<HomeCard> kHomeRank[] = {
+    {"state_Txt", "", &HomeCard::state_Txt, Theme::kTitleText},
+    {"grade_Txt", "", &HomeCard::grade_Txt, Theme::kHeadingText},
+};
+constexpr LabelField<HomeCard> kHomeFight[] = {
+    {"aggressivity_Txt", "", &HomeCard::aggressivity_Txt, Theme::kHeadingText},
+    {"place_Txt", "", &HomeCard::place_Txt, Theme::kValueText},
+    {"pay_Txt", "", &HomeCard::pay_Txt, Theme::kHintText},
+};
+
 engine::GameObject& Require(const engine::GameObject& parent, const char* name) {
     engine::GameObject* found = parent.Find(name);
     if (!found) throw std::logic_error(std::string("the navigation leads to no ") + name);
@@ -89,6 +102,40 @@ engine::GameObject& AddBattleArea(engine::GameObject& canvas) {
                         Theme::kInkDeep);
 }
 
+// The character's card over the whole panel area, shown until the first panel opens: the hero
+// on a slice of landscape beside the name and rank, the experience gauge, the fight, what opens next.
+void AddHomeCard(const ScreenContext& context) {
+    auto object = Widgets::Detached("HomeCard", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+    auto& card = object->AddComponent<HomeCard>();
+    LayoutCursor area = LayoutCursor::Inside(*object);
+    engine::GameObject& head = Widgets::Card(*object, "home_head", area.Top(Theme::kHomeHeadHeight));
+    Stage::Landscape(head, "landscape", Theme::kHumanRealm, false, LayoutCursor::Bounds(head));
+    LayoutCursor headArea = LayoutCursor::Inside(head);
+    constexpr float kPlateHeight =
+        LayoutCursor::StackHeight({Theme::kHomeNameHeight, Theme::kSheetRowHeight}, Theme::kGap, Theme::kGap);
+    Stage::StandingHero(head, headArea.Left(Theme::kStageColumnWidth), head.rect.h);
+    engine::GameObject& plate = Stage::Plate(head, "home_plate",
+                                             LayoutCursor::Centre(headArea.Rest(), headArea.Rest().w, kPlateHeight));
+    LayoutCursor plateArea = LayoutCursor::Inside(plate, Theme::kGap);
+    card.name_Txt = &Widgets::Label(plate, "name_Txt", plateArea.Top(Theme::kHomeNameHeight), "", Theme::kBannerText);
+    LabelGrid::Row(plate, plateArea.Top(Theme::kSheetRowHeight), card, kHomeRank);
+
+    engine::GameObject& growth = Widgets::Card(*object, "home_growth", area.Top(Theme::kHomeGrowthHeight));
+    LayoutCursor growthArea = LayoutCursor::Inside(growth, Theme::kMargin, Theme::kGapLine);
+    card.ep_Txt = &Widgets::Label(growth, "ep_Txt", growthArea.Top(Theme::kSheetRowHeight), "",
+                                  Theme::kValueText.Left());
+    card.ep_scrollbar = &Widgets::Gauge(growth, "ep_scrollbar", growthArea.Top(Theme::kGaugeHeight), Theme::kJade);
+
+    engine::GameObject& fight = Widgets::Card(*object, "home_fight", area.Top(Theme::kHomeFightHeight));
+    LayoutCursor fightArea = LayoutCursor::Inside(fight, Theme::kMargin, Theme::kGapLine);
+    LabelGrid::Fill(fight, fightArea, 1, card, kHomeFight);
+
+    engine::GameObject& next = Widgets::Card(*object, "home_next", area.Rest());
+    card.unlock_Txt = &Widgets::Label(next, "unlock_Txt", LayoutCursor::Bounds(next), "", Theme::kAccentText);
+    context.uiManager.homeCard = &card;
+    context.panelArea.AddChild(std::move(object));
+}
+
 void AddMessagePool(engine::GameObject& canvas) {
     auto poolObject = Widgets::Detached("PoolManager",
                                         {Theme::kMargin, Theme::kMessageTop, Theme::kInnerWidth, Theme::kMessageHeight});
@@ -113,17 +160,36 @@ void AddNavigationBar(engine::GameObject& canvas) {
     canvas.AddChild(std::move(bar));
 }
 
+// The returning player's card: the character's name and, under it, level and realm.
+void AddReturningCard(engine::GameObject& screen, StartPanel& panel) {
+    constexpr float kHeight = LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kSheetRowHeight},
+                                                        Theme::kGapLine, Theme::kGap);
+    engine::GameObject& card = Stage::Plate(screen, "returning_root",
+                                            {(Theme::kCanvasWidth - Theme::kDialogWidth) / 2, Theme::kReturningCardTop,
+                                             Theme::kDialogWidth, kHeight});
+    LayoutCursor lines(LayoutCursor::Inset(LayoutCursor::Bounds(card), Theme::kGap, Theme::kGap), Theme::kGapLine);
+    panel.returning_name_Txt = &Widgets::Label(card, "returning_name_Txt", lines.Top(Theme::kNamePlateHeight), "",
+                                               Theme::kTitleText);
+    panel.returning_Txt = &Widgets::Label(card, "returning_Txt", lines.Rest(), "");
+    panel.returning_root = &card;
+}
+
 void AddStartScreen(engine::GameObject& canvas) {
-    auto screen = Widgets::OverlayRoot("StartPanel");
+    auto screen = Widgets::Detached("StartPanel", {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight}, Theme::kInk);
+    Stage::Landscape(*screen, "landscape", Theme::kHumanRealm, false, LayoutCursor::Bounds(*screen),
+                     Theme::kTitleRelief);
     LayoutCursor area(LayoutCursor::Bounds(*screen));
     area.SkipTop(Theme::kStartTitleTop);
-    Widgets::Label(*screen, "title", area.Top(Theme::kStartTitleHeight), "修仙", Theme::kBannerText);
-    Widgets::Label(*screen, "subtitle", area.Top(Theme::kStartSubtitleHeight), "一念问道，踏上仙途");
+    Widgets::Label(*screen, "title", area.Top(Theme::kStartTitleHeight), "修仙", Theme::kGameNameText);
+    Widgets::Label(*screen, "subtitle", area.Top(Theme::kStartSubtitleHeight), "一念问道，踏上仙途",
+                   Theme::kTitleText);
+    auto& panel = screen->AddComponent<StartPanel>();
+    AddReturningCard(*screen, panel);
     const engine::Rect button{(screen->rect.w - Theme::kWideButtonWidth) / 2, Theme::kStartButtonTop,
                               Theme::kWideButtonWidth, Theme::kLargeButtonHeight};
     auto& start = Widgets::Button(*screen, "start_Btn", button, "开始修行");
     Widgets::Style(*start.gameObject().GetComponent<engine::Text>(), Theme::kHeadingText);
-    screen->AddComponent<StartPanel>().start_Btn = &start;
+    panel.start_Btn = &start;
     canvas.AddChild(std::move(screen));
 }
 
@@ -142,6 +208,7 @@ ScreenContext BuildFrame(engine::GameObject& canvas) {
 void BuildMainScreens(const ScreenContext& context) {
     AddCurrencyBar(context.canvas);
     AddNavigationBar(context.canvas);
+    AddHomeCard(context);
     AddStartScreen(context.canvas);
 }
 

@@ -13,22 +13,26 @@ namespace {
 constexpr float kWidth = Theme::kCanvasWidth;
 constexpr float kHeight = Theme::kBattleAreaHeight;
 
-// A ridge's outline across the stage, closed along the stage's foot.
-std::vector<engine::Point> RidgePoints(const StageShapes::Ridge& heights) {
+// A ridge's outline across a landscape of that size, its heights grown by `relief`, closed along
+// the landscape's foot.
+std::vector<engine::Point> RidgePoints(const StageShapes::Ridge& heights, const engine::Rect& box, float relief) {
     std::vector<engine::Point> points;
-    const float step = kWidth / static_cast<float>(heights.size() - 1);
-    for (size_t i = 0; i < heights.size(); ++i) points.push_back({step * static_cast<float>(i), kHeight - heights[i]});
-    points.push_back({kWidth, kHeight});
-    points.push_back({0, kHeight});
+    const float step = box.w / static_cast<float>(heights.size() - 1);
+    for (size_t i = 0; i < heights.size(); ++i)
+        points.push_back({step * static_cast<float>(i), box.h - heights[i] * relief});
+    points.push_back({box.w, box.h});
+    points.push_back({0, box.h});
     return points;
 }
 
 // A bank of mist between two edges: along the upper one, back along the lower one.
-std::vector<engine::Point> BankPoints(const StageShapes::Ridge& low, const StageShapes::Ridge& high) {
+std::vector<engine::Point> BankPoints(const StageShapes::Ridge& low, const StageShapes::Ridge& high,
+                                      const engine::Rect& box, float relief) {
     std::vector<engine::Point> points;
-    const float step = kWidth / static_cast<float>(low.size() - 1);
-    for (size_t i = 0; i < high.size(); ++i) points.push_back({step * static_cast<float>(i), kHeight - high[i]});
-    for (size_t i = low.size(); i-- > 0;) points.push_back({step * static_cast<float>(i), kHeight - low[i]});
+    const float step = box.w / static_cast<float>(low.size() - 1);
+    for (size_t i = 0; i < high.size(); ++i)
+        points.push_back({step * static_cast<float>(i), box.h - high[i] * relief});
+    for (size_t i = low.size(); i-- > 0;) points.push_back({step * static_cast<float>(i), box.h - low[i] * relief});
     return points;
 }
 
@@ -52,10 +56,10 @@ StageColumns Columns() {
     return {hero, area.Rest(), enemy};
 }
 
-// Where a figure of the column stands: centred in it, its feet on the stage's floor.
-engine::Rect FigureBox(const engine::Rect& column, float scale = 1) {
+// Where a figure of the column stands: centred in it, its feet on the floor (the stage's, unless given).
+engine::Rect FigureBox(const engine::Rect& column, float scale = 1, float floor = Theme::kStageFloor) {
     const float w = StageShapes::kFigureWidth * scale, h = StageShapes::kFigureHeight * scale;
-    return {column.x + (column.w - w) / 2, Theme::kStageFloor - h, w, h};
+    return {column.x + (column.w - w) / 2, floor - h, w, h};
 }
 
 }  // namespace
@@ -145,21 +149,22 @@ void Stage::BossFight(engine::GameObject& area, BattleStage& stage) {
 }
 
 engine::GameObject& Stage::Landscape(engine::GameObject& parent, std::string name, const Theme::Landscape& look,
-                                     bool pagoda) {
+                                     bool pagoda, engine::Rect rect, float relief) {
     engine::GameObject& land = parent.CreateChild(std::move(name));
-    land.rect = {0, 0, kWidth, kHeight};
+    land.rect = rect;
+    const engine::Rect box{0, 0, rect.w, rect.h};
     auto& sky = land.AddComponent<engine::Gradient>();
     sky.top = look.skyTop;
     sky.bottom = look.skyFoot;
-    Shape(land, "far_ridge", land.rect, RidgePoints(StageShapes::kFarRidge), look.far);
+    Shape(land, "far_ridge", box, RidgePoints(StageShapes::kFarRidge, box, relief), look.far);
     if (pagoda)
         Shape(land, "pagoda",
-              {(kWidth - StageShapes::kPagodaWidth) / 2, kHeight - StageShapes::kPagodaHeight, StageShapes::kPagodaWidth,
+              {(box.w - StageShapes::kPagodaWidth) / 2, box.h - StageShapes::kPagodaHeight, StageShapes::kPagodaWidth,
                StageShapes::kPagodaHeight},
               StageShapes::kPagoda, Theme::kPagoda);
-    Shape(land, "middle_ridge", land.rect, RidgePoints(StageShapes::kMiddleRidge), look.middle);
-    Shape(land, "mist", land.rect, BankPoints(StageShapes::kMistLow, StageShapes::kMistHigh), look.mist);
-    Shape(land, "near_ridge", land.rect, RidgePoints(StageShapes::kNearRidge), look.near);
+    Shape(land, "middle_ridge", box, RidgePoints(StageShapes::kMiddleRidge, box, relief), look.middle);
+    Shape(land, "mist", box, BankPoints(StageShapes::kMistLow, StageShapes::kMistHigh, box, relief), look.mist);
+    Shape(land, "near_ridge", box, RidgePoints(StageShapes::kNearRidge, box, relief), look.near);
     return land;
 }
 
@@ -171,6 +176,10 @@ engine::Polygon& Stage::Shape(engine::GameObject& parent, std::string name, engi
     polygon.points.assign(points.begin(), points.end());
     polygon.color = color;
     return polygon;
+}
+
+void Stage::StandingHero(engine::GameObject& parent, engine::Rect column, float floor) {
+    Hero(parent, FigureBox(column, 1, floor));
 }
 
 void Stage::Hero(engine::GameObject& parent, engine::Rect rect) {

@@ -22,14 +22,20 @@ public:
     static void Actors(engine::GameObject& panelObject, BattlePanel& panel);
     // The boss fight over everything on the stage, hidden until a challenge shows it.
     static void BossFight(engine::GameObject& area, BattleStage& stage);
+    // A landscape filling `rect` of its parent (the stage's own, unless given), its ridges `relief`
+    // times as high as the stage's: the title screen stands its name over one.
+    static engine::GameObject& Landscape(engine::GameObject& parent, std::string name, const Theme::Landscape& look,
+                                         bool pagoda,
+                                         engine::Rect rect = {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight},
+                                         float relief = 1);
+    // The hero centred in the column, its feet on the floor: the home card shows it.
+    static void StandingHero(engine::GameObject& parent, engine::Rect column, float floor);
+    // A rounded translucent plate that keeps its labels legible over a landscape.
+    static engine::GameObject& Plate(engine::GameObject& parent, std::string name, engine::Rect rect);
 
 private:
-    static engine::GameObject& Landscape(engine::GameObject& parent, std::string name, const Theme::Landscape& look,
-                                         bool pagoda);
     static engine::Polygon& Shape(engine::GameObject& parent, std::string name, engine::Rect rect,
                                   std::span<const engine::Point> points, engine::Color color);
     static void Hero(engine::GameObject& parent, engine::Rect rect);
     static void Enemy(engine::GameObject& parent, engine::Rect rect, float scale = 1);
-    // A rounded translucent plate that keeps its labels legible over the landscape.
-    static engine::GameObject& Plate(engine::GameObject& parent, std::string name, engine::Rect rect);
 };

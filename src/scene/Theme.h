@@ -46,7 +46,7 @@ struct Theme {
     // The roles a label takes, centred, titles and names in the display face; a builder aligns one otherwise with Left(), Right() or Aligned().
     static constexpr auto kCentred = engine::TextAlign::MiddleCenter;
     static constexpr auto kDisplay = engine::TextFace::Display;
-    static constexpr TextStyle kBannerText{kTitle, kGold, kCentred, kDisplay};     // the game's name
+    static constexpr TextStyle kBannerText{kTitle, kGold, kCentred, kDisplay};     // a name over a whole card
     static constexpr TextStyle kTitleText{kTextLarge, kGold, kCentred, kDisplay};  // a panel's title, a record's name at its head
     static constexpr TextStyle kHeadingText{kTextLarge, kParchment}; // a large value: a balance, a typed amount
     static constexpr TextStyle kNameText{kText, kParchment, kCentred, kDisplay};   // an item's, a map's or a creature's name
@@ -125,6 +125,13 @@ struct Theme {
     static constexpr TextStyle kDamageText{kTitle, kGold, kCentred, kDisplay};                  // a strike's damage
     static constexpr TextStyle kReportText{kText, kParchment, engine::TextAlign::UpperLeft};   // the battle report
 
+    // The home card: its head (the hero on a landscape beside the name and rank), the experience,
+    // the fight, and what opens next in what is left.
+    static constexpr float kHomeHeadHeight = 400;
+    static constexpr float kHomeNameHeight = 140;
+    static constexpr float kHomeGrowthHeight = 140;
+    static constexpr float kHomeFightHeight = 280;
+
     // The screen's bands, top to bottom.
     static constexpr float kTopBarHeight = 140;
     static constexpr float kBattleAreaHeight = 560;
@@ -134,10 +141,15 @@ struct Theme {
     static constexpr float kBottomBarTop = kCanvasHeight - kBottomBarHeight;
     static constexpr float kPanelAreaHeight = kBottomBarTop - kPanelAreaTop;
 
-    // The start screen's title, subtitle and button.
-    static constexpr float kStartTitleTop = 560;
-    static constexpr float kStartTitleHeight = 160;
+    // The title screen: the game's name in calligraphy high over a landscape whose ridges rise
+    // from the foot of the canvas, the returning player's card and the start button over them.
+    static constexpr float kGameName = 220;
+    static constexpr TextStyle kGameNameText{kGameName, kGold, kCentred, kDisplay};
+    static constexpr float kStartTitleTop = 300;
+    static constexpr float kStartTitleHeight = 260;
     static constexpr float kStartSubtitleHeight = 80;
+    static constexpr float kTitleRelief = 3;           // the title's ridges against the stage's
+    static constexpr float kReturningCardTop = 1040;
     static constexpr float kStartButtonTop = 1300;
 
     // Floating messages: each on a translucent plate framed in gold, rising from just above the

@@ -58,6 +58,7 @@ void UserConfig::Init() {
 
 void UserConfig::LoadSaveFile() {
     userinfo = SaveFile::Load(SaveFile::Path());
+    fromSaveFile = true;
     backupPending = true;
     userinfo->RelinkInUseItems();
 

@@ -42,6 +42,8 @@ public:
     std::vector<std::shared_ptr<ChallengeConfig>>& ChallengeList() { return userinfo->challenge_List; }
     std::vector<std::shared_ptr<ShopConfig>>& ShopList() { return userinfo->shop_List; }
     std::vector<std::shared_ptr<DanConfig>>& DanList() { return userinfo->dan_List; }
+    // Whether this start read a save file (a returning player) rather than building a new game.
+    bool FromSaveFile() const { return fromSaveFile; }
     // The whole record, for the fields without a view of their own.
     UserInfo& GetUserInfo() { return *userinfo; }
 
@@ -149,6 +151,7 @@ private:
 
     static inline std::unique_ptr<UserConfig> instance;
     std::shared_ptr<UserInfo> userinfo;
+    bool fromSaveFile = false;
     // Whether this start read a save file whose backup is still to be kept.
     bool backupPending = false;
     std::optional<std::string> lastSaveFailure;

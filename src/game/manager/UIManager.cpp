@@ -5,9 +5,11 @@
 
 #include "game/config/UserConfig.h"
 #include "game/panel/panel1/EndlessPanel.h"
+#include "game/panel/panel1/HomeCard.h"
 #include "game/panel/panel1/LevelPanel.h"
 
 BasePanel& UIManager::ShowPanel(PanelType type) {
+    if (homeCard) homeCard->gameObject().SetActive(false);
     if (!panelStack.empty()) {
         BasePanel* shown = panelStack.back();
         panelStack.pop_back();

@@ -7,6 +7,7 @@
 
 class BattleStage;
 class EndlessPanel;
+class HomeCard;
 class LevelPanel;
 
 // The panel manager: shows one panel at a time by its type, finds panels for code that refreshes
@@ -17,7 +18,7 @@ public:
     // Null until the manager's object first becomes active, and again once it is destroyed.
     static UIManager* Instance() { return instance; }
 
-    // Hides the panel shown now, then shows the panel of that type and returns it. When no panel
+    // Hides the panel shown now (the home card, before the first), then shows the panel of that type and returns it. When no panel
     // answers the type the current one is already hidden and the "为空" error follows.
     BasePanel& ShowPanel(PanelType type);
     // The panel of that type, shown or not; a std::runtime_error "<type>为空" when none answers.
@@ -54,6 +55,8 @@ public:
     EndlessPanel* endlessPanel = nullptr;
     // The stage behind them, which also shows boss fights; set by the scene.
     BattleStage* battleStage = nullptr;
+    // The character's card the panel area shows until the first panel opens; set by the scene.
+    HomeCard* homeCard = nullptr;
 
 private:
     static inline UIManager* instance = nullptr;

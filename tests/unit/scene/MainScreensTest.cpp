@@ -8,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/CorManager.h"
@@ -145,6 +146,28 @@ TEST_F(MainScreensTest, TheNavigationBarHoldsItsSevenButtonsInOrderAcrossTheBott
                                                "sect_Btn", "other_Btn"}));
     EXPECT_LE(right, Theme::kCanvasWidth);
     EXPECT_EQ(bar.rect.y + bar.rect.h, Theme::kCanvasHeight);
+}
+
+// The title screen covers the whole canvas with a ground of its own; a new game shows no card, a
+// game started from its save file shows the character as saved above the start button.
+TEST_F(MainScreensTest, TheTitleScreenHidesEverythingAndGreetsOnlyAReturningPlayer) {
+    engine::GameObject& title = *scene->root().Find("StartPanel");
+    EXPECT_EQ(title.rect, (engine::Rect{0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight}));
+    EXPECT_EQ(title.GetComponent<engine::Image>()->color.a, 1.0f) << "no other screen shows through";
+    EXPECT_FALSE(title.Find("returning_root")->activeInHierarchy());
+
+    RoleConfig& role = *UserConfig::Instance().Role();
+    role.grade = 57;
+    role.stateConfig.type = StateType::筑基中期;
+    const std::string name = role.name.value_or("");
+    UserConfig::Instance().Save();
+    Restart();
+    engine::GameObject& again = *scene->root().Find("StartPanel");
+    ASSERT_TRUE(again.Find("returning_root")->activeInHierarchy());
+    EXPECT_EQ(again.Find("returning_name_Txt")->GetComponent<engine::Text>()->text, name);
+    EXPECT_EQ(again.Find("returning_Txt")->GetComponent<engine::Text>()->text, "等级:lv57  境界:筑基中期");
+    const engine::Rect& card = again.Find("returning_root")->rect;
+    EXPECT_LE(card.y + card.h, again.Find("start_Btn")->rect.y) << "the card stands above 开始修行";
 }
 
 }  // namespace

@@ -27,5 +27,5 @@ void BattleStage::ShowBossFight(const std::string& bossName, bool won) {
 size_t BattleStage::Shown() const {
     if (endlessPanel->gameObject().activeSelf()) return TOWER;
     if (!levelPanel->gameObject().activeSelf()) return 0;
-    return std::min(static_cast<size_t>(levelPanel->World()), TOWER - 1);
+    return std::min(static_cast<size_t>(levelPanel->Map().type), TOWER - 1);
 }

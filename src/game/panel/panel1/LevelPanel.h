@@ -13,8 +13,8 @@ public:
 
     // Starts fighting on the map: a new enemy, the map's name, and 4 s to the first strike.
     void SetMapConfig(const MapConfig& map);
-    // The world of the map being fought on.
-    MapType World() const { return mapConfig.type; }
+    // The map being fought on.
+    const MapConfig& Map() const { return mapConfig; }
 
 protected:
     std::string PayKill() override;

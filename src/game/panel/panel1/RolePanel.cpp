@@ -48,14 +48,22 @@ void RolePanel::SetRoleConfig(std::shared_ptr<RoleConfig> role) {
     RefreshLabels();
 }
 
+std::string RolePanel::GradeText(const RoleConfig& role) { return "等级:lv" + std::to_string(role.grade); }
+
+std::string RolePanel::EpText(const RoleConfig& role) {
+    return role.grade == role.maxgrade ? ConstValue::EXPERIENCE_AT_TOP
+                                       : "经验:" + std::to_string(role.nowep) + "/" + std::to_string(role.ep);
+}
+
+std::string RolePanel::StateText(const RoleConfig& role) { return "境界:" + DisplayName(role.stateConfig.type); }
+
 void RolePanel::RefreshLabels() {
     const RoleConfig& role = *roleConfig;
     name_Txt->text = role.name.value_or("");
-    grade_Txt->text = "等级:lv" + std::to_string(role.grade);
+    grade_Txt->text = GradeText(role);
     aggressivity_Txt->text = "攻击:" + std::to_string(role.GetAggressivity());
-    ep_Txt->text = role.grade == role.maxgrade ? ConstValue::EXPERIENCE_AT_TOP
-                                               : "经验:" + std::to_string(role.nowep) + "/" + std::to_string(role.ep);
-    state_Txt->text = "境界:" + DisplayName(role.stateConfig.type);
+    ep_Txt->text = EpText(role);
+    state_Txt->text = StateText(role);
     passive_Txt->text = "被动:lv" + std::to_string(role.passivegrade);
     soul_Txt->text = "神魂:" + DisplayName(role.soulConfig.type);
     con_Txt->text = "体质:" + DisplayName(role.constitutionConfig.type);

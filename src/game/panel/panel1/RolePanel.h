@@ -20,6 +20,12 @@ public:
     static constexpr int32_t BREAKTHROUGH_BONUS = 5;
     static inline const std::string PILL_NOT_ENOUGH_MSG = "丹药不足";
 
+    // The character's level, experience and realm as the sheet writes them; the home card and the
+    // title screen write them the same way.
+    static std::string GradeText(const RoleConfig& role);
+    static std::string EpText(const RoleConfig& role);
+    static std::string StateText(const RoleConfig& role);
+
     PanelType panelType() const override { return PanelType::Role; }
 
     // The first showing binds the six buttons.
