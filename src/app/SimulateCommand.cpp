@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "front/headless/simulate/MilestoneTable.h"
 #include "front/headless/simulate/PacingCheck.h"
+#include "front/headless/simulate/SpendPolicy.h"
 
 
 namespace {
@@ -49,8 +50,10 @@ int SimulateCommand::Simulate() const {
         }
     }
     std::vector<MilestoneTable::Column> columns;
-    for (const Played& run : played) columns.push_back({run.title, &run.result.log});
+    for (const Played& run : played) columns.push_back({run.title, &run.result.log, &run.result.purchases});
     MilestoneTable::Print(std::cout, columns);
+    std::cout << '\n';
+    MilestoneTable::PrintPurchases(std::cout, columns, SpendPolicy::PurchaseKinds());
 
     std::filesystem::create_directories(out);
     const std::filesystem::path csv = out / "progress.csv";

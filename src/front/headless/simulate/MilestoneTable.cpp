@@ -17,12 +17,33 @@ std::string MilestoneTable::Duration(std::optional<double> hours) {
     return text;
 }
 
-void MilestoneTable::Print(std::ostream& out, const std::vector<Column>& columns) {
-    out << "| milestone |";
-    for (const Column& column : columns) out << ' ' << column.title << " |";
+namespace {
+
+void PrintHeader(std::ostream& out, const char* first, const std::vector<MilestoneTable::Column>& columns) {
+    out << "| " << first << " |";
+    for (const auto& column : columns) out << ' ' << column.title << " |";
     out << "\n|---|";
     for (size_t i = 0; i < columns.size(); ++i) out << "---|";
     out << '\n';
+}
+
+}  // namespace
+
+void MilestoneTable::PrintPurchases(std::ostream& out, const std::vector<Column>& columns,
+                                    const std::vector<std::string>& kinds) {
+    PrintHeader(out, "purchases", columns);
+    for (const std::string& kind : kinds) {
+        out << "| " << kind << " |";
+        for (const Column& column : columns) {
+            const auto found = column.purchases->find(kind);
+            out << ' ' << (found == column.purchases->end() ? 0 : found->second) << " |";
+        }
+        out << '\n';
+    }
+}
+
+void MilestoneTable::Print(std::ostream& out, const std::vector<Column>& columns) {
+    PrintHeader(out, "milestone", columns);
     for (const Milestone& row : Milestone::TableRows()) {
         out << "| " << row.name << " |";
         for (const Column& column : columns) out << ' ' << Duration(row.HoursIn(*column.log)) << " |";

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <iosfwd>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +15,13 @@ public:
     struct Column {
         std::string title;
         const ProgressLog* log;
+        const std::map<std::string, int64_t>* purchases;
     };
 
     static void Print(std::ostream& out, const std::vector<Column>& columns);
+    // The purchases of each kind each run made, a row per kind.
+    static void PrintPurchases(std::ostream& out, const std::vector<Column>& columns,
+                               const std::vector<std::string>& kinds);
 
     // "12 min", "2.8 h", "3.5 d"; "—" for never.
     static std::string Duration(std::optional<double> hours);

@@ -25,6 +25,10 @@ void PlayerHands::Type(const std::string& selector, int64_t count) {
     Run("type " + selector + " " + std::to_string(count));
 }
 
+bool PlayerHands::Shown(const std::string& selector) {
+    return Run("active " + selector).json.at("active").get<bool>();
+}
+
 void PlayerHands::Frame(const std::string& frameCommand) {
     Changed();
     Run(frameCommand);

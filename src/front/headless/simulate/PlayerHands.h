@@ -16,6 +16,9 @@ public:
     // Taps a button. A refusal shown to the player is fine; a command the driver refuses (no such
     // button, not shown) is a fault of the policy and throws.
     void Tap(const std::string& selector);
+    // Whether the object is shown (active in the hierarchy): whether a tap opened its panel or
+    // was refused.
+    bool Shown(const std::string& selector);
     // Types a count into an input field.
     void Type(const std::string& selector, int64_t count);
 

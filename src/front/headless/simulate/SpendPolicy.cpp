@@ -1,6 +1,7 @@
 #include "front/headless/simulate/SpendPolicy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engine/DateTime.h"
@@ -11,6 +12,7 @@
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/MapPanel.h"
 #include "game/panel/panel1/OtherPanel.h"
+#include "game/panel/panel1/RolePanel.h"
 #include "game/panel/panel3/RoleCultivationPanel.h"
 #include "game/panel/panel3/RoleEpPanel.h"
 #include "game/panel/panel3/SpiritEpPanel.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr int32_t FOUNDATION_PILLS_KEPT = 2;
 // Of the gold held, the share the player puts into cultivation pills at a time.
 constexpr double CULTIVATION_SHARE = 0.5;
+// Of a day's refinings, the ones the player leaves to the pills other than cultivation pills.
+constexpr int32_t REFININGS_FOR_OTHER_PILLS = 10;
 // A cave level is worth buying while it costs no more than this many days of the pills its
 // extra cultivation saves.
 constexpr double CAVE_PAYBACK_DAYS = 30;
@@ -80,6 +84,10 @@ const std::string LISTED_SPIRIT = "精灵购买";
 
 std::string ShopKind(const ShopConfig& shop) { return "商店:" + DisplayName(shop.name); }
 
+double BreakthroughChance(const StateConfig& realm) {
+    return std::clamp((realm.range + RolePanel::BREAKTHROUGH_BONUS) / double(RolePanel::BREAKTHROUGH_DRAWS), 0.01, 1.0);
+}
+
 bool SectOpen(const UserInfo& info) { return info.roleconfig->grade >= DownPanel::SECT_UNLOCK_GRADE; }
 
 }  // namespace
@@ -97,6 +105,7 @@ std::vector<std::string> SpendPolicy::PurchaseKinds() {
 void SpendPolicy::Restarted() {
     map_.Forget();
     onTower_ = false;
+    refiningsRenew_ = true;
 }
 
 void SpendPolicy::Look() {
@@ -108,6 +117,13 @@ void SpendPolicy::Act(PlayerHands& hands) {
     hands_ = &hands;
     Look();
     TakeDailyRewards();
+    // A boss's reward is spent at once, and what it buys may beat the next boss.
+    do Grow();
+    while (BeatBosses());
+    Fight();
+}
+
+void SpendPolicy::Grow() {
     BreakThrough();
     UsePills();
     RefineForRealm();
@@ -117,7 +133,6 @@ void SpendPolicy::Act(PlayerHands& hands) {
     Look();
     SpendGold();
     Look();
-    Fight();
 }
 
 int32_t SpendPolicy::PillsHeld(const std::string& name) const {
@@ -152,11 +167,11 @@ void SpendPolicy::TakeDailyRewards() {
         hands_->Tap("DownPanel/other_Btn");
         hands_->Tap("OtherPanel/offline_Btn");
     }
-    if (today == lastDay_) return;
-    lastDay_ = today;
-    hands_->Tap("DownPanel/other_Btn");
-    hands_->Tap("OtherPanel/signin_Btn");
-    if (SectOpen(*info_)) {
+    if (info_->signin_time != today) {
+        hands_->Tap("DownPanel/other_Btn");
+        hands_->Tap("OtherPanel/signin_Btn");
+    }
+    if (SectOpen(*info_) && info_->sectconfig->cave->gettime != today) {
         hands_->Tap("DownPanel/sect_Btn");
         hands_->Tap("SectPanel/cave_Btn");
         hands_->Tap("CavePanel/get_Btn");
@@ -164,8 +179,16 @@ void SpendPolicy::TakeDailyRewards() {
     Look();
 }
 
+bool SpendPolicy::BeatBosses() {
+    bool beaten = false;
+    while (FightBoss()) {
+        Look();
+        beaten = true;
+    }
+    return beaten;
+}
+
 void SpendPolicy::Fight() {
-    while (FightBoss()) Look();
     if (ClimbTower()) return;
     if (onTower_) map_.Forget();
     onTower_ = false;
@@ -222,6 +245,7 @@ void SpendPolicy::UsePills() {
 void SpendPolicy::Feed(const std::string& button, const std::string& panel, int64_t count) {
     hands_->Tap("DownPanel/role_Btn");
     hands_->Tap(button);
+    if (!hands_->Shown(panel)) return;
     hands_->Type(panel + "/inputField", count);
     hands_->Tap(panel + "/use_Btn");
 }
@@ -231,6 +255,7 @@ void SpendPolicy::Refine(const std::string& pill, int32_t count) {
     hands_->Tap("DownPanel/sect_Btn");
     hands_->Tap("SectPanel/refinedan_Btn");
     hands_->Tap("RefineDanPanel/RefineDanPrefab[" + std::to_string(IndexByName(pills, pill)) + "]/refine_Btn");
+    if (!hands_->Shown("DanAmountPanel")) return;
     hands_->Type("DanAmountPanel/inputField", count);
     hands_->Tap("DanAmountPanel/buy_Btn");
 }
@@ -240,8 +265,45 @@ void SpendPolicy::BuyStone(const std::string& stone) {
     hands_->Tap("DownPanel/sect_Btn");
     hands_->Tap("SectPanel/shop_Btn");
     hands_->Tap("SectShopPanel/SectShopPrefab[" + std::to_string(IndexByName(props, stone)) + "]/buy_Btn");
+    if (!hands_->Shown("SectShopAmountPanel")) return;
     hands_->Type("SectShopAmountPanel/inputField", 1);
     hands_->Tap("SectShopAmountPanel/buy_Btn");
+}
+
+double SpendPolicy::BreakthroughPills(int64_t cultivation) const {
+    // A pill for each breakthrough the cultivation pays for, failures counted at the realm's
+    // chance.
+    const auto& realms = JsonManager::Instance().StateConfigs();
+    double pills = 0;
+    for (auto type = static_cast<int32_t>(info_->roleconfig->stateConfig.type);; ++type) {
+        const auto realm = IndexWhere(realms, [&](const StateConfig& s) { return static_cast<int32_t>(s.type) == type; });
+        if (!realm || realms[*realm].time <= 0 || cultivation < realms[*realm].time) break;
+        const double chance = BreakthroughChance(realms[*realm]);
+        pills += 1 / chance;
+        cultivation -= static_cast<int64_t>(realms[*realm].time / chance);
+    }
+    return pills;
+}
+
+int32_t SpendPolicy::FoundationPillsWanted() const {
+    return static_cast<int32_t>(std::ceil(FOUNDATION_PILLS_KEPT + BreakthroughPills(info_->roleconfig->accumulation)));
+}
+
+int32_t SpendPolicy::FoundationPillsToCome() const {
+    // Refinings kept back for foundation pills. A player who has seen them renew with a new day
+    // keeps back what the breakthroughs of today's cultivation need, the day's refinings turned
+    // into cultivation pills included; one who has not keeps a pill back for every breakthrough
+    // still ahead, failures counted at each realm's chance.
+    double pills = 0;
+    if (refiningsRenew_) {
+        pills = BreakthroughPills(info_->roleconfig->accumulation +
+                                  RoleCultivationPanel::CUL_PER_PILL * Refinings());
+    } else {
+        for (const StateConfig& realm : JsonManager::Instance().StateConfigs())
+            if (realm.type >= info_->roleconfig->stateConfig.type && realm.time > 0)
+                pills += 1 / BreakthroughChance(realm);
+    }
+    return std::max(0, static_cast<int32_t>(std::ceil(pills)) - PillsHeld(ConstValue::ZHUJI_DAN));
 }
 
 void SpendPolicy::RefineForRealm() {
@@ -249,16 +311,18 @@ void SpendPolicy::RefineForRealm() {
     const RoleConfig& role = *info_->roleconfig;
     if (role.stateConfig.type == StateType::渡劫巅峰) return;
     const auto foundation = PillRecord(ConstValue::ZHUJI_DAN);
-    const int32_t wanted = FOUNDATION_PILLS_KEPT - PillsHeld(ConstValue::ZHUJI_DAN);
+    const int32_t wanted = FoundationPillsWanted() - PillsHeld(ConstValue::ZHUJI_DAN);
     if (wanted > 0 && info_->sectconfig->grade >= foundation->grade && info_->gold >= int64_t{foundation->gold} * wanted) {
-        Refine(ConstValue::ZHUJI_DAN, std::min(wanted, Refinings()));
-        Count(ConstValue::ZHUJI_DAN, std::min(wanted, Refinings()));
+        const int32_t count = std::min(wanted, Refinings());
+        Refine(ConstValue::ZHUJI_DAN, count);
+        Count(ConstValue::ZHUJI_DAN, count);
         Look();
+        BreakThrough();
     }
     const auto cultivation = PillRecord(ConstValue::HUANGLONG_DAN);
     if (info_->sectconfig->grade < cultivation->grade || Refinings() <= 0) return;
     const auto affordable = static_cast<int32_t>(info_->gold * CULTIVATION_SHARE / cultivation->gold);
-    const int32_t count = std::min(affordable, Refinings() - std::max(0, FOUNDATION_PILLS_KEPT - 1));
+    const int32_t count = std::min(affordable, Refinings() - FoundationPillsToCome() - REFININGS_FOR_OTHER_PILLS);
     if (count <= 0) return;
     Refine(ConstValue::HUANGLONG_DAN, count);
     Count(ConstValue::HUANGLONG_DAN, count);
@@ -276,9 +340,12 @@ void SpendPolicy::Spend(std::function<std::vector<Offer>()> offers, std::functio
             if (!best || offer.worth / offer.price > best->worth / best->price) best = &offer;
         }
         if (!best) return;
+        const int64_t before = balance();
         best->take();
-        Count(best->kind);
         Look();
+        // A purchase the game refused spent nothing: it is not counted, and the round ends.
+        if (balance() >= before) return;
+        Count(best->kind);
     }
 }
 
@@ -363,7 +430,8 @@ std::vector<SpendPolicy::Offer> SpendPolicy::GoldOffers() {
                                   hands_->Tap("SkillAttributePanel/upstar_Btn");
                               }});
     }
-    if (Refinings() <= 0) return offers;
+    // The refinings kept back for the breakthroughs to come are not spent on other pills.
+    if (Refinings() <= FoundationPillsToCome()) return offers;
     const auto pillOffer = [&](const std::string& name, double worth, std::function<void()> use) {
         const auto pill = PillRecord(name);
         if (sect.grade < pill->grade || worth <= 0) return;
@@ -405,6 +473,7 @@ std::vector<SpendPolicy::Offer> SpendPolicy::GoldOffers() {
                       [this, index] {
                           OpenSpirit(index);
                           hands_->Tap("SpiritAttributePanel/ep_Btn");
+                          if (!hands_->Shown("SpiritEpPanel")) return;
                           hands_->Type("SpiritEpPanel/inputField", 1);
                           hands_->Tap("SpiritEpPanel/use_Btn");
                       });

@@ -31,6 +31,10 @@ private:
 
     void Look();
     void TakeDailyRewards();
+    // Breakthroughs, pills and every purchase worth making now.
+    void Grow();
+    // Beats every boss the attack allows; whether any fell.
+    bool BeatBosses();
     void Fight();
     bool FightBoss();
     bool ClimbTower();
@@ -62,11 +66,15 @@ private:
     double RoleFactor() const;
     double ItemFactor() const;
     int32_t Refinings() const;
+    double BreakthroughPills(int64_t cultivation) const;
+    int32_t FoundationPillsWanted() const;
+    int32_t FoundationPillsToCome() const;
 
     PlayerHands* hands_ = nullptr;
     std::shared_ptr<UserInfo> info_;
     int32_t attack_ = 0;
     MapChoice map_;
     bool onTower_ = false;
-    std::string lastDay_;  // the day of the last daily rewards taken
+    // Whether the game has been started again on a new date, so the refinings renew.
+    bool refiningsRenew_ = false;
 };

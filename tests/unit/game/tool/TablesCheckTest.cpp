@@ -79,7 +79,7 @@ TEST(TablesCheckTest, EachKindOfFaultIsFoundAndNamed) {
          R"(json/Map: record 4, key "enemynames": a map without enemy names)"},
         {"map range upside down", "Map", [](Table& t) { t[0]["minep"] = t[0]["maxep"].get<int>() + 1; },
          R"(json/Map: record 0, key "maxep": maxep 8 is below minep 9)"},
-        {"map easier than the one before", "Map", [](Table& t) { t[3]["maxhp"] = t[3]["minhp"]; },
+        {"map easier than the one before", "Map", [](Table& t) { t[3]["maxhp"] = t[2]["maxhp"].get<int>() - 1; },
          R"(json/Map: record 3, key "maxhp": lower than on "黑风岭", the map before it in 人界)"},
         {"stone missing", "Prop", Keep([](const Table& row) { return row["name"] != "升星石"; }),
          R"(json/Prop: key "name": no record named "升星石")"},

@@ -8,6 +8,7 @@
 #include "engine/Settings.h"
 #include "front/headless/simulate/GameClock.h"
 #include "front/headless/simulate/Simulation.h"
+#include "game/manager/JsonManager.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -66,8 +67,9 @@ TEST_F(SimulationTest, RestartingOnTheNextDateRenewsTheDailyRefinings) {
     Simulation::Options options = Played(30);
     const auto refined = [](const Simulation::Result& result) {
         int64_t pills = 0;
-        for (const auto& [kind, count] : result.purchases)
-            if (kind == ConstValue::HUANGLONG_DAN || kind == ConstValue::ZHUJI_DAN) pills += count;
+        for (const auto& pill : JsonManager::Instance().DanConfigs())
+            if (const auto made = result.purchases.find(pill->name.value_or("")); made != result.purchases.end())
+                pills += made->second;
         return pills;
     };
     EXPECT_LE(refined(Simulation::Run(options)), 50);
