@@ -19,7 +19,8 @@
 // The game as whole processes, start to exit: a headless start of a new game beside its floor (a
 // process that only parses the eighteen tables), --version, one screenshot, an hour of map battle
 // and ten minutes of it with a 10,000-row map table. Each iteration is one process in a fresh
-// data folder; the date server is left unset, so no run waits on the network.
+// data folder; the date server is left unset and the autosave off, so no run waits on the network
+// or on the disk's flushes (bench_MainScreenTick times the autosave on its own).
 extern char** environ;
 
 namespace {
@@ -54,7 +55,7 @@ std::filesystem::path WriteFile(const std::string& name, const std::string& text
 
 // The game with a fresh data folder for each iteration, with `extra` after the common options.
 void RunGame(benchmark::State& state, const std::vector<std::string>& extra) {
-    const std::filesystem::path settings = WriteFile("settings.json", R"({"date_server_url":""})");
+    const std::filesystem::path settings = WriteFile("settings.json", R"({"date_server_url":"","autosave_seconds":0})");
     const std::filesystem::path data = kScratch / "data";
     std::vector<std::string> command{XIUXIAN_EXECUTABLE, "--data-dir", data.string(), "--settings", settings.string(),
                                      "--seed", "1"};
