@@ -27,8 +27,9 @@ struct GiftSettings {
     // Threads answering requests: a kept-alive connection holds one while it lasts, so there are
     // more of them than connections at once.
     size_t workers = 128;
-    // Connections to a PostgreSQL database the workers share (SQLite keeps one).
-    size_t databaseConnections = 16;
+    // Connections to a PostgreSQL database the workers share (SQLite keeps one): enough that the
+    // commits of 64 players at once share the server's syncs to the disk.
+    size_t databaseConnections = 32;
     double addressPerMinute = 60;
     double addressBurst = 20;
     double characterPerMinute = 10;
