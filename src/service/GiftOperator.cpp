@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <string_view>
 
 #include "service/GiftCode.h"
 
@@ -24,6 +25,16 @@ std::string StateText(const GiftCodeRecord& code, int64_t now) {
 
 std::string ExpiresText(const GiftCodeRecord& code) {
     return code.expiresAt ? GiftOperator::UtcText(*code.expiresAt) : "never";
+}
+
+// A character id is the client's text: quoted with its quotes doubled, so it stays one field, and
+// one that starts like a formula is led by an apostrophe, so a spreadsheet opening the export
+// shows it instead of running it.
+std::string CsvCell(const std::string& text) {
+    std::string cell = "\"";
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) cell += '\'';
+    for (const char c : text) cell += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return cell + "\"";
 }
 
 }  // namespace
@@ -113,11 +124,7 @@ void GiftOperator::Stats(std::ostream& out) {
 void GiftOperator::Export(std::ostream& out) {
     out << "code,character_id,redeemed_at\n";
     for (const RedemptionRecord& redemption : store_.Redemptions()) {
-        std::string character = redemption.characterId;
-        // A character id is the client's text: quoted, with its quotes doubled, so it stays one field.
-        for (size_t at = character.find('"'); at != std::string::npos; at = character.find('"', at + 2))
-            character.insert(at, "\"");
-        out << GiftCode::Grouped(redemption.code) << ",\"" << character << "\"," << UtcText(redemption.redeemedAt)
-            << "\n";
+        out << GiftCode::Grouped(redemption.code) << "," << CsvCell(redemption.characterId) << ","
+            << UtcText(redemption.redeemedAt) << "\n";
     }
 }

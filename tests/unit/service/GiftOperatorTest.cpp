@@ -106,4 +106,22 @@ TEST_F(GiftOperatorTest, RevokeStatsAndExportReportWhatTheStoreHolds) {
     EXPECT_NE(listed.str().find(codes[1] + "  金币:1  0/5  expires never  revoked"), std::string::npos) << listed.str();
 }
 
+TEST_F(GiftOperatorTest, ExportLeadsACharacterIdThatStartsLikeAFormulaWithAnApostrophe) {
+    std::ostringstream minted;
+    GiftOperator tool(*store);
+    tool.Mint({1, "金币:1", std::nullopt, "", "", false}, kNow, minted);
+    const std::string code = Lines(minted.str())[0];
+    const std::pair<std::string, std::string> cases[] = {
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""}, {"+1", "\"'+1\""}, {"-1", "\"'-1\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""}, {"hero=1", "\"hero=1\""},
+    };
+    for (const auto& [character, cell] : cases)
+        ASSERT_EQ(store->Redeem(*GiftCode::Read(code), character, kNow).outcome, GiftStore::Outcome::Redeemed);
+    std::ostringstream exported;
+    tool.Export(exported);
+    const std::string text = exported.str();
+    for (const auto& [character, cell] : cases)
+        EXPECT_NE(text.find(code + "," + cell + ","), std::string::npos) << character << "\n" << text;
+}
+
 }  // namespace
