@@ -1,9 +1,10 @@
 // The page tested in headless Chromium, served from localhost as a player would load it:
 //   scenarios   every tests/scenarios/*.scn played through the page's driver, each in a fresh
 //               browser context (its own IndexedDB), from its .save.json where it has one
-//   save        a save survives a reload; a broken save stops the start and is left as it was
-//               until the player sets it aside; the exported one.txt is the desktop's format and
-//               a desktop save imports, while a broken file is refused and changes nothing
+//   save        a save survives a reload, straight after play and after a pause; a broken save
+//               stops the start and is left as it was until the player sets it aside; the
+//               exported one.txt is the desktop's format and a desktop save imports, while a
+//               broken file is refused and changes nothing
 //   screenshot  the page's canvas after a scenario matches the desktop's headless render of the
 //               same screen within a small tolerance
 //   input       on a phone-sized page, the player's own touches, mouse clicks and keys reach the
@@ -94,30 +95,40 @@ async function checkScenarios(browser, base) {
 }
 
 async function checkSave(browser, base) {
+  writeFileSync(join(work, "blank.html"), "<!doctype html><title>-</title><script>window.xiuxian = { ready: true };</script>");
   const page = await openGame(browser, base);
   try {
-    // Play a little, let the game save as a hidden tab does, and reload.
+    // Play a little and reload at once, as a player does: the game saves as the page is left.
     await command(page, "tap StartPanel/start_Btn");
     await command(page, "wait 30");
-    await command(page, "pause");
-    await page.evaluate("window.xiuxian.persisted()");
     const before = (await command(page, "profile")).profile;
     await page.reload();
     const after = (await command(page, "profile")).profile;
     expect(before && JSON.stringify(after) === JSON.stringify(before),
-           `the profile after a reload differs from the one saved:\n${JSON.stringify(before)}\n${JSON.stringify(after)}`);
+           `the profile after a reload differs from the one played:\n${JSON.stringify(before)}\n${JSON.stringify(after)}`);
+    // What was kept as the page was left is dropped once the browser's storage holds it.
+    await page.evaluate("window.xiuxian.persisted()");
+    expect(await page.evaluate(`localStorage.getItem("xiuxian-unsaved")`) === null,
+           "the save kept as the page was left stayed after the start had stored it");
+    // A hidden tab saves as a phone's game does in the background.
+    await command(page, "wait 10");
+    await command(page, "pause");
+    const hidden = (await command(page, "profile")).profile;
+    await page.reload();
+    const reloaded = (await command(page, "profile")).profile;
+    expect(JSON.stringify(reloaded) === JSON.stringify(hidden), "the profile saved by a pause did not survive a reload");
 
     // The export is the desktop's save file: the desktop reads the same profile from it.
     const exported = Buffer.from(Object.values(await page.evaluate("Array.from(window.xiuxian.exportSave())")));
     writeFileSync(join(work, "exported.txt"), exported);
     const decoded = JSON.parse(desktop("save", "decode", join(work, "exported.txt")).toString("utf8"));
-    expect(JSON.stringify(decoded) === JSON.stringify(after), "the exported one.txt does not decode on the desktop to the page's profile");
+    expect(JSON.stringify(decoded) === JSON.stringify(reloaded), "the exported one.txt does not decode on the desktop to the page's profile");
 
     // A broken file is refused and changes nothing.
     const refused = await importSave(page, Buffer.from("这不是存档"));
     expect(refused !== "", "a broken file was imported");
     const unchanged = (await command(page, "profile")).profile;
-    expect(JSON.stringify(unchanged) === JSON.stringify(after), "a refused import changed the profile");
+    expect(JSON.stringify(unchanged) === JSON.stringify(reloaded), "a refused import changed the profile");
 
     // A desktop save imports, and the page then plays it.
     const save = join(scenarioDir, "tower_climb.save.json");
@@ -127,10 +138,22 @@ async function checkSave(browser, base) {
     const now = (await command(page, "profile")).profile;
     expect(now && now.userid === plain.userid, `after the import the page plays ${now && now.userid}, not ${plain.userid}`);
 
-    // A broken save in the browser's storage stops the start, and stays as it was.
+    // A broken save in the browser's storage stops the start, and stays as it was. It is put there
+    // from a page of the same site without the game, which saves as it is left.
     const broken = "{不是存档";
-    await page.evaluate(`Module.FS.writeFile("/data/one.txt", ${JSON.stringify(broken)}); Module.persistData()`);
-    await page.reload();
+    await page.open(`${base}test/blank.html`);
+    await page.evaluate(`new Promise((done, fail) => {
+      const open = indexedDB.open("/data");
+      open.onerror = () => fail(open.error);
+      open.onsuccess = () => {
+        const transaction = open.result.transaction(["FILE_DATA"], "readwrite");
+        transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 0o100644,
+          contents: new TextEncoder().encode(${JSON.stringify(broken)}) }, "/data/one.txt");
+        transaction.oncomplete = () => { open.result.close(); done(); };
+        transaction.onerror = () => fail(transaction.error);
+      };
+    })`);
+    await page.open(`${base}?driven&seed=1&settings=/test/test-settings.json`);
     const startError = await page.evaluate("window.xiuxian.startError");
     expect(startError && startError.includes("one.txt"), `a broken save did not stop the start: ${startError}`);
     const kept = await page.evaluate(`Module.FS.readFile("/data/one.txt", { encoding: "utf8" })`);

@@ -75,29 +75,102 @@
     }));
   }
 
-  // --- The data folder in IndexedDB: read in before the start, written back after each save in
-  // one transaction; a copy asked for during another follows it.
-  let persisting = null;
-  let persistAgain = false;
-  function syncData(populate) {
-    return new Promise((resolve, reject) => Module.FS.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+  // --- The data folder in IndexedDB: read in before the start; after each save, what changed in
+  // it since the last copy is written in one transaction. The files the store holds are known from
+  // the read and from each copy that completed.
+  let stored = new Map();  // path -> modification time (ms) of the copy the store holds
+  let lastCopy = Promise.resolve();
+  function localFiles() {
+    let files;
+    Module.IDBFS.getLocalSet(Module.FS.lookupPath("/data").node.mount, (error, set) => {
+      if (error) throw error;
+      files = new Map(Object.entries(set.entries).map(([path, entry]) => [path, entry.timestamp.getTime()]));
+    });
+    return files;
+  }
+  // What changed in the folder since the copy the store holds.
+  function changes() {
+    const files = localFiles();
+    return {
+      files,
+      changed: [...files.keys()].filter((path) => stored.get(path) !== files.get(path)).sort(),
+      removed: [...stored.keys()].filter((path) => !files.has(path)).sort().reverse(),
+    };
+  }
+  function readData() {
+    return new Promise((resolve, reject) => Module.FS.syncfs(true, (error) => (error ? reject(error) : resolve())))
+      .then(() => { stored = localFiles(); });
   }
   Module.persistData = persistData;
   function persistData() {
-    if (persisting) {
-      persistAgain = true;
-      return persisting;
+    const { files, changed, removed } = changes();
+    if (!changed.length && !removed.length) return lastCopy;
+    const copy = new Promise((resolve) => {
+      const transaction = Module.IDBFS.dbs["/data"].transaction([Module.IDBFS.DB_STORE_NAME], "readwrite");
+      const store = transaction.objectStore(Module.IDBFS.DB_STORE_NAME);
+      for (const path of changed) Module.IDBFS.loadLocalEntry(path, (error, entry) => store.put(entry, path));
+      for (const path of removed) store.delete(path);
+      transaction.oncomplete = () => {
+        stored = files;
+        resolve();
+      };
+      transaction.onabort = () => {
+        console.error("xiuxian: the save could not be kept in the browser's storage", transaction.error);
+        resolve();
+      };
+    });
+    lastCopy = copy;
+    return copy;
+  }
+
+  // A copy begun as the page is left (a reload, a closed tab) may never reach IndexedDB, so when
+  // the tab is hidden or left, the files changed since the last copy that completed are also kept
+  // in localStorage, whose writes are done when they return. The next start puts them back where
+  // the folder holds nothing newer, before the game reads it, and drops them once they are stored.
+  const kUnsaved = "xiuxian-unsaved";
+  function toBase64(bytes) {
+    let text = "";
+    for (let at = 0; at < bytes.length; at += 0x8000) text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+    return btoa(text);
+  }
+  const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  function modified(path) {
+    try {
+      return Module.FS.stat(path).mtime.getTime();
+    } catch {
+      return -1;
     }
-    persisting = syncData(false)
-      .catch((error) => console.error("xiuxian: the save could not be kept in the browser's storage", error))
-      .then(() => {
-        persisting = null;
-        if (persistAgain) {
-          persistAgain = false;
-          return persistData();
-        }
-      });
-    return persisting;
+  }
+  function keepUnsaved() {
+    const { changed, removed } = changes();
+    const files = {};
+    for (const path of changed) {
+      // The log is no game state, and may be large.
+      if (path.endsWith("/xiuxian.log") || !Module.FS.isFile(Module.FS.stat(path).mode)) continue;
+      files[path] = { timestamp: modified(path), bytes: toBase64(Module.FS.readFile(path)) };
+    }
+    try {
+      localStorage.setItem(kUnsaved, JSON.stringify({ time: Date.now(), files, removed }));
+    } catch (error) {
+      console.error("xiuxian: the last save could not be kept as the page was left", error);
+    }
+  }
+  function restoreUnsaved() {
+    const kept = localStorage.getItem(kUnsaved);
+    if (!kept) return;
+    const { time, files, removed } = JSON.parse(kept);
+    for (const [path, file] of Object.entries(files)) {
+      if (file.timestamp <= modified(path)) continue;
+      Module.FS.writeFile(path, fromBase64(file.bytes));
+      Module.FS.utime(path, file.timestamp, file.timestamp);
+    }
+    for (const path of removed) {
+      const at = modified(path);
+      if (at >= 0 && at <= time) Module.FS.unlink(path);
+    }
+    persistData().then(() => {
+      if (localStorage.getItem(kUnsaved) === kept) localStorage.removeItem(kUnsaved);
+    });
   }
 
   async function prepare() {
@@ -105,7 +178,7 @@
     FS.mkdir("/data");
     FS.mount(Module.IDBFS, {}, "/data");
     FS.mkdir("/page");
-    const steps = [loadFonts(), syncData(true)];
+    const steps = [loadFonts(), readData().then(restoreUnsaved)];
     if (settingsUrl) {
       steps.push(fetch(settingsUrl).then((r) => r.text()).then((text) => FS.writeFile("/page/settings.json", text)));
     }
@@ -141,7 +214,15 @@
   }
 
   function onVisibility() {
-    if (started) Module._xiuxian_visible(document.visibilityState === "visible" ? 1 : 0);
+    if (!started) return;
+    const visible = document.visibilityState === "visible";
+    Module._xiuxian_visible(visible ? 1 : 0);
+    if (!visible) keepUnsaved();
+  }
+  function onLeave() {
+    if (!started) return;
+    Module._xiuxian_visible(0);
+    keepUnsaved();
   }
 
   // --- Pointer, wheel and keys.
@@ -306,7 +387,7 @@
     },
     exportSave,
     importSave,
-    persisted: () => persisting || Promise.resolve(),
+    persisted: () => lastCopy,
   };
   window.xiuxian = api;
 
@@ -314,7 +395,7 @@
   api.ready = new Promise((resolve) => (ready = resolve));
   addEventListener("resize", () => started && fitCanvas());
   document.addEventListener("visibilitychange", onVisibility);
-  addEventListener("pagehide", () => started && Module._xiuxian_visible(0));
+  addEventListener("pagehide", onLeave);
   canvas.addEventListener("pointerdown", pointer(0));
   canvas.addEventListener("pointermove", pointer(1));
   canvas.addEventListener("pointerup", pointer(2));
