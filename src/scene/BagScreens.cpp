@@ -97,12 +97,14 @@ constexpr LabelField<PropAttributePanel> kPropIntroduce{"introduce_Txt", "", &Pr
 constexpr LabelField<DanAttributePanel> kDanIntroduce{"introduce_Txt", "", &DanAttributePanel::introduce_Txt,
                                                       kParagraph};
 
-// An entry template: a card with its labels and, at its side, the button that opens its detail.
+// An entry template: a card with the seal of its kind, its labels and, at its side, the button
+// that opens its detail; the seal is wired for the entries that tint it.
 template <class Prefab, size_t N>
-engine::Template EntryTemplate(const char* name, const LabelField<Prefab> (&labels)[N]) {
-    return [name, &labels] {
+engine::Template EntryTemplate(const char* name, const std::string& glyph, const LabelField<Prefab> (&labels)[N],
+                               engine::GameObject* Prefab::*seal = nullptr) {
+    return [name, &glyph, &labels, seal] {
         EntryCard<Prefab> card(name);
-        card.Labels(labels).SideButton({"t_Btn", "查看", &Prefab::t_Btn});
+        card.Seal(glyph, seal).Labels(labels).SideButton({"t_Btn", "查看", &Prefab::t_Btn});
         return card.Take();
     };
 }
@@ -128,15 +130,15 @@ void AddBag(const ScreenContext& context) {
     const engine::Rect lists = area.Rest();
     bag.equipmentPanel = &AddList(*object, "EquipmentPanel", lists, "装备", &EquipmentPanel::content, "content",
                                   "背包里还没有装备");
-    bag.equipmentPanel->prefab = EntryTemplate("EquipmentPrefab", kEquipmentLabels);
+    bag.equipmentPanel->prefab = EntryTemplate("EquipmentPrefab", ItemTexts::SEAL_WEAPON, kEquipmentLabels, &EquipmentPrefab::seal);
     bag.skillPanel = &AddList(*object, "SkillPanel", lists, "功法", &SkillPanel::content, "content",
                               "背包里还没有功法");
-    bag.skillPanel->prefab = EntryTemplate("SkillPrefab", kSkillLabels);
+    bag.skillPanel->prefab = EntryTemplate("SkillPrefab", ItemTexts::SEAL_SKILL, kSkillLabels, &SkillPrefab::seal);
     bag.propPanel = &AddList(*object, "PropPanel", lists, "道具", &PropPanel::prop_Trans, "prop_Trans",
                              "背包里还没有道具");
-    bag.propPanel->prop_Prefab = EntryTemplate("PropPrefab", kPropLabels);
+    bag.propPanel->prop_Prefab = EntryTemplate("PropPrefab", ItemTexts::SEAL_STONE, kPropLabels);
     bag.danPanel = &AddList(*object, "DanPanel", lists, "丹药", &DanPanel::content, "content", "背包里还没有丹药");
-    bag.danPanel->dan_Prefab = EntryTemplate("DanPrefab", kDanLabels);
+    bag.danPanel->dan_Prefab = EntryTemplate("DanPrefab", ItemTexts::SEAL_PILL, kDanLabels);
     // The equipment tab is the one shown at first.
     bag.skillPanel->Hide();
     bag.propPanel->Hide();
@@ -149,15 +151,16 @@ void AddBag(const ScreenContext& context) {
     context.AddPanel(std::move(object));
 }
 
-// A detail panel: the item's name as its title over a card holding its values and actions as a
-// sheet; a paragraph, when given, fills the room left between them.
+// A detail panel: the item's seal and name as its title over a card holding its values and
+// actions as a sheet; a paragraph, when given, fills the room left between them.
 template <class Panel, size_t V, size_t A>
-Panel& AddDetail(const ScreenContext& context, const char* name, const LabelField<Panel> (&values)[V],
-               const ButtonField<Panel> (&actions)[A], const LabelField<Panel>* paragraph = nullptr) {
+Panel& AddDetail(const ScreenContext& context, const char* name, const std::string& glyph,
+                 const LabelField<Panel> (&values)[V], const ButtonField<Panel> (&actions)[A],
+                 const LabelField<Panel>* paragraph = nullptr) {
     auto object = Widgets::PanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", Theme::kTitleText);
+    panel.name_Txt = &Widgets::SealedTitle(*object, area.Top(Theme::kTitleBandHeight), glyph);
     engine::GameObject& sheet = Widgets::Card(*object, "sheet", area.Rest());
     LayoutCursor inside = LayoutCursor::Inside(sheet);
     DetailSheet::Build(sheet, inside, panel, values, actions);
@@ -178,8 +181,13 @@ void MuteWhileWorn(Panel& panel) {
 
 void BuildBagScreens(const ScreenContext& context) {
     AddBag(context);
-    MuteWhileWorn(AddDetail(context, "EquipmentAttributePanel", kEquipmentValues, kEquipmentActions));
-    MuteWhileWorn(AddDetail(context, "SkillAttributePanel", kSkillValues, kSkillActions));
-    AddDetail(context, "PropAttributePanel", kPropValues, kPropActions, &kPropIntroduce);
-    AddDetail(context, "DanAttributePanel", kDanValues, kDanActions, &kDanIntroduce);
+    auto& equipment = AddDetail(context, "EquipmentAttributePanel", ItemTexts::SEAL_WEAPON, kEquipmentValues,
+                                kEquipmentActions);
+    equipment.seal = equipment.gameObject().Find("seal");
+    MuteWhileWorn(equipment);
+    auto& skill = AddDetail(context, "SkillAttributePanel", ItemTexts::SEAL_SKILL, kSkillValues, kSkillActions);
+    skill.seal = skill.gameObject().Find("seal");
+    MuteWhileWorn(skill);
+    AddDetail(context, "PropAttributePanel", ItemTexts::SEAL_STONE, kPropValues, kPropActions, &kPropIntroduce);
+    AddDetail(context, "DanAttributePanel", ItemTexts::SEAL_PILL, kDanValues, kDanActions, &kDanIntroduce);
 }

@@ -45,6 +45,18 @@ public:
     engine::Rect side() const { return side_; }
     engine::Rect labels() const { return labels_; }
 
+    // The seal of the entry's kind at the labels' left, wired into `field` when given; the labels
+    // keep the room right of it, so it comes before them.
+    EntryCard& Seal(const std::string& glyph, engine::GameObject* Prefab::*field = nullptr) {
+        LayoutCursor area(labels_);
+        engine::GameObject& seal =
+            Widgets::Seal(*object_, LayoutCursor::Centre(area.Left(Theme::kSealSize), Theme::kSealSize, Theme::kSealSize),
+                          glyph);
+        if (field) entry_.*field = &seal;
+        labels_ = area.Rest();
+        return *this;
+    }
+
     // The labels, left to right in equal cells of the card's height; each shows its caption first.
     EntryCard& Labels(std::span<const LabelField<std::type_identity_t<Prefab>>> labels) {
         LabelGrid::Row(*object_, labels_, entry_, labels);

@@ -132,7 +132,10 @@ std::unique_ptr<engine::GameObject> MagicEntry() {
     entry.root1 = &card.object().CreateChild("root1");
     entry.root1->rect = LayoutCursor::Bounds(card.object());
     LayoutCursor area(LayoutCursor::Inset(entry.root1->rect, Theme::kMargin, Theme::kGapLine), Theme::kGapLine);
-    LabelGrid::Build(*entry.root1, area, Theme::kButtonHeight, std::size(kEntryFacts), entry, kEntryFacts);
+    LayoutCursor facts(area.Top(Theme::kButtonHeight));
+    Widgets::Seal(*entry.root1, LayoutCursor::Centre(facts.Left(Theme::kSealSize), Theme::kSealSize, Theme::kSealSize),
+                  ItemTexts::SEAL_ARTEFACT);
+    LabelGrid::Row(*entry.root1, facts.Rest(), entry, kEntryFacts);
     LayoutCursor actions(area.Top(Theme::kButtonHeight));
     entry.gold_Txt = &Widgets::Label(*entry.root1, "gold_Txt", actions.Left(Theme::kSideButtonWidth), "",
                                      Theme::kPriceText.Left());
@@ -164,7 +167,7 @@ void AddMagicPanel(const ScreenContext& context) {
         {Theme::kSheetRowHeight, Theme::kSheetRowHeight, Theme::kSheetRowHeight, Theme::kButtonHeight});
     panel.root1 = &object->CreateChild("root1");
     panel.root1->rect = LayoutCursor::Bounds(*object);
-    panel.name_Txt = &Widgets::Label(*panel.root1, "name_Txt", browse.Rest(), "", Theme::kTitleText);
+    panel.name_Txt = &Widgets::SealedTitle(*panel.root1, browse.Rest(), ItemTexts::SEAL_ARTEFACT);
     LayoutCursor details(area.Top(detailsHeight));
     LabelGrid::Build(*panel.root1, details, Theme::kSheetRowHeight, 2, panel, kMagicValues);
     TabBar::Build(*panel.root1, details.Rest(), panel, kMagicActions);
@@ -198,6 +201,7 @@ void AddMagicWashPanel(const ScreenContext& context) {
 // A pill's card: its name and price over the sect level it needs, and the refine button.
 std::unique_ptr<engine::GameObject> PillEntry() {
     EntryCard<RefineDanPrefab> card("RefineDanPrefab");
+    card.Seal(ItemTexts::SEAL_PILL);
     RefineDanPrefab& entry = card.entry();
     entry.refine_Btn = &Widgets::Button(card.object(), "refine_Btn", card.side(), "炼制");
     const auto lines = LayoutCursor(LayoutCursor::Inset(card.labels(), 0, Theme::kGapLine), 0).Shares(2);
@@ -208,7 +212,7 @@ std::unique_ptr<engine::GameObject> PillEntry() {
 
 std::unique_ptr<engine::GameObject> GoodsEntry() {
     EntryCard<SectShopPrefab> card("SectShopPrefab");
-    card.Labels(kGoodsFacts).SideButton({"buy_Btn", "购买", &SectShopPrefab::buy_Btn});
+    card.Seal(ItemTexts::SEAL_STONE).Labels(kGoodsFacts).SideButton({"buy_Btn", "购买", &SectShopPrefab::buy_Btn});
     return card.Take();
 }
 

@@ -41,7 +41,8 @@ std::unique_ptr<engine::GameObject> ShopEntry() {
     ShopPrefab& entry = card.entry();
     LayoutCursor area(LayoutCursor::Inset(LayoutCursor::Bounds(object), Theme::kMargin, Theme::kGap));
     const auto top = LayoutCursor::Split(area.Top(kShopLineHeight), 1 + std::size(kShopProgress));
-    entry.name_Txt = &Widgets::Label(object, "name_Txt", top[0], "", Theme::kTitleText.Left());
+    entry.name_Txt = &Widgets::SealedTitle(object, top[0], "", Theme::kTitleText.Left());
+    entry.seal = object.Find("seal");
     for (size_t i = 0; i < std::size(kShopProgress); ++i)
         CaptionedValue::Build(object, top[i + 1], entry, kShopProgress[i], kCaption);
     LayoutCursor bottom(area.Top(Theme::kButtonHeight));

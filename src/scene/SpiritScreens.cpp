@@ -10,6 +10,7 @@
 #include "game/panel/panel3/SpiritEpPanel.h"
 #include "game/prefab/SpiritPrefab.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
@@ -55,7 +56,7 @@ static_assert(std::size(kActionHints) == std::size(kSpiritActions));
 
 std::unique_ptr<engine::GameObject> SpiritEntry() {
     EntryCard<SpiritPrefab> card("SpiritPrefab");
-    card.Labels(kSpiritLabels).SideButton({"t_Btn", "详情", &SpiritPrefab::t_Btn});
+    card.Seal(ItemTexts::SEAL_SPIRIT, &SpiritPrefab::seal).Labels(kSpiritLabels).SideButton({"t_Btn", "详情", &SpiritPrefab::t_Btn});
     return card.Take();
 }
 
@@ -80,7 +81,8 @@ void AddSpiritAttributePanel(const ScreenContext& context) {
     LayoutCursor title(area.Top(Theme::kButtonHeight));
     panel.cancel_Btn = &Widgets::Button(*object, "cancel_Btn", title.Right(Theme::kSideButtonWidth), "返回",
                                         Theme::kJadeDeep);
-    panel.name_Txt = &Widgets::Label(*object, "name_Txt", title.Rest(), "", Theme::kTitleText.Left());
+    panel.name_Txt = &Widgets::SealedTitle(*object, title.Rest(), ItemTexts::SEAL_SPIRIT, Theme::kTitleText.Left());
+    panel.seal = object->Find("seal");
     const auto hints = LayoutCursor::Split(area.Bottom(Theme::kSheetRowHeight), std::size(kActionHints));
     for (size_t i = 0; i < hints.size(); ++i)
         Widgets::Label(*object, std::string(kSpiritActions[i].name) + "_hint", hints[i], kActionHints[i],

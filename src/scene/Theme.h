@@ -125,6 +125,13 @@ struct Theme {
     static constexpr TextStyle kDamageText{kTitle, kGold, kCentred, kDisplay};                  // a strike's damage
     static constexpr TextStyle kReportText{kText, kParchment, engine::TextAlign::UpperLeft};   // the battle report
 
+    // An item's seal: a small rounded square holding the character of its kind, in the grade's
+    // colour where the item has one, in cinnabar where it has none.
+    static constexpr float kSealSize = 80;
+    static constexpr float kSealCorner = 10;
+    static constexpr TextStyle kSealText{kTextLarge, kParchment, kCentred, kDisplay};
+    static constexpr engine::Color kSealFill = kCinnabar;
+
     // The home card: its head (the hero on a landscape beside the name and rank), the experience,
     // the fight, and what opens next in what is left.
     static constexpr float kHomeHeadHeight = 400;

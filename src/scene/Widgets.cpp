@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Image.h"
+#include "scene/LayoutCursor.h"
 
 std::unique_ptr<engine::GameObject> Widgets::Detached(std::string name, engine::Rect rect) {
     auto object = std::make_unique<engine::GameObject>(std::move(name));
@@ -92,4 +93,20 @@ engine::Scrollbar& Widgets::Gauge(engine::GameObject& parent, std::string name, 
     gauge.fillColor = fill;
     gauge.size = 1;
     return gauge;
+}
+
+engine::GameObject& Widgets::Seal(engine::GameObject& parent, engine::Rect rect, const std::string& glyph) {
+    engine::GameObject& seal = Box(parent, "seal", rect, Theme::kSealFill);
+    seal.GetComponent<engine::Image>()->cornerRadius = Theme::kSealCorner;
+    auto& label = seal.AddComponent<engine::Text>();
+    Style(label, Theme::kSealText);
+    label.text = glyph;
+    return seal;
+}
+
+engine::Text& Widgets::SealedTitle(engine::GameObject& parent, engine::Rect band, const std::string& glyph,
+                                   TextStyle style) {
+    LayoutCursor area(band);
+    Seal(parent, LayoutCursor::Centre(area.Left(Theme::kSealSize), Theme::kSealSize, Theme::kSealSize), glyph);
+    return Label(parent, "name_Txt", area.Rest(), "", style);
 }

@@ -50,6 +50,12 @@ public:
     // A rounded track in the raised ink whose filled share shows in the given colour, full at first.
     static engine::Scrollbar& Gauge(engine::GameObject& parent, std::string name, engine::Rect rect,
                                     engine::Color fill);
+    // An item's seal in `rect`: a rounded square in the seal colour holding the character `glyph`
+    // (its object carries the Image and the Text, for a panel to tint).
+    static engine::GameObject& Seal(engine::GameObject& parent, engine::Rect rect, const std::string& glyph);
+    // A detail's title band: the seal at its left and the name_Txt title across the rest.
+    static engine::Text& SealedTitle(engine::GameObject& parent, engine::Rect band, const std::string& glyph,
+                                     TextStyle style = Theme::kTitleText);
     // Gives a label the style's size, colour, alignment and face.
     static void Style(engine::Text& label, const TextStyle& style);
 };

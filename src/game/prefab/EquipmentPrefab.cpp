@@ -12,6 +12,7 @@ void EquipmentPrefab::SetEquipmentConfig(std::shared_ptr<EquipmentConfig> equipm
     equip_Txt->text = equipmentConfig->isequip ? ItemTexts::WORN : "";
     grade_Txt->text = "lv" + std::to_string(equipmentConfig->grade);
     if (const auto color = ItemTexts::GradeColor(static_cast<int32_t>(equipmentConfig->quality))) name_Txt->color = *color;
+    ItemTexts::TintSeal(seal, static_cast<int32_t>(equipmentConfig->quality));
 }
 
 void EquipmentPrefab::Awake() {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/config/EquipmentConfig.h"
 #include "game/prefab/BasePrefab.h"
@@ -20,6 +21,7 @@ public:
 
     // Set by the template.
     engine::Text* name_Txt = nullptr;
+    engine::GameObject* seal = nullptr;  // the seal of its kind, in its grade's colour
     engine::Text* equip_Txt = nullptr;
     engine::Text* grade_Txt = nullptr;
     engine::Button* t_Btn = nullptr;

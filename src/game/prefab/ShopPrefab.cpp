@@ -16,6 +16,7 @@
 #include "game/panel/panel1/ShopPanel.h"
 #include "game/panel/panel2/ProbabilityPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
 #include "game/tool/ShopOdds.h"
 
 namespace {
@@ -44,11 +45,19 @@ const std::shared_ptr<Item>& Draw(const std::vector<Row>& rows, int32_t grade, i
     return *found;
 }
 
+// The character of the kind a shop sells, for its card's seal.
+const std::string& SealOf(ShopType type) {
+    if (type == ShopType::武器) return ItemTexts::SEAL_WEAPON;
+    if (type == ShopType::功法) return ItemTexts::SEAL_SKILL;
+    return ItemTexts::SEAL_SPIRIT;
+}
+
 }  // namespace
 
 void ShopPrefab::SetShopConfig(std::shared_ptr<ShopConfig> shop) {
     shopConfig = std::move(shop);
     name_Txt->text = DisplayName(shopConfig->name);
+    seal->GetComponent<engine::Text>()->text = SealOf(shopConfig->name);
     diamond_Txt->text = "钻石" + std::to_string(shopConfig->diamond);
     grade_Txt->text = "lv" + std::to_string(shopConfig->grade);
     ep_Txt->text = shopConfig->grade == shopConfig->maxgrade

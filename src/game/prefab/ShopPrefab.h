@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/config/EquipmentProbability.h"
 #include "game/config/ShopConfig.h"
@@ -41,6 +42,7 @@ public:
 
     // Set by the template.
     engine::Text* name_Txt = nullptr;
+    engine::GameObject* seal = nullptr;  // the seal of the kind it sells
     engine::Text* diamond_Txt = nullptr;
     engine::Text* grade_Txt = nullptr;
     engine::Text* ep_Txt = nullptr;

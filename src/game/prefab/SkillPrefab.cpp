@@ -14,6 +14,7 @@ void SkillPrefab::SetSkillConfig(std::shared_ptr<SkillConfig> skill) {
     grade_Txt->text = "熟练度" + std::to_string(skillConfig->skilled);
     // Coloured by the technique's tier, not by its stars.
     if (const auto color = ItemTexts::GradeColor(static_cast<int32_t>(skillConfig->type))) name_Txt->color = *color;
+    ItemTexts::TintSeal(seal, static_cast<int32_t>(skillConfig->type));
 }
 
 void SkillPrefab::Awake() {

@@ -10,6 +10,7 @@ void SpiritPrefab::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit) {
     spiritConfig = std::move(spirit);
     name_Txt->text = spiritConfig->name.value_or("");
     if (const auto color = ItemTexts::GradeColor(static_cast<int32_t>(spiritConfig->type))) name_Txt->color = *color;
+    ItemTexts::TintSeal(seal, static_cast<int32_t>(spiritConfig->type));
     equip_Txt->text = spiritConfig->isequip ? SpiritAttributePanel::DEPLOYED : "";
     grade_Txt->text = "lv" + std::to_string(spiritConfig->grade);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/GameObject.h"
 
 // The texts and the name colour that the entries and detail panels of the bag, the spirits and
 // the artefacts share, so each reads the same in the list and in the detail.
@@ -24,4 +25,16 @@ public:
     static std::string WornState(bool worn) { return worn ? "状态:" + WORN : "状态:未配备"; }
     // The grade colour of an item's name (ConstValue::Colors), or none for a grade outside the table.
     static std::optional<engine::Color> GradeColor(int32_t grade);
+
+    // The one character of an item's kind its seal holds, in every entry, detail and shop card.
+    static inline const std::string SEAL_WEAPON = "剑";
+    static inline const std::string SEAL_SKILL = "功";
+    static inline const std::string SEAL_STONE = "石";
+    static inline const std::string SEAL_PILL = "丹";
+    static inline const std::string SEAL_SPIRIT = "宠";
+    static inline const std::string SEAL_ARTEFACT = "宝";
+    // Fills a seal (an object with an Image and the Text of its character) with the grade's colour
+    // and writes its character in black or white, whichever reads on it; a grade outside the table
+    // leaves the seal as it was, and so does a null seal.
+    static void TintSeal(engine::GameObject* seal, int32_t grade);
 };

@@ -18,6 +18,7 @@ void EquipmentAttributePanel::SetEquipmentConfig(std::shared_ptr<EquipmentConfig
     equipmentConfig = std::move(equipment);
     const EquipmentConfig& shown = *equipmentConfig;
     name_Txt->text = shown.name.value_or("");
+    ItemTexts::TintSeal(seal, static_cast<int32_t>(shown.quality));
     grade_Txt->text = "等级:lv" + std::to_string(shown.grade);
     amount_Txt->text = ItemTexts::Amount(shown.amount);
     type_Txt->text = ItemTexts::Quality(DisplayName(shown.quality));

@@ -26,6 +26,7 @@ public:
     engine::Button* strengthen_Btn = nullptr;
     engine::Button* cancel_Btn = nullptr;
     engine::Text* name_Txt = nullptr;
+    engine::GameObject* seal = nullptr;  // the seal of its kind, in its grade's colour
     engine::Text* grade_Txt = nullptr;
     engine::Text* amount_Txt = nullptr;
     engine::Text* type_Txt = nullptr;

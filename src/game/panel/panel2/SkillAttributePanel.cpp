@@ -19,6 +19,7 @@ void SkillAttributePanel::SetSkillConfig(std::shared_ptr<SkillConfig> skill) {
     skillConfig = std::move(skill);
     const SkillConfig& shown = *skillConfig;
     name_Txt->text = shown.name.value_or("");
+    ItemTexts::TintSeal(seal, static_cast<int32_t>(shown.type));
     skilled_Txt->text = "熟练度:" + std::to_string(shown.skilled);
     amount_Txt->text = ItemTexts::Amount(shown.amount);
     type_Txt->text = ItemTexts::Quality(DisplayName(shown.type));

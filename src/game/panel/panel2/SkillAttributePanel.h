@@ -31,6 +31,7 @@ public:
     engine::Button* upstar_Btn = nullptr;
     engine::Button* cancel_Btn = nullptr;
     engine::Text* name_Txt = nullptr;
+    engine::GameObject* seal = nullptr;  // the seal of its kind, in its grade's colour
     engine::Text* skilled_Txt = nullptr;
     engine::Text* amount_Txt = nullptr;
     engine::Text* type_Txt = nullptr;

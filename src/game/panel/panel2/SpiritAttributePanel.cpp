@@ -31,6 +31,7 @@ void SpiritAttributePanel::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit)
     spiritConfig = std::move(spirit);
     const SpiritConfig& s = *spiritConfig;
     name_Txt->text = s.name.value_or("");
+    ItemTexts::TintSeal(seal, static_cast<int32_t>(s.type));
     grade_Txt->text = "等级:lv" + std::to_string(s.grade);
     quality_Txt->text = ItemTexts::Quality(DisplayName(s.type));
     qualification_Txt->text = "资质:" + std::to_string(s.qualification);

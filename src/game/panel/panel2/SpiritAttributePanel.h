@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/config/SpiritConfig.h"
 #include "game/panel/BasePanel.h"
@@ -24,6 +25,7 @@ public:
 
     // Set by the scene.
     engine::Text* name_Txt = nullptr;
+    engine::GameObject* seal = nullptr;  // the seal of its kind, in its grade's colour
     engine::Text* grade_Txt = nullptr;
     engine::Text* quality_Txt = nullptr;
     engine::Text* qualification_Txt = nullptr;
