@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-PlateShape::Area PlateShape::Around(const engine::TextPlate& plate, int textX, int textWidth, int boxY, int boxHeight,
+PixelRect PlateShape::Around(const engine::TextPlate& plate, int textX, int textWidth, int boxY, int boxHeight,
                                     float scale) {
     const int padding = static_cast<int>(std::lround(plate.padding * scale));
     return {textX - padding, boxY, textWidth + 2 * padding, boxHeight};
 }
 
-std::array<PlateShape::Piece, 5> PlateShape::Pieces(const engine::TextPlate& plate, const Area& at, float scale) {
+std::array<PlateShape::Piece, 5> PlateShape::Pieces(const engine::TextPlate& plate, const PixelRect& at, float scale) {
     const int edge = plate.edgeWidth > 0 ? std::max(1, static_cast<int>(std::lround(plate.edgeWidth * scale))) : 0;
     return {{
         {{at.x, at.y, edge > 0 ? at.w : 0, edge}, plate.edge},

@@ -3,26 +3,21 @@
 
 #include "engine/Color.h"
 #include "engine/Text.h"
+#include "front/canvas/PixelRect.h"
 
 // Where a label's plate lies in pixels and the fills that draw it: a band as tall as the label's
 // box and as wide as its text plus the padding at either side, framed by its edge. The window's
 // renderer and the browser's canvas drawer draw plates with it, so both put them on the same pixels.
 class PlateShape {
 public:
-    struct Area {
-        int x = 0;
-        int y = 0;
-        int w = 0;
-        int h = 0;
-    };
     struct Piece {
-        Area at;
+        PixelRect at;
         engine::Color color;
     };
 
     // The plate behind text drawn from `textX`, `textWidth` wide, in a box from `boxY`, `boxHeight`
     // tall, at `scale` pixels per canvas unit.
-    static Area Around(const engine::TextPlate& plate, int textX, int textWidth, int boxY, int boxHeight, float scale);
+    static PixelRect Around(const engine::TextPlate& plate, int textX, int textWidth, int boxY, int boxHeight, float scale);
     // The frame's four sides (empty when the plate has no edge), then the inside.
-    static std::array<Piece, 5> Pieces(const engine::TextPlate& plate, const Area& at, float scale);
+    static std::array<Piece, 5> Pieces(const engine::TextPlate& plate, const PixelRect& at, float scale);
 };

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "front/canvas/ControlLook.h"
+#include "front/canvas/GaugeShape.h"
 #include "front/canvas/LabelPlacement.h"
 #include "front/canvas/PlacementSignature.h"
 #include "front/canvas/PlateShape.h"
@@ -261,15 +262,8 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
     if (shape.polygon) DrawPolygon(shape, visible);
 
     if (shape.gauge) {
-        const float share = std::clamp(shape.gauge->size, 0.0f, 1.0f);
-        SDL_Rect fill = area;
-        if (area.w >= area.h) {
-            fill.w = static_cast<int>(std::lround(area.w * share));
-        } else {
-            fill.h = static_cast<int>(std::lround(area.h * share));
-            fill.y = area.y + area.h - fill.h;
-        }
-        Fill(fill, shape.radius, shape.gauge->fillColor);
+        const PixelRect fill = GaugeShape::Fill({area.x, area.y, area.w, area.h}, shape.gauge->size);
+        Fill({fill.x, fill.y, fill.w, fill.h}, shape.radius, shape.gauge->fillColor);
     }
 
     if (shape.button) {
@@ -287,7 +281,7 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
 }
 
 SDL_Rect SceneRenderer::PlateArea(const engine::TextPlate& plate, const SDL_Rect& labelAt, const SDL_Rect& box) const {
-    const PlateShape::Area at = PlateShape::Around(plate, labelAt.x, labelAt.w, box.y, box.h, view_.scale());
+    const PixelRect at = PlateShape::Around(plate, labelAt.x, labelAt.w, box.y, box.h, view_.scale());
     return {at.x, at.y, at.w, at.h};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "front/canvas/ControlLook.h"
+#include "front/canvas/GaugeShape.h"
 #include "front/canvas/LabelPlacement.h"
 #include "front/canvas/PlacementSignature.h"
 #include "front/canvas/PlateShape.h"
@@ -94,14 +95,7 @@ void CanvasDrawer::DrawPolygon(const engine::Polygon& polygon, const engine::Rec
 }
 
 void CanvasDrawer::DrawGauge(const engine::Scrollbar& gauge, const PixelRect& area, int radius) {
-    const float share = std::clamp(gauge.size, 0.0f, 1.0f);
-    PixelRect fill = area;
-    if (area.w >= area.h) {
-        fill.w = static_cast<int>(std::lround(area.w * share));
-    } else {
-        fill.h = static_cast<int>(std::lround(area.h * share));
-        fill.y = area.y + area.h - fill.h;
-    }
+    const PixelRect fill = GaugeShape::Fill(area, gauge.size);
     WebCanvas::Fill(fill, RoundedRadius(fill, radius), gauge.fillColor);
 }
 
@@ -129,9 +123,8 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
 }
 
 void CanvasDrawer::DrawPlate(const engine::TextPlate& plate, int textX, int textWidth, const PixelRect& area) {
-    const PlateShape::Area at = PlateShape::Around(plate, textX, textWidth, area.y, area.h, scale_);
-    for (const PlateShape::Piece& piece : PlateShape::Pieces(plate, at, scale_))
-        WebCanvas::Fill({piece.at.x, piece.at.y, piece.at.w, piece.at.h}, 0, piece.color);
+    const PixelRect at = PlateShape::Around(plate, textX, textWidth, area.y, area.h, scale_);
+    for (const PlateShape::Piece& piece : PlateShape::Pieces(plate, at, scale_)) WebCanvas::Fill(piece.at, 0, piece.color);
 }
 
 LabelStyle CanvasDrawer::FieldStyle(const engine::InputField& field, const engine::Text* style) const {

@@ -4,16 +4,7 @@
 
 #include "engine/Color.h"
 #include "engine/Text.h"
-
-// A rectangle in the page canvas's pixels.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-
-    bool empty() const { return w <= 0 || h <= 0; }
-};
+#include "front/canvas/PixelRect.h"
 
 // The page's 2D canvas, drawn through the browser: square and rounded fills, vertical gradients,
 // polygons, clipping, and text in the game's two faces measured and drawn by the browser's own
