@@ -92,6 +92,13 @@ constexpr LabelField<DanAttributePanel> kDanValues[] = {
 constexpr ButtonField<DanAttributePanel> kDanActions[] = {
     {"cancel_Btn", "返回", &DanAttributePanel::cancel_Btn},
 };
+constexpr LabelField<EquipmentAttributePanel> kEquipmentAbout{"about_Txt", "", &EquipmentAttributePanel::about_Txt,
+                                                              kParagraph};
+constexpr LabelField<EquipmentAttributePanel> kEquipmentNeeds{"needs_Txt", "", &EquipmentAttributePanel::needs_Txt,
+                                                              Theme::kHintText.Left()};
+constexpr LabelField<SkillAttributePanel> kSkillAbout{"about_Txt", "", &SkillAttributePanel::about_Txt, kParagraph};
+constexpr LabelField<SkillAttributePanel> kSkillNeeds{"needs_Txt", "", &SkillAttributePanel::needs_Txt,
+                                                      Theme::kHintText.Left()};
 constexpr LabelField<PropAttributePanel> kPropIntroduce{"introduce_Txt", "", &PropAttributePanel::introduce_Txt,
                                                         kParagraph};
 constexpr LabelField<DanAttributePanel> kDanIntroduce{"introduce_Txt", "", &DanAttributePanel::introduce_Txt,
@@ -152,11 +159,12 @@ void AddBag(const ScreenContext& context) {
 }
 
 // A detail panel: the item's seal and name as its title over a card holding its values and
-// actions as a sheet; a paragraph, when given, fills the room left between them.
+// actions as a sheet; a line of what the actions ask, when given, stands over the actions, and a
+// paragraph, when given, fills the room left between them.
 template <class Panel, size_t V, size_t A>
 Panel& AddDetail(const ScreenContext& context, const char* name, const std::string& glyph,
                  const LabelField<Panel> (&values)[V], const ButtonField<Panel> (&actions)[A],
-                 const LabelField<Panel>* paragraph = nullptr) {
+                 const LabelField<Panel>* paragraph = nullptr, const LabelField<Panel>* needs = nullptr) {
     auto object = Widgets::PanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
@@ -164,6 +172,7 @@ Panel& AddDetail(const ScreenContext& context, const char* name, const std::stri
     engine::GameObject& sheet = Widgets::Card(*object, "sheet", area.Rest());
     LayoutCursor inside = LayoutCursor::Inside(sheet);
     DetailSheet::Build(sheet, inside, panel, values, actions);
+    if (needs) needs->Wire(panel, Widgets::Label(sheet, needs->name, inside.Bottom(Theme::kSheetRowHeight), "", needs->style));
     if (paragraph)
         paragraph->Wire(panel, Widgets::Label(sheet, paragraph->name, inside.Rest(), paragraph->caption, paragraph->style));
     context.AddPanel(std::move(object));
@@ -182,10 +191,11 @@ void MuteWhileWorn(Panel& panel) {
 void BuildBagScreens(const ScreenContext& context) {
     AddBag(context);
     auto& equipment = AddDetail(context, "EquipmentAttributePanel", ItemTexts::SEAL_WEAPON, kEquipmentValues,
-                                kEquipmentActions);
+                                kEquipmentActions, &kEquipmentAbout, &kEquipmentNeeds);
     equipment.seal = equipment.gameObject().Find("seal");
     MuteWhileWorn(equipment);
-    auto& skill = AddDetail(context, "SkillAttributePanel", ItemTexts::SEAL_SKILL, kSkillValues, kSkillActions);
+    auto& skill = AddDetail(context, "SkillAttributePanel", ItemTexts::SEAL_SKILL, kSkillValues, kSkillActions,
+                            &kSkillAbout, &kSkillNeeds);
     skill.seal = skill.gameObject().Find("seal");
     MuteWhileWorn(skill);
     AddDetail(context, "PropAttributePanel", ItemTexts::SEAL_STONE, kPropValues, kPropActions, &kPropIntroduce);

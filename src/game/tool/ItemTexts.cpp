@@ -2,6 +2,7 @@
 
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "game/config/UserConfig.h"
 #include "game/tool/ConstValue.h"
 
 std::optional<engine::Color> ItemTexts::GradeColor(int32_t grade) {
@@ -17,4 +18,14 @@ void ItemTexts::TintSeal(engine::GameObject* seal, int32_t grade) {
     // Relative luminance of the fill: dark characters on light seals, light ones on dark.
     const float luminance = 0.2126f * color->r + 0.7152f * color->g + 0.0722f * color->b;
     seal->GetComponent<engine::Text>()->color = luminance > 0.45f ? engine::Color::Black() : engine::Color::White();
+}
+
+std::string ItemTexts::Needs(int32_t copies, const std::string& stone, const std::string& action) {
+    const std::shared_ptr<PropConfig> held = UserConfig::Instance().Prop_Find(stone);
+    return "升级需" + std::to_string(ConstValue::UPGRADE_AMOUNT) + "件（持有" + std::to_string(copies) + "） · " + action +
+           "消耗" + stone + "（持有" + std::to_string(held ? held->amount : 0) + "）";
+}
+
+std::string ItemTexts::About(const std::optional<std::string>& introduce) {
+    return introduce && !introduce->empty() ? *introduce : "此物来历不明，尚无记载";
 }

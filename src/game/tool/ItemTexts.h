@@ -23,6 +23,11 @@ public:
     static std::string Quality(const std::string& grade) { return "品质:" + grade; }
     // "状态:配备中" or "状态:未配备".
     static std::string WornState(bool worn) { return worn ? "状态:" + WORN : "状态:未配备"; }
+    // What a weapon's or technique's actions ask, with what the player holds of it: "升级需2件（持有1） ·
+    // 强化消耗强化石（持有3）", for the detail sheets under their values.
+    static std::string Needs(int32_t copies, const std::string& stone, const std::string& action);
+    // The item's own description, or a line saying it has none.
+    static std::string About(const std::optional<std::string>& introduce);
     // The grade colour of an item's name (ConstValue::Colors), or none for a grade outside the table.
     static std::optional<engine::Color> GradeColor(int32_t grade);
 

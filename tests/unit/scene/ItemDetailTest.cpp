@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/tool/ConstValue.h"
+#include "game/tool/ItemTexts.h"
 #include "unit/scene/ItemGame.h"
 
 namespace {
@@ -181,6 +182,25 @@ TEST_F(ItemDetailTest, StrengtheningSpendsAStoneAndTheLastOneLeavesTheBag) {
     EXPECT_TRUE(Object("PropPanel/root2").activeSelf());
     Tap("EquipmentAttributePanel/strengthen_Btn");
     EXPECT_THAT(Messages(), ElementsAre("强化石不足"));
+}
+
+// Under its values a weapon's sheet tells its story and what upgrading and strengthening ask, with
+// the copies and stones held, kept true as a stone is spent.
+TEST_F(ItemDetailTest, AWeaponsSheetSaysWhatItsActionsAskAndWhatIsHeld) {
+    RestartWith([](UserInfo& info) {
+        info.equipment_list = {OwnedWeapon(0)};
+        info.prop_list = {OwnedProp(ConstValue::STRENGTHSTONE_PROP, 2)};
+    });
+    OpenBag();
+    OpenWeapon(0);
+    EXPECT_EQ(Weapon("about_Txt"), ItemTexts::About(Profile().EquipmentList()[0]->introduce));
+    EXPECT_FALSE(Weapon("about_Txt").empty());
+    EXPECT_EQ(Weapon("needs_Txt"), "升级需2件（持有1） · 强化消耗强化石（持有2）");
+    Tap("EquipmentAttributePanel/strengthen_Btn");
+    EXPECT_EQ(Weapon("needs_Txt"), "升级需2件（持有1） · 强化消耗强化石（持有1）");
+    Tap("EquipmentAttributePanel/strengthen_Btn");
+    EXPECT_EQ(Weapon("needs_Txt"), "升级需2件（持有1） · 强化消耗强化石（持有0）");
+    EXPECT_EQ(ItemTexts::About(std::nullopt), ItemTexts::About(""));
 }
 
 // The star checks, in order: full proficiency, below nine stars, a stone.

@@ -25,6 +25,8 @@ void EquipmentAttributePanel::SetEquipmentConfig(std::shared_ptr<EquipmentConfig
     strengthgrade_Txt->text = "强化等级:" + std::to_string(shown.strengthgrade);
     aggressivity_Txt->text = ItemTexts::Damage(shown.GetAggressivity());
     equip_Txt->text = ItemTexts::WornState(shown.isequip);
+    about_Txt->text = ItemTexts::About(shown.introduce);
+    needs_Txt->text = ItemTexts::Needs(shown.amount, ConstValue::STRENGTHSTONE_PROP, "强化");
 }
 
 void EquipmentAttributePanel::Awake() {

@@ -33,6 +33,8 @@ public:
     engine::Text* strengthgrade_Txt = nullptr;
     engine::Text* aggressivity_Txt = nullptr;
     engine::Text* equip_Txt = nullptr;
+    engine::Text* about_Txt = nullptr;  // the item's description
+    engine::Text* needs_Txt = nullptr;  // what its actions ask, and what the player holds of it
 
 private:
     void OnEquip();

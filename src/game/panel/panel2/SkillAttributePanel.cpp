@@ -26,6 +26,8 @@ void SkillAttributePanel::SetSkillConfig(std::shared_ptr<SkillConfig> skill) {
     introduce_Txt->text = ItemTexts::Damage(shown.GetAggressivity());
     star_Txt->text = "星级:" + DisplayName(shown.quality);
     equip_Txt->text = ItemTexts::WornState(shown.isepuipment);
+    about_Txt->text = ItemTexts::About(shown.introduce);
+    needs_Txt->text = ItemTexts::Needs(shown.amount, ConstValue::UPSTARSTONE_PROP, "升星");
 }
 
 void SkillAttributePanel::Awake() {

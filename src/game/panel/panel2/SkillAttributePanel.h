@@ -38,6 +38,8 @@ public:
     engine::Text* star_Txt = nullptr;
     engine::Text* introduce_Txt = nullptr;
     engine::Text* equip_Txt = nullptr;
+    engine::Text* about_Txt = nullptr;  // the item's description
+    engine::Text* needs_Txt = nullptr;  // what its actions ask, and what the player holds of it
 
 private:
     void OnEquip();
