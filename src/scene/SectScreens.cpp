@@ -47,6 +47,8 @@ constexpr ButtonField<SectPanel> kServicesBelow[] = {
 constexpr LabelField<CavePanel> kCaveValues[] = {
     {"grade_Txt", "洞府等级", &CavePanel::grade_Txt, Theme::kValueText.Left()},
     {"gold_Txt", "升级花费", &CavePanel::gold_Txt, Theme::kAccentText.Left()},
+    {"yield_Txt", "每日产出", &CavePanel::yield_Txt, Theme::kValueText.Left()},
+    {"claimed_Txt", "领取状态", &CavePanel::claimed_Txt, Theme::kValueText.Left()},
 };
 constexpr ButtonField<CavePanel> kCaveActions[] = {
     {"open_Btn", "升级洞府", &CavePanel::open_Btn},

@@ -68,6 +68,23 @@ TEST_F(CavePanelTest, TheClaimPaysOncePerDeviceDayAndAgainWhenTheDateChanges) {
         << "the character sheet is current before it is next shown";
 }
 
+// The sheet says what a day's collection gives and whether today's is taken, on opening and
+// after a claim; a new day reads as not yet taken when the cave is opened again.
+TEST_F(CavePanelTest, TheSheetShowsTodaysYieldAndWhetherItWasClaimed) {
+    Cave().grade = 3;
+    Cave().baseacc = 300;
+    Cave().temp = 80;
+    DateTime::PinNow(DateTime::FromParts(2026, 12, 22, 8, 30));
+    ReopenCave();
+    EXPECT_EQ(TextOf("CavePanel/yield_Txt"), "修为+460");
+    EXPECT_EQ(TextOf("CavePanel/claimed_Txt"), "今日尚未领取");
+    Tap("CavePanel/get_Btn");
+    EXPECT_EQ(TextOf("CavePanel/claimed_Txt"), "今日已领取");
+    DateTime::PinNow(DateTime::FromParts(2026, 12, 23, 0, 0, 1));
+    ReopenCave();
+    EXPECT_EQ(TextOf("CavePanel/claimed_Txt"), "今日尚未领取");
+}
+
 TEST_F(CavePanelTest, TheClaimNeedsNoGoldAndALevelZeroCaveYieldsBaseLessOneStep) {
     Cave().grade = 0;
     Cave().baseacc = 300;

@@ -18,6 +18,12 @@ void CavePanel::SetCaveConfig(std::shared_ptr<CaveConfig> cave) {
     caveConfig = std::move(cave);
     grade_Txt->text = "等级:lv" + std::to_string(caveConfig->grade);
     gold_Txt->text = "金币:" + std::to_string(caveConfig->gold);
+    RefreshToday();
+}
+
+void CavePanel::RefreshToday() {
+    yield_Txt->text = "修为+" + std::to_string(caveConfig->GetAcc());
+    claimed_Txt->text = caveConfig->gettime == engine::DateTime::Now().ToShortDateString() ? "今日已领取" : "今日尚未领取";
 }
 
 void CavePanel::Open() {
@@ -38,5 +44,6 @@ void CavePanel::Get() {
     UserConfig& profile = UserConfig::Instance();
     profile.Role()->accumulation += yield;
     PoolManager::Instance()->OutMsg("修为+" + std::to_string(yield));
+    RefreshToday();
     UIManager::Instance()->GetPanel<RolePanel>(PanelType::Role).SetRoleConfig(profile.Role());
 }

@@ -21,10 +21,14 @@ public:
     // Set by the scene.
     engine::Text* grade_Txt = nullptr;
     engine::Text* gold_Txt = nullptr;
+    engine::Text* yield_Txt = nullptr;    // the cultivation a day's collection gives at this level
+    engine::Text* claimed_Txt = nullptr;  // whether today's is collected
     engine::Button* open_Btn = nullptr;
     engine::Button* get_Btn = nullptr;
 
 private:
+    // Writes the yield and whether today's is collected.
+    void RefreshToday();
     // Gold first, then the maximum level.
     void Open();
     // Today's cultivation, unless today's short date is already the cave's collection day.
