@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
+#include "scene/Stage.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -34,11 +35,14 @@ public:
         {Theme::kTitleBandHeight, Theme::kInputHeight, Theme::kSheetRowHeight, Theme::kButtonHeight}, Theme::kGap,
         Theme::kMargin);
 
-    // Builds the veil (named "dialog") over the whole parent and returns it.
+    // Builds a sheet of its own over the whole parent, a landscape dimmed by the veil (named
+    // "dialog") that holds the card, and returns the veil.
     template <class Panel>
     static engine::GameObject& Build(engine::GameObject& parent, Panel& panel,
                                      const Controls<std::type_identity_t<Panel>>& controls) {
-        engine::GameObject& veil = Widgets::Box(parent, "dialog", LayoutCursor::Bounds(parent), Theme::kVeil);
+        Stage::Landscape(parent, "backdrop", Theme::kDialogLandscape, false, LayoutCursor::Bounds(parent),
+                         Theme::kDialogRelief);
+        engine::GameObject& veil = Widgets::Box(parent, "dialog", LayoutCursor::Bounds(parent), Theme::kDialogVeil);
         engine::GameObject& card = Widgets::Card(
             veil, "card", LayoutCursor::Centre(veil.rect, Theme::kDialogWidth, kCardHeight), Theme::kInkRaised);
         LayoutCursor area = LayoutCursor::Inside(card);
