@@ -21,6 +21,7 @@
 #include "game/config/UserConfig.h"
 #include "game/tool/TablesCheck.h"
 #include "scene/GameBoot.h"
+#include "scene/MainScreens.h"
 
 // The xiuxian executable: plays in a window, drives the game headless, runs scenarios, and
 // offers the save-file and game-table tools. main parses and dispatches; each mode's work lives
@@ -34,6 +35,7 @@ struct Options {
     bool newGame = false;
     bool headless = false;
     bool verbose = false;
+    bool checkLayout = false;
     std::string script;
     std::string screenshot;
     std::string font;
@@ -81,6 +83,14 @@ int CheckTables(const Options& options) {
     return faults.empty() ? 0 : 1;
 }
 
+// --check-layout: each fault of the screen on stdout, and how many on stderr.
+bool LayoutIsSound(engine::Scene& scene, const Options& options) {
+    const auto faults = WindowModuleLoader::Get().checkLayout(scene, options.font, {kMessagePoolName});
+    for (const std::string& fault : faults) std::cout << fault << '\n';
+    if (!faults.empty()) std::cerr << "xiuxian: " << faults.size() << " layout fault(s)\n";
+    return faults.empty();
+}
+
 // --headless, --script and --screenshot: the game booted without a window.
 int RunHeadless(const Options& options) {
     engine::Scene scene;
@@ -96,6 +106,7 @@ int RunHeadless(const Options& options) {
     }
     const bool passed = options.script.empty() || ScenarioRunner(driver).RunFile(options.script, std::cerr);
     if (!options.screenshot.empty()) WindowModuleLoader::Get().saveScreenshot(scene, options.screenshot, options.font);
+    if (options.checkLayout) return passed && LayoutIsSound(scene, options) ? 0 : 1;
     return passed ? 0 : 1;
 }
 
@@ -145,6 +156,9 @@ int main(int argc, char** argv) {
     app.add_option("--script", options.script, "run a scenario; exit 0 when every expectation holds")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", options.screenshot, "render one frame headless to this PNG (after --script, if given)");
+    app.add_flag("--check-layout", options.checkLayout,
+                 "check the screen as it stands (after --script, if given): texts clear of each other, inside their "
+                 "boxes and readable; exit 1 naming each fault");
     app.add_option("--font", options.font, "font file for the game's text (default: a Chinese font found by fontconfig)")
         ->check(CLI::ExistingFile);
 
@@ -200,7 +214,8 @@ int main(int argc, char** argv) {
         }
         if (options.newGame) SaveFile::SetAside(SaveFile::Path());
         engine::Debug::Notice("xiuxian: 存档位置 " + SaveFile::Path().string());
-        if (options.headless || !options.script.empty() || !options.screenshot.empty()) return RunHeadless(options);
+        if (options.headless || !options.script.empty() || !options.screenshot.empty() || options.checkLayout)
+            return RunHeadless(options);
         return PlayInWindow(options);
     } catch (const std::exception& error) {
         std::cerr << "xiuxian: " << error.what() << '\n';

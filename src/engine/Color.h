@@ -19,6 +19,9 @@ struct Color {
     // "#rrggbb", "#rrggbbaa" or a colour name (red, green, blue, white, black, yellow, cyan,
     // magenta, grey/gray, orange, purple, lime); nothing for anything else.
     static std::optional<Color> Parse(std::string_view text);
+    // How far apart two colours read, by their relative luminance, from 1 (the same) to 21 (black
+    // on white); the alpha is left aside. Readable text keeps 4.5:1 to what lies behind it, large text 3:1.
+    static double Contrast(const Color& a, const Color& b);
 
     friend bool operator==(const Color&, const Color&) = default;
 };

@@ -13,15 +13,16 @@ enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 // titles and names. Front ends map each to a font.
 enum class TextFace { Body, Display };
 
-// A band drawn behind a label's text: as tall as the label's rectangle and as wide as the text
-// as it is drawn plus `padding` at either side, filled with `fill` (which may be translucent) and
-// framed by an `edgeWidth` line in `edge`. Floating messages and names in colours of their own
+// A band drawn behind a label's text: as tall as the label's rectangle less `inset` at the top and
+// the bottom, and as wide as the text as it is drawn plus `padding` at either side, filled with
+// `fill` (which may be translucent) and framed by an `edgeWidth` line in `edge`. Floating messages and names in colours of their own
 // stand on one.
 struct TextPlate {
     Color fill;
     Color edge;
     float padding = 0;    // canvas units
     float edgeWidth = 0;  // canvas units
+    float inset = 0;      // canvas units
 
     friend bool operator==(const TextPlate&, const TextPlate&) = default;
 };

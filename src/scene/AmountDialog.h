@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
-#include "scene/Stage.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -35,14 +34,11 @@ public:
         {Theme::kTitleBandHeight, Theme::kInputHeight, Theme::kSheetRowHeight, Theme::kButtonHeight}, Theme::kGap,
         Theme::kMargin);
 
-    // Builds a sheet of its own over the whole parent, a landscape dimmed by the veil (named
-    // "dialog") that holds the card, and returns the veil.
+    // Builds the veil (named "dialog") over the whole parent and returns it.
     template <class Panel>
     static engine::GameObject& Build(engine::GameObject& parent, Panel& panel,
                                      const Controls<std::type_identity_t<Panel>>& controls) {
-        Stage::Landscape(parent, "backdrop", Theme::kDialogLandscape, false, LayoutCursor::Bounds(parent),
-                         Theme::kDialogRelief);
-        engine::GameObject& veil = Widgets::Box(parent, "dialog", LayoutCursor::Bounds(parent), Theme::kDialogVeil);
+        engine::GameObject& veil = Widgets::Box(parent, "dialog", LayoutCursor::Bounds(parent), Theme::kVeil);
         engine::GameObject& card = Widgets::Card(
             veil, "card", LayoutCursor::Centre(veil.rect, Theme::kDialogWidth, kCardHeight), Theme::kInkRaised);
         LayoutCursor area = LayoutCursor::Inside(card);

@@ -10,6 +10,7 @@
 #include "scene/CardSlots.h"
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
+#include "scene/LegibleBacking.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
@@ -58,8 +59,11 @@ public:
     }
 
     // The labels, left to right in equal cells of the card's height; each shows its caption first.
+    // The first, the entry's name, stands on a light plate while its colour reads faintly on the card.
     EntryCard& Labels(std::span<const LabelField<std::type_identity_t<Prefab>>> labels) {
         LabelGrid::Row(*object_, labels_, entry_, labels);
+        if (!labels.empty() && labels.front().field)
+            object_->template AddComponent<LegibleBacking>(*(entry_.*(labels.front().field)), Theme::kInkDeep);
         return *this;
     }
 

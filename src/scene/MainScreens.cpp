@@ -137,7 +137,7 @@ void AddHomeCard(const ScreenContext& context) {
 }
 
 void AddMessagePool(engine::GameObject& canvas) {
-    auto poolObject = Widgets::Detached("PoolManager",
+    auto poolObject = Widgets::Detached(kMessagePoolName,
                                         {Theme::kMargin, Theme::kMessageTop, Theme::kInnerWidth, Theme::kMessageHeight});
     poolObject->AddComponent<PoolManager>().msg_Prefab = Message;
     canvas.AddChild(std::move(poolObject));

@@ -14,6 +14,10 @@ void BuildMainScreens(const ScreenContext& context);
 // every panel is built.
 void MarkNavigation(const ScreenContext& context);
 
+// The floating-message pool's object: its messages rise over everything, so the layout check
+// leaves them out.
+inline constexpr const char* kMessagePoolName = "PoolManager";
+
 // The floating-message pool, built after every other screen so that its messages are drawn over
 // everything, the start screen and the overlays included.
 void BuildMessagePool(const ScreenContext& context);

@@ -26,8 +26,10 @@ namespace {
 
 constexpr TextStyle kLeft = Theme::kHeadingText.Left();
 
+// A spirit's name takes body text, as the bag's names do, so that four characters fit on one line
+// in the cell the seal leaves it.
 constexpr LabelField<SpiritPrefab> kSpiritLabels[] = {
-    {"name_Txt", "", &SpiritPrefab::name_Txt, kLeft},
+    {"name_Txt", "", &SpiritPrefab::name_Txt, Theme::kValueText.Left()},
     {"grade_Txt", "", &SpiritPrefab::grade_Txt},
     {"equip_Txt", "", &SpiritPrefab::equip_Txt, Theme::kAccentText},
 };

@@ -69,6 +69,11 @@ struct Theme {
     static constexpr float kCorner = 16;
     static constexpr float kInnerWidth = kCanvasWidth - 2 * kMargin;  // a screen's width within its margins
 
+    // A name whose colour the game tables fix (an item's grade) and that reads under this against
+    // its card stands on a light plate instead (LegibleBacking).
+    static constexpr double kNameContrast = 4.5;
+    static constexpr engine::TextPlate kNamePlate{kParchment, kGold, kGapLine, 2, 28};
+
     // Lists, sheets and dialogs.
     static constexpr float kTitleBandHeight = 88;    // a panel's title line
     static constexpr float kEntryHeight = 128;       // one card of a list
@@ -77,7 +82,6 @@ struct Theme {
     static constexpr float kSheetRowHeight = 72;     // one labelled value of a detail sheet
     static constexpr float kSheetCaptionWidth = 300; // the caption column of a detail sheet
     static constexpr float kDialogWidth = 840;       // an amount dialog's card
-    static constexpr float kDialogRelief = 2;        // the ridges of the sheet behind its card
     static constexpr float kInputHeight = 112;       // a text or number field
 
     // The battle stage: the place's name along the top, the hero's column at the left and the
@@ -117,8 +121,6 @@ struct Theme {
         engine::Color::FromBytes(0x08, 0x08, 0x0c), engine::Color::FromBytes(0x52, 0x16, 0x12),
         engine::Color::FromBytes(0x2a, 0x14, 0x18), engine::Color::FromBytes(0x1c, 0x0e, 0x10),
         engine::Color::FromBytes(0x0c, 0x06, 0x07), engine::Color::FromBytes(0xd2, 0x5a, 0x40, 0x20)};
-    static constexpr const Landscape& kDialogLandscape = kSpiritRealm;  // behind an amount dialog, dimmed
-    static constexpr engine::Color kDialogVeil = engine::Color::FromBytes(0x08, 0x09, 0x0c, 0xa8);
     static constexpr engine::Color kPagoda = engine::Color::FromBytes(0x0c, 0x05, 0x06);
     static constexpr engine::Color kHeroRobe = engine::Color::FromBytes(0xe8, 0xdc, 0xbe);
     static constexpr engine::Color kHeroBlade = engine::Color::FromBytes(0xa8, 0xd8, 0xe0);

@@ -72,6 +72,7 @@ void AddControls(Digest& digest, const engine::GameObject& object, const Pointer
             digest.Add(text->plate->edge);
             digest.Add(text->plate->padding);
             digest.Add(text->plate->edgeWidth);
+            digest.Add(text->plate->inset);
         }
     }
     if (const auto* button = object.GetComponent<engine::Button>()) {

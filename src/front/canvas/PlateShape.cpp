@@ -6,7 +6,8 @@
 PixelRect PlateShape::Around(const engine::TextPlate& plate, int textX, int textWidth, int boxY, int boxHeight,
                                     float scale) {
     const int padding = static_cast<int>(std::lround(plate.padding * scale));
-    return {textX - padding, boxY, textWidth + 2 * padding, boxHeight};
+    const int inset = std::min(boxHeight / 2, static_cast<int>(std::lround(plate.inset * scale)));
+    return {textX - padding, boxY + inset, textWidth + 2 * padding, boxHeight - 2 * inset};
 }
 
 std::array<PlateShape::Piece, 5> PlateShape::Pieces(const engine::TextPlate& plate, const PixelRect& at, float scale) {

@@ -6,7 +6,7 @@
 #include "front/canvas/PixelRect.h"
 
 // Where a label's plate lies in pixels and the fills that draw it: a band as tall as the label's
-// box and as wide as its text plus the padding at either side, framed by its edge. The window's
+// box less its inset above and below, and as wide as its text plus the padding at either side, framed by its edge. The window's
 // renderer and the browser's canvas drawer draw plates with it, so both put them on the same pixels.
 class PlateShape {
 public:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/RichText.h"
 #include "front/canvas/ControlLook.h"
 #include "front/canvas/GaugeShape.h"
 #include "front/canvas/LabelPlacement.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr size_t kMostPieces = 64;  // a fill split further is drawn whole in its last pieces
 constexpr SDL_Rect kNothing{0, 0, 0, 0};
+constexpr float kVeilAlpha = 0.85f;  // a fill at least this opaque hides what lies under it from a reader
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -126,6 +128,8 @@ SceneRenderer::Shape SceneRenderer::PrepareShape(const Placement& placement, SDL
     const SDL_Rect clip = view_.ToArea(placement.clip);
     if (Empty(clip)) return shape;
     const engine::GameObject& object = *placement.object;
+    shape.object = &object;
+    shape.clip = clip;
     shape.image = object.GetComponent<engine::Image>();
     shape.gradient = object.GetComponent<engine::Gradient>();
     shape.polygon = object.GetComponent<engine::Polygon>();
@@ -276,7 +280,7 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
         DrawField(shape, look.focused == shape.field, caretShown);
     } else if (shape.label && shape.label->texture) {
         if (shape.text->plate) DrawPlate(*shape.text->plate, shape.plateAt);
-        SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
+        if (labelsShown_) SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
     }
 }
 
@@ -316,7 +320,7 @@ const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, cons
 
 void SceneRenderer::DrawField(const Shape& shape, bool focused, bool caretShown) {
     const SDL_Rect& area = shape.area;
-    if (shape.label->texture) SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
+    if (shape.label->texture && labelsShown_) SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
     if (!focused) return;
 
     const int frame = std::max(1, static_cast<int>(std::lround(ControlLook::kFocusFrameWidth * view_.scale())));
@@ -390,6 +394,46 @@ SDL_Rect SceneRenderer::LabelArea(const RenderedText& rendered, TextStyle::Justi
     return {LabelPlacement::Align(area.x, area.w, rendered.width, LabelPlacement::ColumnOf(justify)),
             LabelPlacement::Align(area.y, area.h, rendered.height, LabelPlacement::RowOf(alignment)), rendered.width,
             rendered.height};
+}
+
+std::vector<SceneRenderer::DrawnLabel> SceneRenderer::Labels() {
+    std::vector<DrawnLabel> labels;
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        const Shape& shape = shapes_[i];
+        if (!shape.label || !shape.label->texture) continue;
+        DrawnLabel label;
+        label.object = shape.object;
+        label.at = shape.labelAt;
+        label.clip = shape.clip;
+        label.shown = Intersection(shape.labelAt, shape.clip);
+        Uncover(label.shown, i + 1);
+        label.veiled = Veiled(label.shown, i + 1);
+        if (shape.field) {
+            label.fontSize = shape.text ? shape.text->fontSize : ControlLook::kFieldFontSize;
+            label.colors.push_back(FieldStyle(*shape.field, shape.text).color);
+        } else {
+            label.fontSize = shape.text->fontSize;
+            const std::vector<engine::TextRun> runs = shape.text->richText
+                                                          ? engine::RichText::Parse(shape.text->text, shape.text->color)
+                                                          : std::vector<engine::TextRun>{{shape.text->text, shape.text->color}};
+            for (const engine::TextRun& run : runs)
+                if (run.text.find_first_not_of(" \n") != std::string::npos) label.colors.push_back(run.color);
+        }
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+bool SceneRenderer::Veiled(const SDL_Rect& area, size_t first) const {
+    if (Empty(area)) return false;
+    for (size_t j = first; j < shapes_.size(); ++j) {
+        const Shape& shape = shapes_[j];
+        const float alpha = shape.image ? shape.image->color.a : shape.gradient ? std::min(shape.gradient->top.a, shape.gradient->bottom.a) : 0;
+        if (alpha < kVeilAlpha) continue;
+        const SDL_Rect over = Intersection(shape.area, shape.clip);
+        if (Spans(area.x, area.w, over.x, over.w) && Spans(area.y, area.h, over.y, over.h)) return true;
+    }
+    return false;
 }
 
 void SceneRenderer::Finish() {

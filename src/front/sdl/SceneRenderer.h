@@ -48,6 +48,24 @@ public:
     // How many times any label was rendered into a texture.
     size_t textRenders() const { return texts_.renders(); }
 
+    // A label as the last Draw laid it out, in output pixels: its object, where its text lies, the
+    // clip it is drawn within, the part of it left showing (the clip and later opaque fills taken
+    // off), whether a later nearly opaque fill (a veil) lies over all of that, and the colours its
+    // text is drawn in. The layout check reads them.
+    struct DrawnLabel {
+        const engine::GameObject* object = nullptr;
+        float fontSize = 0;  // canvas units
+        SDL_Rect at{0, 0, 0, 0};
+        SDL_Rect clip{0, 0, 0, 0};
+        SDL_Rect shown{0, 0, 0, 0};
+        bool veiled = false;
+        std::vector<engine::Color> colors;
+    };
+    std::vector<DrawnLabel> Labels();
+    // Whether Draw puts the labels' text on the picture; plates, fields' wells and every fill are
+    // drawn either way. The layout check reads what lies behind the text from a picture without it.
+    void ShowLabels(bool shown) { labelsShown_ = shown; }
+
 private:
     // One placed object as this frame draws it, in output pixels.
     struct Shape {
@@ -58,7 +76,9 @@ private:
         const engine::Button* button = nullptr;
         const engine::Text* text = nullptr;
         const engine::InputField* field = nullptr;
+        const engine::GameObject* object = nullptr;
         SDL_Rect area{0, 0, 0, 0};    // its box
+        SDL_Rect clip{0, 0, 0, 0};    // what of the output it is drawn within
         SDL_Rect cover{0, 0, 0, 0};   // painted opaque whatever lies below
         int radius = 0;
         const RenderedText* label = nullptr;
@@ -94,7 +114,7 @@ private:
     void DrawPolygon(const Shape& shape, const SDL_Rect& visible);
     // The label's plate: its edge as a frame, its fill inside it.
     void DrawPlate(const engine::TextPlate& plate, const SDL_Rect& at);
-    // Where a plate goes: the box's height, the label's width and the padding either side.
+    // Where a plate goes: the box's height less its inset, the label's width and the padding either side.
     SDL_Rect PlateArea(const engine::TextPlate& plate, const SDL_Rect& labelAt, const SDL_Rect& box) const;
     // The field's text, or its placeholder, as it is drawn; its alignment.
     const TextStyle& FieldStyle(const engine::InputField& field, const engine::Text* style);
@@ -102,6 +122,8 @@ private:
     // Where a label of that size goes, aligned in the area.
     static SDL_Rect LabelArea(const RenderedText& rendered, TextStyle::Justify justify, engine::TextAlign alignment,
                               const SDL_Rect& area);
+    // Whether a later fill, opaque or nearly so, lies over all of the area.
+    bool Veiled(const SDL_Rect& area, size_t first) const;
     // Back to no clip, the labels not drawn this frame freed.
     void Finish();
     void Fill(const SDL_Rect& area, int radius, const engine::Color& color);
@@ -132,4 +154,5 @@ private:
     TextStyle style_;               // the label being looked up
     SDL_Rect clip_{0, 0, 0, 0};
     SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
+    bool labelsShown_ = true;
 };

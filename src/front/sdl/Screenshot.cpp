@@ -9,6 +9,7 @@
 #include "engine/Layout.h"
 #include "front/canvas/CanvasPlacement.h"
 #include "front/sdl/FontSet.h"
+#include "front/sdl/LayoutCheck.h"
 #include "front/sdl/Letterbox.h"
 #include "front/sdl/PngFile.h"
 #include "front/sdl/SceneRenderer.h"
@@ -51,4 +52,8 @@ void SaveScreenshot(engine::Scene& scene, const std::filesystem::path& png, cons
     const int height = static_cast<int>(Letterbox::kCanvasHeight);
     const SurfaceHandle canvas = RenderCanvas(scene, fonts, width, height);
     PngFile::Write(png, width, height, static_cast<const uint8_t*>(canvas->pixels), static_cast<size_t>(canvas->pitch));
+}
+
+std::vector<std::string> CheckLayout(engine::Scene& scene, const std::string& fontFile, const std::vector<std::string>& ignored) {
+    return LayoutCheck::Run(scene, FontsFor(fontFile), ignored);
 }

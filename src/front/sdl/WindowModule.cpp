@@ -3,4 +3,4 @@
 #include "front/sdl/GameWindow.h"
 #include "front/sdl/Screenshot.h"
 
-extern "C" const WindowModule xiuxian_window_module{&RunWindow, &GameWindow::ShowError, &SaveScreenshot};
+extern "C" const WindowModule xiuxian_window_module{&RunWindow, &GameWindow::ShowError, &SaveScreenshot, &CheckLayout};

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "front/sdl/WindowOptions.h"
@@ -16,4 +17,6 @@ struct WindowModule {
     int (*runWindow)(engine::Scene& scene, const WindowOptions& options, const std::function<bool()>& boot);
     void (*showError)(const std::string& title, const std::string& message);
     void (*saveScreenshot)(engine::Scene& scene, const std::filesystem::path& png, const std::string& fontFile);
+    std::vector<std::string> (*checkLayout)(engine::Scene& scene, const std::string& fontFile,
+                                            const std::vector<std::string>& ignored);
 };

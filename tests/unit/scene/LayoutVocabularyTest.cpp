@@ -8,8 +8,6 @@
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Gradient.h"
-#include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Rect.h"
 #include "engine/Text.h"
@@ -247,15 +245,6 @@ TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsControls) {
     const Rect card = Child("card").rect;
     EXPECT_EQ(card.x, (1000 - Theme::kDialogWidth) / 2);
     EXPECT_LE(confirm.y + confirm.h, card.h - Theme::kMargin);
-    // The dialog stands on a sheet of its own: a landscape under the veil over the whole parent,
-    // dimmed by it but showing through, never an empty field.
-    const engine::GameObject& backdrop = Child("backdrop");
-    EXPECT_EQ(backdrop.rect, veil.rect);
-    EXPECT_NE(backdrop.GetComponent<engine::Gradient>(), nullptr);
-    EXPECT_EQ(object.children().front().get(), &backdrop) << "drawn under the veil";
-    const float veilAlpha = veil.GetComponent<engine::Image>()->color.a;
-    EXPECT_GT(veilAlpha, 0.5f);
-    EXPECT_LT(veilAlpha, 0.9f);
 }
 
 }  // namespace
