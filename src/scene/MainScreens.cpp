@@ -24,6 +24,7 @@
 #include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
+#include "scene/ValueFlash.h"
 #include "scene/Widgets.h"
 
 namespace {
@@ -147,6 +148,8 @@ void AddCurrencyBar(engine::GameObject& canvas) {
     auto bar = Widgets::Detached("UpPanel", {0, 0, Theme::kCanvasWidth, Theme::kTopBarHeight}, Theme::kInkRaised);
     auto& panel = bar->AddComponent<UpPanel>();
     LabelGrid::Row(*bar, LayoutCursor::Inset(LayoutCursor::Bounds(*bar), Theme::kMargin, 0), panel, kBalances);
+    auto& flash = bar->AddComponent<ValueFlash>();
+    for (engine::Text* balance : {panel.gold_Txt, panel.diamond_Txt}) flash.Add(*balance, Theme::kFlash, Theme::kFlashSeconds);
     canvas.AddChild(std::move(bar));
 }
 

@@ -15,6 +15,7 @@
 #include "scene/PillPanelScreen.h"
 #include "scene/StateLook.h"
 #include "scene/Theme.h"
+#include "scene/ValueFlash.h"
 #include "scene/Widgets.h"
 
 namespace {
@@ -78,6 +79,10 @@ void AddRolePanel(const ScreenContext& context) {
     for (size_t i = 0; i < actions.size(); ++i) AddActionRow(*object, rows[i], panel, actions[i]);
     object->AddComponent<StateLook>().AddWhileReads(*panel.ep_Btn, *panel.ep_Txt, ConstValue::EXPERIENCE_AT_TOP,
                                                     Theme::kMutedLook);
+    auto& flash = object->AddComponent<ValueFlash>();
+    for (engine::Text* value : {panel.grade_Txt, panel.aggressivity_Txt, panel.ep_Txt, panel.state_Txt, panel.passive_Txt,
+                                panel.soul_Txt, panel.con_Txt, panel.cul_Txt})
+        flash.Add(*value, Theme::kFlash, Theme::kFlashSeconds);
     context.AddPanel(std::move(object));
 }
 

@@ -144,6 +144,10 @@ struct Theme {
     static constexpr float kHomeGrowthHeight = 140;
     static constexpr float kHomeFightHeight = 280;
 
+    // A value that changes flashes in a bright gold for a moment (ValueFlash).
+    static constexpr engine::Color kFlash = engine::Color::FromBytes(0xff, 0xf1, 0xb8);
+    static constexpr float kFlashSeconds = 0.25f;
+
     // The screen's bands, top to bottom.
     static constexpr float kTopBarHeight = 140;
     static constexpr float kBattleAreaHeight = 560;

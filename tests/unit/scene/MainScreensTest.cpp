@@ -148,6 +148,26 @@ TEST_F(MainScreensTest, TheNavigationBarHoldsItsSevenButtonsInOrderAcrossTheBott
     EXPECT_EQ(bar.rect.y + bar.rect.h, Theme::kCanvasHeight);
 }
 
+// A balance that changes flashes for a moment, then takes its own colour again; one that stays
+// the same does not flash, and the flash never changes the text.
+TEST_F(MainScreensTest, AChangedBalanceFlashesBrieflyAndSettlesInItsOwnColour) {
+    engine::Text& diamonds = Label(*scene, "diamond_Txt");
+    scene->Tick(1.0f);
+    const engine::Color own = diamonds.color;
+    ASSERT_NE(own, Theme::kFlash);
+    UpPanel::Instance()->Update_Diamond(42);
+    scene->Tick(0.01f);
+    EXPECT_EQ(diamonds.color, Theme::kFlash);
+    EXPECT_EQ(diamonds.text, "钻石:42");
+    scene->Tick(Theme::kFlashSeconds / 2);
+    EXPECT_EQ(diamonds.color, Theme::kFlash) << "still within the flash";
+    scene->Tick(Theme::kFlashSeconds);
+    EXPECT_EQ(diamonds.color, own);
+    UpPanel::Instance()->Update_Diamond(42);
+    scene->Tick(0.01f);
+    EXPECT_EQ(diamonds.color, own) << "the same value again is no change";
+}
+
 // The title screen covers the whole canvas with a ground of its own; a new game shows no card, a
 // game started from its save file shows the character as saved above the start button.
 TEST_F(MainScreensTest, TheTitleScreenHidesEverythingAndGreetsOnlyAReturningPlayer) {
