@@ -57,12 +57,14 @@ std::shared_ptr<PropConfig> PropRecord(const std::string& name) {
     return props[IndexByName(props, name)];
 }
 
-// The share of draws of each class, from a shop level's row of ten thresholds.
+// The share of draws of each class, from a shop level's row of thresholds (ten for weapons and
+// spirits, nine for techniques); the classes past the row's end are never drawn.
 template <size_t Classes>
 std::array<double, 10> ClassShares(const std::array<int32_t, Classes>& thresholds) {
+    static_assert(Classes <= 10);
     std::array<double, 10> shares{};
     int32_t below = 0;
-    for (size_t i = 0; i < shares.size(); ++i) {
+    for (size_t i = 0; i < Classes; ++i) {
         shares[i] = std::max(0, thresholds[i] - below) / static_cast<double>(ShopOdds::ROLL_RANGE);
         below = std::max(below, thresholds[i]);
     }
