@@ -19,10 +19,12 @@
 #include "game/config/SoulType.h"
 #include "game/config/SpiritType.h"
 #include "game/config/StateType.h"
+#include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
 #include "game/manager/TableError.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/ShopOdds.h"
 
 namespace {
 
@@ -253,6 +255,7 @@ void TablesCheck::CheckAll() {
     CheckDans();
     CheckRole();
     CheckSect();
+    CheckSpiritPurchase();
 }
 
 bool TablesCheck::Readable(std::initializer_list<const char*> tables) const {
@@ -576,5 +579,53 @@ void TablesCheck::CheckSect() {
     } else {
         CheckBetween(faults_, kSect, std::nullopt, "cave.grade", sect->cave->grade, 1, sect->cave->maxgrade,
                      "cave level", "maxgrade");
+    }
+}
+
+namespace {
+
+// A spirit's worth for comparing purchases: its attack at its highest level with the mean of its
+// aptitude range.
+double SpiritWorth(const SpiritConfig& spirit) {
+    return spirit.baseaggressivity + (spirit.minqualification + spirit.maxqualification) / 2.0 * (spirit.maxgrade - 1);
+}
+
+}  // namespace
+
+// The spirit list sells a spirit picked uniformly from the table for a fixed price, the spirit
+// shop draws by the odds of its level: at its first level a shop draw must be worth at least as
+// much per diamond as the list's purchase, so the list is never the cheaper way to a spirit.
+void TablesCheck::CheckSpiritPurchase() {
+    if (!Readable({kShop, kSpirit, kSpiritProbability})) return;
+    const auto& spirits = tables_.SpiritConfigs();
+    if (spirits.empty()) return;
+    double listed = 0;
+    for (const auto& spirit : spirits) listed += SpiritWorth(*spirit);
+    listed /= static_cast<double>(spirits.size());
+    for (const auto& shop : tables_.ShopConfigs()) {
+        if (shop->name != ShopType::精灵 || shop->diamond <= 0) continue;
+        const auto& rows = tables_.SpiritProbabilitiesConfigs();
+        const SpiritProbability* row = ShopOdds::RowOfLevel(rows, shop->grade);
+        if (!row) continue;
+        const auto thresholds = row->Thresholds();
+        double drawn = 0;
+        int32_t below = 0;
+        for (size_t k = 0; k < thresholds.size(); ++k) {
+            const auto first = std::find_if(spirits.begin(), spirits.end(),
+                                            [k](const auto& spirit) { return static_cast<size_t>(spirit->type) == k; });
+            const double share = std::max(0, thresholds[k] - below) / static_cast<double>(ShopOdds::ROLL_RANGE);
+            below = std::max(below, thresholds[k]);
+            if (first != spirits.end()) drawn += share * SpiritWorth(**first);
+        }
+        const double shopPerDiamond = drawn / shop->diamond;
+        const double listPerDiamond = listed / UserConfig::SPIRIT_PRICE;
+        if (shopPerDiamond < listPerDiamond) {
+            std::ostringstream text;
+            text.precision(3);
+            text << "a draw of the " << DisplayName(shop->name) << " shop at level " << shop->grade << " is worth "
+                 << shopPerDiamond << " attack a diamond, less than the spirit list's " << listPerDiamond
+                 << " (any spirit for " << UserConfig::SPIRIT_PRICE << " diamonds)";
+            Add(kSpiritProbability, static_cast<size_t>(row - rows.data()), "", text.str());
+        }
     }
 }

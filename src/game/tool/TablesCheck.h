@@ -13,8 +13,8 @@ class JsonManager;
 // Checks the game tables for everything the game relies on: every realm, soul stage and
 // constitution present, enough bosses and tower floors, an odds row for every shop level, an
 // item for every class the odds can draw, sound map ranges, the named stones and pills, and the
-// design rules of rising maps, floors, bosses and realms. `xiuxian tables check`, every start of
-// the game and tests use it.
+// design rules of rising maps, floors, bosses and realms, and a spirit shop that sells spirits no
+// dearer than the spirit list. `xiuxian tables check`, every start of the game and tests use it.
 class TablesCheck {
 public:
     struct Fault {
@@ -61,6 +61,7 @@ private:
     void CheckDans();
     void CheckRole();
     void CheckSect();
+    void CheckSpiritPurchase();
 
     void Add(const std::string& table, std::optional<size_t> record, const std::string& key,
              const std::string& message);

@@ -121,3 +121,43 @@ TEST(TablesCheckTest, AnUnreadableTableIsOneFaultAndItsContentIsNotCheckedFurthe
     EXPECT_EQ(faults[0].rfind("json/Equipment: malformed JSON: ", 0), 0u) << faults[0];
     EXPECT_EQ(faults[1], "json/Sect: cannot read " + (folder.Json() / "Sect.json").string());
 }
+
+// Spirits of one worth each (their attack at level 101) but the last, ten times as strong; the
+// list's uniform pick is then worth 190, 1.9 a diamond. A spirit shop draw for 200 diamonds must
+// be worth at least as much a diamond, whatever its first level's odds draw.
+TEST(TablesCheckTest, TheSpiritShopSellsNoDearerThanTheSpiritList) {
+    const auto spirits = [](Table& table) {
+        for (auto& spirit : table) {
+            const bool strongest = &spirit == &table.back();
+            spirit["baseaggressivity"] = 0;
+            spirit["maxgrade"] = 101;
+            spirit["minqualification"] = spirit["maxqualification"] = strongest ? 10 : 1;
+        }
+    };
+    const auto firstLevelDraws = [](int32_t fromClass) {
+        return [fromClass](Table& rows) {
+            const char* keys[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+            for (int32_t k = 0; k < 10; ++k) rows[0][keys[k]] = k < fromClass ? 0 : 10000;
+        };
+    };
+    const struct {
+        const char* odds;
+        int32_t fromClass;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"every draw the weakest", 0,
+         {"json/SpiritProbability: record 0, a draw of the 精灵 shop at level 1 is worth 0.5 attack a diamond, less "
+          "than the spirit list's 1.9 (any spirit for 100 diamonds)"}},
+        {"every draw the strongest", 9, {}},
+    };
+    for (const auto& odds : cases) {
+        TableFolder folder;
+        folder.Edit("Spirit", spirits);
+        folder.Edit("Shop", [](Table& shops) {
+            for (auto& shop : shops)
+                if (shop["name"] == 2) shop["diamond"] = 200;
+        });
+        folder.Edit("SpiritProbability", firstLevelDraws(odds.fromClass));
+        EXPECT_EQ(Faults(folder.Json()), odds.expected) << odds.odds;
+    }
+}
