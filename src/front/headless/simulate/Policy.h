@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "front/headless/simulate/PlayerHands.h"
 
@@ -21,12 +22,25 @@ public:
     // looks at to tell that every kind was worth making.
     const std::map<std::string, int64_t>& Purchases() const { return purchases_; }
 
+    // Gold and diamonds a decision collected besides the battles' pay (daily rewards, bosses'
+    // prizes), which it may have spent before the decision ended; taking them resets them.
+    struct Gains {
+        int64_t gold = 0;
+        int64_t diamonds = 0;
+    };
+    Gains TakeGains() { return std::exchange(gains_, Gains{}); }
+
     // "spend" or "idle"; std::invalid_argument for any other name.
     static std::unique_ptr<Policy> Make(const std::string& name);
 
 protected:
     void Count(const std::string& kind, int64_t amount = 1) { purchases_[kind] += amount; }
+    void Gained(int64_t gold, int64_t diamonds) {
+        gains_.gold += gold;
+        gains_.diamonds += diamonds;
+    }
 
 private:
     std::map<std::string, int64_t> purchases_;
+    Gains gains_;
 };

@@ -68,8 +68,10 @@ void ProgressLog::Observe(double seconds, const UserInfo& info, int32_t attack) 
     last_ = now;
 }
 
-void ProgressLog::Spent(const UserInfo& info) {
+void ProgressLog::Spent(const UserInfo& info, int64_t goldGained, int64_t diamondsGained) {
     if (!last_) return;
+    goldEarned_ += goldGained;
+    diamondEarned_ += diamondsGained;
     last_->gold = info.gold;
     last_->diamond = info.diamond;
 }

@@ -41,8 +41,9 @@ public:
     // The state before the player acts, `seconds` into the game: counts what came in since the
     // last Spent, marks milestones, and samples when a sample is due.
     void Observe(double seconds, const UserInfo& info, int32_t attack);
-    // The state after the player has acted: what it spent is not income.
-    void Spent(const UserInfo& info);
+    // The state after the player has acted: what it spent is not income, what it collected while
+    // acting (`goldGained`, `diamondsGained`) is.
+    void Spent(const UserInfo& info, int64_t goldGained, int64_t diamondsGained);
     // A last sample at the end of the run.
     void Finish(double seconds, const UserInfo& info, int32_t attack);
 

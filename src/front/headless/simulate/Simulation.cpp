@@ -104,7 +104,8 @@ Simulation::Result Simulation::Run(const Options& options, const std::function<v
             PlayerHands& hands = *game->hands;
             result.log.Observe(seconds, *hands.Look(), hands.Attack());
             policy->Act(hands);
-            result.log.Spent(*hands.Look());
+            const Policy::Gains gains = policy->TakeGains();
+            result.log.Spent(*hands.Look(), gains.gold, gains.diamonds);
             // Whole minutes, so that decisions fall on the same game times whatever the frame.
             const double interval = std::clamp(seconds / DECISIONS_PER_TIME_PLAYED, options.fewestDecisionSeconds,
                                                options.mostDecisionSeconds);

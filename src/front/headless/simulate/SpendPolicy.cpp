@@ -164,6 +164,8 @@ int32_t SpendPolicy::Refinings() const { return info_->sectconfig->refineamount;
 
 
 void SpendPolicy::TakeDailyRewards() {
+    const int64_t gold = info_->gold;
+    const int64_t diamonds = info_->diamond;
     const std::string today = engine::DateTime::Now().ToShortDateString();
     if (info_->offline_minutes >= OtherPanel::OFFLINE_MIN_MINUTES) {
         hands_->Tap("DownPanel/other_Btn");
@@ -179,14 +181,18 @@ void SpendPolicy::TakeDailyRewards() {
         hands_->Tap("CavePanel/get_Btn");
     }
     Look();
+    Gained(info_->gold - gold, info_->diamond - diamonds);
 }
 
 bool SpendPolicy::BeatBosses() {
     bool beaten = false;
+    const int64_t gold = info_->gold;
+    const int64_t diamonds = info_->diamond;
     while (FightBoss()) {
         Look();
         beaten = true;
     }
+    Gained(info_->gold - gold, info_->diamond - diamonds);
     return beaten;
 }
 

@@ -38,7 +38,7 @@ ProgressLog LogOf(const std::vector<State>& states) {
         info.gold = state.gold;
         info.diamond = state.diamond;
         log.Observe(state.hours * 3600, info, 0);
-        log.Spent(info);
+        log.Spent(info, 0, 0);
     }
     return log;
 }
@@ -135,6 +135,30 @@ TEST_F(PacingCheckTest, GoldMustNotPileUpPastADayOfIncome) {
     std::vector<State> spent;
     for (int hour = 0; hour <= 72; ++hour) spent.push_back({double(hour), 10, 0, 0, 0, 100, 100});
     EXPECT_TRUE(PacingCheck::Hoard(Targets(), "seed 1", LogOf(spent)).empty());
+}
+
+// Diamonds a decision collects (the sign-in, a boss's prize) and spends before it ends never
+// show in the balance between decisions, but they are income all the same: 500 held against
+// 1,000 collected a day is no pile, against nothing collected it is.
+TEST_F(PacingCheckTest, WhatADecisionCollectsCountsAsIncome) {
+    const auto held = [](int64_t collectedEachDecision) {
+        ProgressLog log;
+        for (int hour = 0; hour <= 72; ++hour) {
+            UserInfo info;
+            info.roleconfig = std::make_shared<RoleConfig>();
+            info.sectconfig = std::make_shared<SectConfig>();
+            info.sectconfig->grade = 1;
+            info.challenge_List.resize(JsonManager::Instance().ChallengeConfigs().size());
+            info.diamond = 500;
+            log.Observe(hour * 3600.0, info, 0);
+            log.Spent(info, 0, collectedEachDecision);
+        }
+        return PacingCheck::Hoard(Targets(), "seed 1", log);
+    };
+    EXPECT_TRUE(held(1'000 / 24 + 1).empty());
+    const auto faults = held(0);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("diamonds held 500"), std::string::npos) << faults[0];
 }
 
 TEST_F(PacingCheckTest, NoLongQuietStretches) {
