@@ -72,7 +72,7 @@ void AddProbabilityPanel(const ScreenContext& context) {
                                       Theme::kJadeDeep);
     engine::GameObject& well = Widgets::Card(*object, "introduce_well", area.Rest());
     panel.introduce_Txt = &Widgets::Label(well, "introduce_Txt", LayoutCursor::Inside(well).Rest(), "",
-                                          Theme::kValueText.Aligned(engine::TextAlign::UpperCenter));
+                                          Theme::kHeadingText.Aligned(Theme::kCentred));
     context.AddPanel(std::move(object));
 }
 
