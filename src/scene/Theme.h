@@ -128,7 +128,7 @@ struct Theme {
     static constexpr engine::Color kEnemyEyes = kGold;
     static constexpr engine::Color kPlate = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xc8);  // name plates, the report
     static constexpr TextStyle kDamageText{kTitle, kGold, kCentred, kDisplay};                  // a strike's damage
-    static constexpr TextStyle kReportText{kText, kParchment, engine::TextAlign::UpperLeft};   // the battle report
+    static constexpr TextStyle kReportText{kTextSmall, kParchment, engine::TextAlign::UpperLeft};  // the battle report
 
     // An item's seal: a small rounded square holding the character of its kind, in the grade's
     // colour where the item has one, in cinnabar where it has none.
