@@ -17,9 +17,6 @@ public:
     // Short date of the last daily collection; null until the first.
     std::optional<std::string> gettime;
 
-    CaveConfig() = default;
-    CaveConfig(int32_t grade, int32_t gold, int32_t baseacc, int32_t temp, int32_t maxgrade);
-    CaveConfig(const CaveConfig&) = delete;
     CaveConfig& operator=(const CaveConfig&) = delete;
 
     // One level up; the next level costs g·g + 100 gold, g the level before.

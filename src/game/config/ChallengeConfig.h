@@ -20,9 +20,6 @@ public:
     // True while the challenge is first on the player's ladder.
     bool isunlock = false;
 
-    ChallengeConfig() = default;
-    ChallengeConfig(std::optional<std::string> id, int32_t gold, int32_t dimoand, EnemyConfig enemy);
-    ChallengeConfig(const ChallengeConfig&) = delete;
     ChallengeConfig& operator=(const ChallengeConfig&) = delete;
 
     template <class Visit, class Self>

@@ -13,10 +13,6 @@ struct ConstitutionConfig {
     std::optional<std::string> introduce;
     int32_t value = 0;
 
-    ConstitutionConfig() = default;
-    ConstitutionConfig(std::optional<std::string> id, ConstitutionType type, std::optional<std::string> introduce,
-                       int32_t value);
-
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {
         visit("id", self.id);

@@ -10,9 +10,6 @@ struct EnemyConfig {
     int32_t hp = 0;
     int32_t ep = 0;
 
-    EnemyConfig() = default;
-    EnemyConfig(std::optional<std::string> name, int32_t hp, int32_t ep);
-
     // Hit points that each step of toughening adds.
     static constexpr int32_t TEMP_HP = 50000;
 

@@ -1,17 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "game/config/EquipmentQuality.h"
+#include "game/config/InUseFlag.h"
+#include "game/config/NamedRecord.h"
 
 // A weapon (reference record): a row of the weapon table that the gacha gives, and a stack of
 // copies in the profile's bag, upgraded with spare copies and strengthened with stones.
-class EquipmentConfig {
+class EquipmentConfig : public NamedRecord {
 public:
-    std::optional<std::string> id;
-    std::optional<std::string> name;
-    std::optional<std::string> introduce;
     int32_t grade = 0;
     // Copies held; spare copies are spent by upgrades.
     int32_t amount = 0;
@@ -28,16 +25,7 @@ public:
     int32_t sellgold = 0;
     EquipmentQuality quality = EquipmentQuality::拙劣;
     // True for the single weapon the character wears.
-    bool isequip = false;
-
-    EquipmentConfig() = default;
-    EquipmentConfig(std::optional<std::string> id, std::optional<std::string> name,
-                    std::optional<std::string> introduce, int32_t grade, int32_t amount, int32_t value,
-                    int32_t strengthgrade, int32_t strengthtemp, int32_t maxstrengthgrade, int32_t temp,
-                    int32_t maxgrade, int32_t baseaggressivity, int32_t sellgold, EquipmentQuality equipmentQuality);
-    // A new, independent weapon with every field of `equipment` but `isequip`: a copy is not worn.
-    explicit EquipmentConfig(const EquipmentConfig& equipment);
-    EquipmentConfig& operator=(const EquipmentConfig&) = delete;
+    InUseFlag isequip;
 
     // One level up, spending one copy.
     void UpGrade();
@@ -47,9 +35,7 @@ public:
 
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {
-        visit("id", self.id);
-        visit("name", self.name);
-        visit("introduce", self.introduce);
+        NamedRecord::Fields(visit, self);
         visit("grade", self.grade);
         visit("amount", self.amount);
         visit("value", self.value);

@@ -3,6 +3,4 @@
 
 // The weapon shop's odds at one shop level (value record); the drawn EquipmentQuality is the
 // index of the first threshold above the roll. The game tables list them; the shop draws with them.
-struct EquipmentProbability : ProbabilityRowOfTen {
-    using ProbabilityRowOfTen::ProbabilityRowOfTen;
-};
+struct EquipmentProbability : ProbabilityRowOfTen {};

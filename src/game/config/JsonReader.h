@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/config/InUseFlag.h"
 #include "game/config/JsonRecord.h"
 
 // Reads records from JSON text by walking each record's field list: the game tables at start-up
@@ -65,7 +66,7 @@ private:
             value = ReadInt32(json);
         } else if constexpr (std::is_same_v<T, int64_t>) {
             value = ReadInt64(json);
-        } else if constexpr (std::is_same_v<T, bool>) {
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, InUseFlag>) {
             value = ReadBool(json);
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
             value = ReadText(json);

@@ -5,7 +5,9 @@
 
 // A record the JSON reader and writer can walk: it lists its fields once, in declaration order,
 // in a static `Fields(visit, self)` that calls `visit("key", self.field)` for each of them.
-// The game tables and the save file are read and written through that one list.
+// The game tables and the save file are read and written through that one list. Records are
+// aggregates wherever they can be: built with their fields in declaration order and copied field
+// by field by the compiler, so no constructor or copy spells the fields again.
 template <class T>
 concept JsonRecord = requires(T& record, int& visitor) {
     T::Fields(visitor, record);

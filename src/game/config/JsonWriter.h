@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/config/InUseFlag.h"
 #include "game/config/JsonRecord.h"
 
 // Writes records as compact JSON text by walking each record's field list: keys in declaration
@@ -34,7 +35,7 @@ private:
 
     template <class T>
     static void Append(std::string& text, const T& value) {
-        if constexpr (std::is_same_v<T, bool>) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, InUseFlag>) {
             text += value ? "true" : "false";
         } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
             AppendInteger(text, value);

@@ -8,9 +8,7 @@ MagicConfig::MagicConfig(std::optional<std::string> id, std::optional<std::strin
                          std::optional<std::string> introduce, int32_t grade, int32_t grow, int32_t baseaggressivity,
                          int32_t gold, int32_t maxgrade, int32_t unlockgrade, int32_t minrange, int32_t maxrange,
                          EquipmentQuality quality)
-    : id(std::move(id)),
-      name(std::move(name)),
-      introduce(std::move(introduce)),
+    : NamedRecord{std::move(id), std::move(name), std::move(introduce)},
       grade(grade),
       baseaggressivity(baseaggressivity),
       gold(gold),

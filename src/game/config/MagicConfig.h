@@ -4,14 +4,12 @@
 #include <string>
 
 #include "game/config/EquipmentQuality.h"
+#include "game/config/NamedRecord.h"
 
 // A magic artefact (reference record): every artefact of the table sits in the profile's list,
 // locked until the sect reaches `unlockgrade`, levelled with gold and re-rolled with stones.
-class MagicConfig {
+class MagicConfig : public NamedRecord {
 public:
-    std::optional<std::string> id;
-    std::optional<std::string> name;
-    std::optional<std::string> introduce;
     int32_t grade = 0;
     // Attack at level 1.
     int32_t baseaggressivity = 0;
@@ -30,7 +28,8 @@ public:
     int32_t grow = 0;
 
     MagicConfig() = default;
-    // `grow` is the fifth argument although it is the last field.
+    // Written out because the arguments leave the field order: `grow`, the last field, is the
+    // fifth argument.
     MagicConfig(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> introduce,
                 int32_t grade, int32_t grow, int32_t baseaggressivity, int32_t gold, int32_t maxgrade,
                 int32_t unlockgrade, int32_t minrange, int32_t maxrange, EquipmentQuality quality);
@@ -45,9 +44,7 @@ public:
 
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {
-        visit("id", self.id);
-        visit("name", self.name);
-        visit("introduce", self.introduce);
+        NamedRecord::Fields(visit, self);
         visit("grade", self.grade);
         visit("baseaggressivity", self.baseaggressivity);
         visit("gold", self.gold);

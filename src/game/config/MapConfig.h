@@ -22,11 +22,6 @@ struct MapConfig {
     MapType type = MapType::人界;
     std::vector<std::optional<std::string>> enemynames;
 
-    MapConfig() = default;
-    MapConfig(std::optional<std::string> id, std::optional<std::string> name, int32_t grade, int32_t minep,
-              int32_t maxep, int32_t mingold, int32_t maxgold, int32_t minhp, int32_t maxhp, MapType type,
-              std::vector<std::optional<std::string>> enemynames);
-
     // One of the map's enemy names, drawn uniformly; null for a map without names.
     std::optional<std::string> GetEnemyName() const;
 

@@ -22,11 +22,6 @@ struct ProbabilityRow {
     int32_t eight = 0;
     int32_t nine = 0;
 
-    ProbabilityRow() = default;
-    ProbabilityRow(std::optional<std::string> id, std::optional<std::string> introduce, int32_t grade, int32_t one,
-                   int32_t two, int32_t three, int32_t four, int32_t five, int32_t six, int32_t seven, int32_t eight,
-                   int32_t nine);
-
     // The thresholds in order, `one` first.
     std::array<int32_t, 9> Thresholds() const;
 

@@ -11,11 +11,6 @@
 struct ProbabilityRowOfTen : ProbabilityRow {
     int32_t ten = 0;
 
-    ProbabilityRowOfTen() = default;
-    ProbabilityRowOfTen(std::optional<std::string> id, std::optional<std::string> introduce, int32_t grade,
-                        int32_t one, int32_t two, int32_t three, int32_t four, int32_t five, int32_t six,
-                        int32_t seven, int32_t eight, int32_t nine, int32_t ten);
-
     // The thresholds in order, `one` first, `ten` last.
     std::array<int32_t, 10> Thresholds() const;
 

@@ -4,16 +4,14 @@
 #include <string>
 
 #include "game/config/ConstitutionConfig.h"
+#include "game/config/NamedRecord.h"
 #include "game/config/SoulConfig.h"
 #include "game/config/StateConfig.h"
 
 // The player's character (reference record): the character table's record becomes the
 // character of a new game; levels, cultivation, realm, soul and constitution make its attack.
-class RoleConfig {
+class RoleConfig : public NamedRecord {
 public:
-    std::optional<std::string> id;
-    std::optional<std::string> name;
-    std::optional<std::string> introduce;
     int32_t aggressivity = 0;
     int32_t grade = 0;
     // Experience gathered towards the next level, and what the next level needs.
@@ -38,13 +36,6 @@ public:
     std::optional<std::string> pra_datetime;
     bool ispractice = false;
 
-    RoleConfig() = default;
-    // All 32-bit arguments; nowep, ep and accumulation are widened with their sign.
-    RoleConfig(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> introduce,
-               int32_t aggressivity, int32_t grade, int32_t nowep, int32_t ep, int32_t temp, int32_t passivetemp,
-               int32_t accumulation, int32_t passivegrade, int32_t maxpassivegrade, int32_t passivegold,
-               int32_t maxgrade, int32_t diamond, int32_t baseaggressivity);
-    RoleConfig(const RoleConfig&) = delete;
     RoleConfig& operator=(const RoleConfig&) = delete;
 
     void AddCul(int64_t amount);
@@ -60,9 +51,7 @@ public:
 
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {
-        visit("id", self.id);
-        visit("name", self.name);
-        visit("introduce", self.introduce);
+        NamedRecord::Fields(visit, self);
         visit("aggressivity", self.aggressivity);
         visit("grade", self.grade);
         visit("nowep", self.nowep);

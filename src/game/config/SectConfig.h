@@ -23,11 +23,6 @@ public:
     std::optional<std::string> introduce;
     std::shared_ptr<CaveConfig> cave;
 
-    SectConfig() = default;
-    SectConfig(std::optional<std::string> name, int32_t grade, int32_t person, int32_t maxgrade, int32_t refineamount,
-               int32_t temp, int32_t gold, std::optional<std::string> introduce, std::shared_ptr<CaveConfig> cave);
-    // A new sect with every field of `sect`; the copy shares the very cave record of the source.
-    explicit SectConfig(const SectConfig& sect);
     SectConfig& operator=(const SectConfig&) = delete;
 
     // One level up; the next level costs g·g·21 + 100 gold, g the level before.

@@ -19,10 +19,6 @@ public:
     int32_t nowep = 0;
     int32_t maxep = 0;
 
-    ShopConfig() = default;
-    ShopConfig(std::optional<std::string> id, ShopType name, int32_t diamond, int32_t grade, int32_t maxgrade,
-               int32_t nowep, int32_t maxep);
-    ShopConfig(const ShopConfig&) = delete;
     ShopConfig& operator=(const ShopConfig&) = delete;
 
     // One level up; progress starts again from 0 towards g·g·23 + 100, g the level before.

@@ -1,18 +1,15 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-#include <string>
 
+#include "game/config/InUseFlag.h"
+#include "game/config/NamedRecord.h"
 #include "game/config/SkillQuality.h"
 #include "game/config/SkillType.h"
 
 // A combat technique (reference record): a row of the technique table that the gacha gives by
 // tier, and a stack in the profile's bag, trained with spare copies and raised in stars.
-class SkillConfig {
+class SkillConfig : public NamedRecord {
 public:
-    std::optional<std::string> id;
-    std::optional<std::string> name;
-    std::optional<std::string> introduce;
     int32_t value = 0;
     // Proficiency level, from 1.
     int32_t skilled = 0;
@@ -27,16 +24,7 @@ public:
     SkillType type = SkillType::一阶;
     SkillQuality quality = SkillQuality::一星;
     // True for the single technique in use.
-    bool isepuipment = false;
-
-    SkillConfig() = default;
-    SkillConfig(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> introduce,
-                int32_t value, int32_t skilled, int32_t temp, int32_t amount, int32_t maxskilled,
-                int32_t baseaggressivity, int32_t sellgold, SkillType type, SkillQuality quality);
-    // A new, independent technique with every field of `skillConfig` but `isepuipment`: a copy
-    // is not in use.
-    explicit SkillConfig(const SkillConfig& skillConfig);
-    SkillConfig& operator=(const SkillConfig&) = delete;
+    InUseFlag isepuipment;
 
     // One proficiency level up, spending one copy.
     void UpGrade();
@@ -47,9 +35,7 @@ public:
 
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {
-        visit("id", self.id);
-        visit("name", self.name);
-        visit("introduce", self.introduce);
+        NamedRecord::Fields(visit, self);
         visit("value", self.value);
         visit("skilled", self.skilled);
         visit("temp", self.temp);

@@ -13,10 +13,6 @@ struct SoulConfig {
     std::optional<std::string> introduce;
     int32_t aggressivity = 0;
 
-    SoulConfig() = default;
-    SoulConfig(std::optional<std::string> id, SoulType type, std::optional<std::string> introduce,
-               int32_t aggressivity);
-
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {
         visit("id", self.id);

@@ -9,9 +9,7 @@ SpiritConfig::SpiritConfig(std::optional<std::string> id, std::optional<std::str
                            std::optional<std::string> introduce, int32_t grade, int32_t aggressivity, int32_t nowep,
                            int32_t ep, int32_t qualifications, int32_t minqualifications, int32_t maxqualifications,
                            int32_t maxgrade, int32_t baseaggressivity, int32_t sellgold, SpiritType spiritType)
-    : id(std::move(id)),
-      name(std::move(name)),
-      introduce(std::move(introduce)),
+    : NamedRecord{std::move(id), std::move(name), std::move(introduce)},
       grade(grade),
       aggressivity(aggressivity),
       nowep(nowep),
@@ -23,22 +21,6 @@ SpiritConfig::SpiritConfig(std::optional<std::string> id, std::optional<std::str
       maxgrade(maxgrade),
       sellgold(sellgold),
       type(spiritType) {}
-
-SpiritConfig::SpiritConfig(const SpiritConfig& spirit)
-    : id(spirit.id),
-      name(spirit.name),
-      introduce(spirit.introduce),
-      grade(spirit.grade),
-      aggressivity(spirit.aggressivity),
-      nowep(spirit.nowep),
-      ep(spirit.ep),
-      qualification(spirit.qualification),
-      minqualification(spirit.minqualification),
-      maxqualification(spirit.maxqualification),
-      baseaggressivity(spirit.baseaggressivity),
-      maxgrade(spirit.maxgrade),
-      sellgold(spirit.sellgold),
-      type(spirit.type) {}
 
 void SpiritConfig::AddEp(int64_t amount) { ExperienceRule::Add(grade, maxgrade, nowep, ep, amount); }
 

@@ -3,16 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "game/config/InUseFlag.h"
+#include "game/config/NamedRecord.h"
 #include "game/config/SpiritType.h"
 
 // A spirit, a companion pet (reference record): a row of the spirit table that the gacha gives
 // by grade letter, and one spirit of the profile's list; the one fighting along gains experience
 // with the character and adds its attack.
-class SpiritConfig {
+class SpiritConfig : public NamedRecord {
 public:
-    std::optional<std::string> id;
-    std::optional<std::string> name;
-    std::optional<std::string> introduce;
     int32_t grade = 0;
     int32_t aggressivity = 0;
     // Experience gathered towards the next level, and what the next level needs.
@@ -29,18 +28,15 @@ public:
     int32_t sellgold = 0;
     SpiritType type = SpiritType::E;
     // True for the single spirit fighting along.
-    bool isequip = false;
+    InUseFlag isequip;
 
     SpiritConfig() = default;
-    // nowep and ep are 32-bit arguments widened with their sign; note maxgrade comes before
-    // baseaggressivity here.
+    // Written out because the arguments leave the field order: maxgrade comes before
+    // baseaggressivity, and nowep and ep are 32-bit arguments widened with their sign.
     SpiritConfig(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> introduce,
                  int32_t grade, int32_t aggressivity, int32_t nowep, int32_t ep, int32_t qualifications,
                  int32_t minqualifications, int32_t maxqualifications, int32_t maxgrade, int32_t baseaggressivity,
                  int32_t sellgold, SpiritType spiritType);
-    // A new, independent spirit with every field of `spirit` but `isequip`: a copy does not fight.
-    explicit SpiritConfig(const SpiritConfig& spirit);
-    SpiritConfig& operator=(const SpiritConfig&) = delete;
 
     // Experience and level-ups by the character's rule, on the spirit's own level and cap.
     void AddEp(int64_t amount);
@@ -50,9 +46,7 @@ public:
 
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {
-        visit("id", self.id);
-        visit("name", self.name);
-        visit("introduce", self.introduce);
+        NamedRecord::Fields(visit, self);
         visit("grade", self.grade);
         visit("aggressivity", self.aggressivity);
         visit("nowep", self.nowep);

@@ -17,6 +17,7 @@ struct StateConfig {
     StateType type = StateType::无;
 
     StateConfig() = default;
+    // Written out because the arguments leave the field order: the realm comes second.
     StateConfig(std::optional<std::string> id, StateType stateType, int32_t range, int32_t aggressivity, int32_t time);
 
     template <class Visit, class Self>

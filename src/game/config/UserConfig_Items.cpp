@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/config/UserConfig.h"
+
+#include "game/config/InUseFlag.h"
 #include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/BagPanel.h"
@@ -28,9 +30,10 @@ void ShowMessage(std::string text) {
     if (PoolManager* pool = PoolManager::Instance()) pool->OutMsg(std::move(text));
 }
 
-template <class Record>
+// `field` may belong to a base of Record: the stacks of pills and of props share their fields.
+template <class Record, class Owner>
 std::shared_ptr<Record> FirstWith(const std::vector<std::shared_ptr<Record>>& owned,
-                                  const std::optional<std::string> Record::*field,
+                                  const std::optional<std::string> Owner::*field,
                                   const std::optional<std::string>& value) {
     const auto found = std::find_if(owned.begin(), owned.end(),
                                     [&](const std::shared_ptr<Record>& item) { return (*item).*field == value; });
@@ -40,7 +43,7 @@ std::shared_ptr<Record> FirstWith(const std::vector<std::shared_ptr<Record>>& ow
 // Clears the flag of the item in use and sets it on `item`, which becomes the one in use;
 // `redraw` redraws an item's entry.
 template <class Record, class Redraw>
-void PutInUse(std::shared_ptr<Record>& inUse, bool Record::*flag, const std::shared_ptr<Record>& item,
+void PutInUse(std::shared_ptr<Record>& inUse, InUseFlag Record::*flag, const std::shared_ptr<Record>& item,
               Redraw redraw) {
     if (inUse) {
         (*inUse).*flag = false;
@@ -68,9 +71,9 @@ void Win(std::vector<std::shared_ptr<Record>>& owned, const std::shared_ptr<Reco
 // Adds `amount` of the table record's kind to the first owned record with the same `key`, and
 // `redraw` shows the new count; without one a copy holding exactly `amount` joins the end of the
 // list and `add` gives it its entry.
-template <class Record, class Redraw, class Add>
+template <class Record, class Owner, class Redraw, class Add>
 void Gain(std::vector<std::shared_ptr<Record>>& owned, const std::shared_ptr<Record>& record,
-          const std::optional<std::string> Record::*key, int32_t amount, Redraw redraw, Add add) {
+          const std::optional<std::string> Owner::*key, int32_t amount, Redraw redraw, Add add) {
     if (const auto stack = FirstWith(owned, key, (*record).*key)) {
         stack->amount += amount;
         return redraw(stack);

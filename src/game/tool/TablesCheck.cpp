@@ -121,9 +121,9 @@ std::string ReadTableFile(const std::filesystem::path& folder, const std::string
 
 // Items are found by a key (the bag stacks by id, stones and pills go by name), so every item
 // has one and no two share it. Gives the first record of each key.
-template <class Item>
+template <class Item, class Owner>
 std::map<std::string, size_t> CheckUniqueKeys(const std::vector<std::shared_ptr<Item>>& items, const char* table,
-                                              const char* key, std::optional<std::string> Item::*field,
+                                              const char* key, std::optional<std::string> Owner::*field,
                                               Faults& faults) {
     std::map<std::string, size_t> seen;
     for (size_t i = 0; i < items.size(); ++i) {

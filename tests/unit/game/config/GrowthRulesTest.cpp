@@ -308,7 +308,7 @@ TEST(ConstructorTest, ArgumentsFillTheirFieldsInTheListedOrder) {
     EXPECT_EQ(magic.maxrange, 5);
     EXPECT_FALSE(magic.isequip);
 
-    const RoleConfig role("r", "叶玄", "", 1, 2, -5, 50, 20, 10, -7, 0, 500, 100, 300, 0, 12);
+    const RoleConfig role{"r", "叶玄", "", 1, 2, -5, 50, 20, 10, -7, 0, 500, 100, 300, 0, 12};
     EXPECT_EQ(role.nowep, -5);
     EXPECT_EQ(role.accumulation, -7);
     EXPECT_EQ(role.ep, 50);

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "game/config/EquipmentProbability.h"
+#include "game/config/InUseFlag.h"
 #include "game/config/JsonReader.h"
 #include "game/config/JsonWriter.h"
 #include "game/config/MapConfig.h"
@@ -48,8 +49,8 @@ TEST(JsonWriterTest, WhatIsWrittenReadsBackTheSame) {
     auto sect = std::make_shared<SectConfig>("太玄宗", 7, 1, 100, 12, 2, 1129, "",
                                              std::make_shared<CaveConfig>(3, 104, 300, 80, 150));
     sect->cave->gettime = "2026/12/22";
-    auto role = std::make_shared<RoleConfig>("role_01", "叶玄", std::nullopt, 12, 57, 12345, 60000, 20, 10, 777, 4, 500,
-                                             116, 300, 0, 12);
+    auto role = std::make_shared<RoleConfig>(
+        RoleConfig{"role_01", "叶玄", std::nullopt, 12, 57, 12345, 60000, 20, 10, 777, 4, 500, 116, 300, 0, 12});
     role->nowep = 6000000000LL;
     role->stateConfig = StateConfig("state_05", StateType::筑基中期, 7600, 250, 800);
     role->soulConfig = SoulConfig("soul_02", SoulType::凡境中期, "神魂渐稳。", 140);
@@ -93,8 +94,8 @@ public:
 
     template <class T>
     void Fill(T& value) {
-        if constexpr (std::is_same_v<T, bool>) {
-            value = random_() % 2;
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, InUseFlag>) {
+            value = random_() % 2 == 1;
         } else if constexpr (std::is_integral_v<T>) {
             value = std::uniform_int_distribution<T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max())(random_);
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
@@ -163,9 +164,9 @@ TEST(JsonWriterTest, RefusesTextThatIsNotUtf8) {
 }
 
 TEST(JsonWriterTest, TheOddsRowsKeepTheirFieldListsAndThresholdOrder) {
-    const EquipmentProbability weapons("ep_1", "a+b", 3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10000);
-    const SpiritProbability spirits("sp_1", std::nullopt, 2, 10, 20, 30, 40, 50, 60, 70, 80, 90, 10000);
-    const SkillProbability skills("sk_1", "c", 1, 11, 12, 13, 14, 15, 16, 17, 18, 10000);
+    const EquipmentProbability weapons{"ep_1", "a+b", 3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10000};
+    const SpiritProbability spirits{"sp_1", std::nullopt, 2, 10, 20, 30, 40, 50, 60, 70, 80, 90, 10000};
+    const SkillProbability skills{"sk_1", "c", 1, 11, 12, 13, 14, 15, 16, 17, 18, 10000};
     EXPECT_EQ(JsonWriter::Write(weapons), R"({"id":"ep_1","introduce":"a+b","grade":3,"one":1,"two":2,"three":3,)"
                                           R"("four":4,"five":5,"six":6,"seven":7,"eight":8,"nine":9,"ten":10000})");
     EXPECT_EQ(JsonWriter::Write(skills), R"({"id":"sk_1","introduce":"c","grade":1,"one":11,"two":12,"three":13,)"

@@ -1,18 +1,101 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
+#include "game/config/CaveConfig.h"
+#include "game/config/ChallengeConfig.h"
 #include "game/config/DanConfig.h"
 #include "game/config/EquipmentConfig.h"
+#include "game/config/EquipmentProbability.h"
+#include "game/config/InUseFlag.h"
 #include "game/config/JsonWriter.h"
 #include "game/config/MapConfig.h"
 #include "game/config/PropConfig.h"
+#include "game/config/RoleConfig.h"
 #include "game/config/SectConfig.h"
+#include "game/config/ShopConfig.h"
 #include "game/config/SkillConfig.h"
+#include "game/config/SkillProbability.h"
 #include "game/config/SpiritConfig.h"
+#include "game/config/SpiritProbability.h"
+
+namespace {
+
+// Gives every field of a record, nested records and lists included, a value of its own that no
+// default equals, through the record's field list; in-use flags are set.
+class EveryFieldSet {
+public:
+    template <class T>
+    void operator()(std::string_view, T& field) {
+        Set(field);
+    }
+
+    template <class T>
+    void Set(T& value) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, InUseFlag>) {
+            value = true;
+        } else if constexpr (std::is_same_v<T, int32_t>) {
+            value = ++next_;
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+            value = 5'000'000'000LL + ++next_;
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            value = "text " + std::to_string(++next_);
+        } else if constexpr (std::is_enum_v<T>) {
+            value = static_cast<T>(++next_ % 5 + 1);
+        } else if constexpr (IsSharedPtr<T>::value) {
+            value = std::make_shared<typename T::element_type>();
+            Set(*value);
+        } else if constexpr (IsVector<T>::value) {
+            value.resize(2);
+            for (auto& item : value) Set(item);
+        } else {
+            T::Fields(*this, value);
+        }
+    }
+
+private:
+    int32_t next_ = 0;
+};
+
+// Clears the in-use flags of a record's own fields: what a copy of a record in use must hold.
+struct InUseCleared {
+    template <class T>
+    void operator()(std::string_view, T& field) {
+        if constexpr (std::is_same_v<T, InUseFlag>) field = false;
+    }
+};
+
+template <class T>
+class EveryRecordCopy : public testing::Test {};
+
+using CopiedRecords =
+    testing::Types<EquipmentConfig, SkillConfig, SpiritConfig, DanConfig, PropConfig, SectConfig, CaveConfig,
+                   ChallengeConfig, RoleConfig, ShopConfig, MapConfig, EnemyConfig, StateConfig, SoulConfig,
+                   ConstitutionConfig, EquipmentProbability, SkillProbability, SpiritProbability>;
+TYPED_TEST_SUITE(EveryRecordCopy, CopiedRecords);
+
+}  // namespace
+
+TYPED_TEST(EveryRecordCopy, HoldsEveryFieldOfItsSourceButTheInUseFlag) {
+    TypeParam source;
+    EveryFieldSet filler;
+    filler.Set(source);
+    const nlohmann::json filled = nlohmann::json::parse(JsonWriter::Write(source));
+    const nlohmann::json defaults = nlohmann::json::parse(JsonWriter::Write(TypeParam{}));
+    for (const auto& [key, value] : filled.items()) EXPECT_NE(value, defaults[key]) << "the fixture misses " << key;
+
+    const TypeParam copy(source);
+    InUseCleared clear;
+    TypeParam::Fields(clear, source);
+    EXPECT_EQ(JsonWriter::Write(copy), JsonWriter::Write(source));
+}
 
 TEST(RecordCopyTest, ACopiedWornWeaponIsNotWornAndKeepsEveryOtherField) {
-    EquipmentConfig worn("equip_03", "寒霜剑", "白霜", 4, 3, 68, 2, 5, 12, 9, 14, 68, 900, EquipmentQuality::优秀);
+    EquipmentConfig worn{"equip_03", "寒霜剑", "白霜", 4, 3, 68, 2, 5, 12, 9, 14, 68, 900, EquipmentQuality::优秀};
     worn.isequip = true;
     const EquipmentConfig copy(worn);
     EXPECT_FALSE(copy.isequip);
@@ -21,31 +104,32 @@ TEST(RecordCopyTest, ACopiedWornWeaponIsNotWornAndKeepsEveryOtherField) {
     EXPECT_EQ(JsonWriter::Write(copy), JsonWriter::Write(worn));
 }
 
-TEST(RecordCopyTest, CopiedTechniquesAndSpiritsAreNotInUse) {
-    SkillConfig skill("skill_01", "引气诀", "", 30, 3, 5, 2, 5, 30, 150, SkillType::二阶, SkillQuality::三星);
+TEST(RecordCopyTest, CopiedTechniquesAndSpiritsAreNotInUseAndKeepEveryOtherField) {
+    SkillConfig skill{"skill_01", "引气诀", "", 30, 3, 5, 2, 5, 30, 150, SkillType::二阶, SkillQuality::三星};
     skill.isepuipment = true;
     const SkillConfig skillCopy(skill);
     EXPECT_FALSE(skillCopy.isepuipment);
-    EXPECT_EQ(skillCopy.skilled, 3);
-    EXPECT_EQ(skillCopy.quality, SkillQuality::三星);
+    skill.isepuipment = false;
+    EXPECT_EQ(JsonWriter::Write(skillCopy), JsonWriter::Write(skill));
 
     SpiritConfig spirit("spirit_02", "赤尾狐", "", 7, 24, 10, 500, 4, 2, 5, 85, 24, 200, SpiritType::D);
     spirit.isequip = true;
     const SpiritConfig spiritCopy(spirit);
     EXPECT_FALSE(spiritCopy.isequip);
-    EXPECT_EQ(spiritCopy.grade, 7);
-    EXPECT_EQ(spiritCopy.qualification, 4);
+    EXPECT_EQ(spiritCopy.sellgold, 200);
+    spirit.isequip = false;
+    EXPECT_EQ(JsonWriter::Write(spiritCopy), JsonWriter::Write(spirit));
 }
 
 TEST(RecordCopyTest, ACopiedStackIsIndependent) {
-    DanConfig table("dan_01", "筑基丹", "突破", 0, 500, 1);
+    const DanConfig table{"dan_01", "筑基丹", "突破", 0, 500, 1};
     DanConfig owned(table);
     owned.amount = 5;
     EXPECT_EQ(table.amount, 0);
     EXPECT_EQ(owned.name, "筑基丹");
     EXPECT_EQ(owned.gold, 500);
 
-    PropConfig stone("prop_01", "强化石", "", 3, 2000, 2);
+    const PropConfig stone{"prop_01", "强化石", "", 3, 2000, 2};
     const PropConfig stoneCopy(stone);
     EXPECT_EQ(JsonWriter::Write(stoneCopy), JsonWriter::Write(stone));
 }
