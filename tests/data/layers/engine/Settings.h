@@ -1,0 +1,4 @@
+#pragma once
+#include <string>
+#include <game/config/UserConfig.h>
+#include <engine/Time.h>

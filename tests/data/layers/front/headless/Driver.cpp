@@ -1,0 +1,3 @@
+#include "Driver.h"
+#include "front/sdl/Renderer.h"
+#include "scene/Screen.h"

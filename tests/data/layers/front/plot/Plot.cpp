@@ -1,0 +1,2 @@
+#include "front/headless/Driver.h"
+#include "../../game/panel/Panel.h"

@@ -1,0 +1,2 @@
+#include "front/sdl/Renderer.h"
+#include "../headless/Driver.h"

@@ -1,0 +1,3 @@
+#include "game/Layout.h"
+#include "../scene/Theme.h"
+#include "panel/Panel.h"

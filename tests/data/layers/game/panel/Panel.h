@@ -1,0 +1,3 @@
+#pragma once
+#include "../config/Role.h"
+#include "scene/Screen.h"
