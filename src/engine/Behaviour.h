@@ -25,7 +25,6 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
     // The calls the scene makes again and again (each fixed step, each frame, each pause) that a
@@ -49,8 +48,6 @@ public:
             .pause = !requires { requires std::is_same_v<decltype(&T::OnApplicationPause), void (Behaviour::*)(bool)>; },
         };
     }
-
-    const RecurringCalls& recurringCalls() const { return recurring_; }
 
 private:
     friend class GameObject;

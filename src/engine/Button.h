@@ -11,8 +11,6 @@ namespace engine {
 class Button : public Component {
 public:
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    size_t listenerCount() const { return listeners_.size(); }
 
     // Runs every listener; a listener may add listeners or destroy the button meanwhile.
     void Click() {

@@ -25,7 +25,6 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
 
     // Waking and sleeping follow activeInHierarchy: Awake and OnEnable run inside this call.
     void SetActive(bool active);

@@ -50,7 +50,7 @@ private:
 // Identifies a started routine for StopRoutine; 0 is no routine.
 using RoutineHandle = uint64_t;
 
-// Waits this many seconds of game time (Time::time), counted from the co_await.
+// Waits this many seconds of game time (Time::timeAsDouble), counted from the co_await.
 struct WaitForSeconds {
     explicit WaitForSeconds(float seconds) : seconds(seconds) {}
     float seconds;

@@ -43,7 +43,6 @@ void Scene::Tick(float deltaTime) {
     auto dead = std::move(graveyard_);
     dead.clear();
     ++frames_;
-    ++Time::frameCount_;
 }
 
 void Scene::Pause(bool paused) {
@@ -210,7 +209,8 @@ void Scene::RunPendingStarts() {
 void Scene::RunFixedSteps(float deltaTime) {
     constexpr double kStep = Time::kFixedDeltaTime;
     fixedAccumulator_ += deltaTime;
-    // A hair of tolerance so that 4.5 s holds 225 steps despite binary fractions.
+    // A hair of tolerance so that binary fractions lose no step: 0.26 s over 0.02 s comes to
+    // 12.9999998 and holds 13.
     const auto steps = static_cast<int64_t>(std::floor(fixedAccumulator_ / kStep + 1e-6));
     fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - steps * kStep);
     Time::deltaTime_ = Time::kFixedDeltaTime;

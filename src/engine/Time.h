@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 namespace engine {
 
@@ -12,15 +11,12 @@ public:
     // During FixedUpdate this is the fixed step, as a physics step sees it.
     static float deltaTime() { return deltaTime_; }
     static float fixedDeltaTime() { return kFixedDeltaTime; }
-    static float time() { return static_cast<float>(time_); }
     static double timeAsDouble() { return time_; }
-    static int64_t frameCount() { return frameCount_; }
 
 private:
     friend class Scene;
     static inline float deltaTime_ = 0;
     static inline double time_ = 0;
-    static inline int64_t frameCount_ = 0;
 };
 
 }  // namespace engine

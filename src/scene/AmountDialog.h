@@ -13,11 +13,11 @@
 // rewrites as the number changes, and a confirm and a cancel button. Screen builders use it:
 //
 //     AmountDialog::Build(*object, panel, {
-//         .title = {"title_Txt", "出售数量", &SellPanel::title_Txt},
-//         .amount = {"inputField", "请输入数量", &SellPanel::inputField},
-//         .preview = {"price_Txt", "", &SellPanel::price_Txt},
-//         .confirm = {"ok_Btn", "确定", &SellPanel::ok_Btn},
-//         .cancel = {"close_Btn", "取消", &SellPanel::close_Btn},
+//         .title = {"name_Txt", "", &GoodsAmountPanel::name_Txt},
+//         .amount = {"inputField", hint, &GoodsAmountPanel::inputField},
+//         .preview = {"gold_Txt", "", &GoodsAmountPanel::gold_Txt, Theme::kAccentText},
+//         .confirm = {"buy_Btn", "购买", &GoodsAmountPanel::buy_Btn},
+//         .cancel = {"back_Btn", "返回", &GoodsAmountPanel::back_Btn},
 //     });
 class AmountDialog {
 public:

@@ -13,17 +13,17 @@
 // service): each value is a line with its caption at the left and the text its panel writes at the
 // right; the actions are equal buttons along the bottom. Screen builders use it:
 //
-//     constexpr LabelField<ItemPanel> kValues[] = {
-//         {"name_Txt", "名称", &ItemPanel::name_Txt},
-//         {"level_Txt", "等级", &ItemPanel::level_Txt},
+//     constexpr LabelField<CavePanel> kCaveValues[] = {
+//         {"grade_Txt", "洞府等级", &CavePanel::grade_Txt, Theme::kValueText.Left()},
+//         {"gold_Txt", "升级花费", &CavePanel::gold_Txt, Theme::kAccentText.Left()},
 //     };
-//     constexpr ButtonField<ItemPanel> kActions[] = {
-//         {"use_Btn", "使用", &ItemPanel::use_Btn},
-//         {"close_Btn", "关闭", &ItemPanel::close_Btn},
+//     constexpr ButtonField<CavePanel> kCaveActions[] = {
+//         {"open_Btn", "升级洞府", &CavePanel::open_Btn},
+//         {"get_Btn", "领取修为", &CavePanel::get_Btn},
 //     };
 //     LayoutCursor area = LayoutCursor::Inside(*object);
-//     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "物品", Theme::kTitleText);
-//     DetailSheet::Build(*object, area, panel, kValues, kActions);
+//     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "洞府", Theme::kTitleText);
+//     DetailSheet::Build(*object, area, panel, kCaveValues, kCaveActions);
 class DetailSheet {
 public:
     // The actions take the cursor's bottom band, the values one band each from its top; the

@@ -18,13 +18,10 @@
 // list's width carrying the entry component, its labels in equal cells from the left (name first,
 // then the facts) and a side slot at the right for its button. Screen builders use it:
 //
-//     engine::Template ItemEntryTemplate() {
-//         return [] {
-//             EntryCard<ItemPrefab> card("ItemPrefab");
-//             card.Labels(kItemLabels);                      // a LabelField<ItemPrefab> table
-//             card.SideButton({"use_Btn", "使用", &ItemPrefab::use_Btn});
-//             return card.Take();
-//         };
+//     std::unique_ptr<engine::GameObject> MapEntry() {
+//         EntryCard<MapPrefab> card("MapPrefab");
+//         card.Labels(kMapLabels).SideButton({"t_Btn", "历练", &MapPrefab::t_Btn});
+//         return card.Take();
 //     }
 //
 // An entry that swaps what its side shows builds into side() itself (see the boss entries).

@@ -164,7 +164,9 @@ TEST_P(SceneFrameTest, FramesRunTheFixedStepsTheirTimeHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Durations, SceneFrameTest,
                          testing::Values(FrameCase{"OneLongFrame", 4.5f, 1, 225}, FrameCase{"ShortFramesGather", 0.01f, 3, 1},
-                                         FrameCase{"SixtyAHertz", 1 / 60.0f, 60, 50}, FrameCase{"ZeroFrame", 0, 2, 0}),
+                                         FrameCase{"SixtyAHertz", 1 / 60.0f, 60, 50}, FrameCase{"ZeroFrame", 0, 2, 0},
+                                         // 0.26f over 0.02f is 12.9999998: the step it holds is not lost.
+                                         FrameCase{"StepsJustBelowAWholeNumber", 0.26f, 1, 13}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, ADestroyFromAButtonClickTakesEffectAtOnceAndTheFrameGoesOn) {

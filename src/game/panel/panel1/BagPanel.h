@@ -17,8 +17,6 @@ public:
 
     // Hides the list of that tab; std::runtime_error "面板显示错误" for a value outside BagType.
     void FalsePanel(BagType bagType);
-    // The tab whose list is shown now.
-    BagType ThisType() const { return thisType; }
 
     // The first showing attaches the four tab handlers.
     void Awake() override;

@@ -14,7 +14,6 @@ public:
 
     void Awake() override;
 
-    const std::shared_ptr<CaveConfig>& GetCaveConfig() const { return caveConfig; }
     // Keeps the sect's cave itself and redraws the two labels from it.
     void SetCaveConfig(std::shared_ptr<CaveConfig> cave);
 

@@ -13,7 +13,6 @@ public:
 
     void AddSkillPrefab(const RecordPtr& skillConfig) { Add(skillConfig); }
     void RefreshSkillPrefab(const RecordPtr& skillConfig) { Refresh(skillConfig); }
-    void DestroySkillPrefab(const RecordPtr& skillConfig) { Remove(skillConfig); }
 
     // Set by the scene, with root1 and root2.
     engine::GameObject* content = nullptr;
