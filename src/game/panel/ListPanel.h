@@ -9,9 +9,9 @@
 #include "engine/GameObject.h"
 
 // The one pattern of every list of the player's records (the bag's four lists, and the spirit,
-// shop, refining and sect-shop lists): entries in the order they were added, each bound to one
-// record object and found by that identity (never by id), filled once, then changed only by add,
-// refresh and remove; `root1` shows while the list has entries and `root2` while it is empty.
+// shop, refining, sect-shop and boss lists): entries in the order they were added, each bound to
+// one record object and found by that identity (never by id), filled once, then changed only by
+// add, refresh and remove; `root1` shows while the list has entries and `root2` while it is empty.
 //
 // How a new list uses it:
 //   class SpiritPanel : public ListPanel<SpiritPrefab, &SpiritPrefab::GetSpiritConfig,
@@ -50,7 +50,8 @@ public:
         return found == entries.end() ? nullptr : *found;
     }
 
-    // Set by the scene: shown while the list has entries, and the empty-list placeholder.
+    // Set by the scene: shown while the list has entries (a list may go without), and the
+    // empty-list placeholder.
     engine::GameObject* root1 = nullptr;
     engine::GameObject* root2 = nullptr;
 
@@ -80,14 +81,14 @@ protected:
         entries.erase(found);
         engine::Destroy(object);
         if (entries.empty() && placeholderWhenEmpty) {
-            root1->SetActive(false);
+            if (root1) root1->SetActive(false);
             root2->SetActive(true);
         }
     }
 
 private:
     void ShowEntries() {
-        root1->SetActive(true);
+        if (root1) root1->SetActive(true);
         root2->SetActive(false);
     }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel3/DanAmountPanel.h"
 #include "game/tool/PurchaseCheck.h"
+#include "game/tool/Refuse.h"
 
 void RefineDanPrefab::SetDanConfig(std::shared_ptr<DanConfig> dan) {
     danConfig = std::move(dan);
@@ -21,9 +21,6 @@ void RefineDanPrefab::Awake() {
 
 void RefineDanPrefab::Refine() {
     if (!PurchaseCheck::GoldCovers(danConfig->gold) || !PurchaseCheck::SectReaches(danConfig->grade)) return;
-    if (UserConfig::Instance().GetSectConfig()->refineamount <= 0) {
-        PoolManager::Instance()->OutMsg(DanAmountPanel::REFINE_AMOUNT_NOT_ENOUGH_MSG);
-        return;
-    }
+    if (UserConfig::Instance().GetSectConfig()->refineamount <= 0) return Refuse(DanAmountPanel::REFINE_AMOUNT_NOT_ENOUGH_MSG);
     UIManager::Instance()->ShowPanel<DanAmountPanel>(PanelType::DanAmount).SetDanConfig(danConfig);
 }

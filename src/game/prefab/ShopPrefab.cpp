@@ -11,17 +11,16 @@
 #include "game/config/SpiritType.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/ShopPanel.h"
 #include "game/panel/panel2/ProbabilityPanel.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/ItemTexts.h"
+#include "game/tool/PurchaseCheck.h"
+#include "game/tool/Refuse.h"
 #include "game/tool/ShopOdds.h"
 
 namespace {
-
-void Say(const std::string& text) { PoolManager::Instance()->OutMsg(text); }
 
 // The row of the level, or the all-zero row that no roll passes when the level has none.
 template <class Row>
@@ -104,17 +103,11 @@ void ShopPrefab::OpenSpirit() {
 }
 
 void ShopPrefab::Buy() {
-    UserConfig& profile = UserConfig::Instance();
-    if (profile.Diamond() < shopConfig->diamond) {
-        Say(ConstValue::DIAMOND_AMOUNT_NOT_ENOUGH_MSG);
-        return;
-    }
-    if (shopConfig->name == ShopType::精灵 && profile.SpiritList().size() >= ConstValue::SPIRIT_CAPACITY) {
-        Say(ConstValue::SPIRIT_FULL_MSG);
-        return;
-    }
+    const bool affordable = shopConfig->name == ShopType::精灵 ? PurchaseCheck::SpiritFits(shopConfig->diamond)
+                                                             : PurchaseCheck::DiamondsCover(shopConfig->diamond);
+    if (!affordable) return;
     Open();
-    profile.Diamond_Update(-shopConfig->diamond);
+    UserConfig::Instance().Diamond_Update(-shopConfig->diamond);
     GainExperience();
     UIManager::Instance()->GetPanel<ShopPanel>(PanelType::Shop).RefreshPrefab(shopConfig);
 }
@@ -128,7 +121,7 @@ void ShopPrefab::Open() {
         }
         throw std::runtime_error(BOX_ERROR);
     } catch (const std::runtime_error&) {
-        Say(TABLE_FAULT_MSG);
+        Refuse(TABLE_FAULT_MSG);
         throw;
     }
 }

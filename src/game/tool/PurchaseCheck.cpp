@@ -3,24 +3,26 @@
 #include <string>
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/tool/ConstValue.h"
-
-namespace {
-bool Refuse(const std::string& message) {
-    PoolManager::Instance()->OutMsg(message);
-    return false;
-}
-}  // namespace
+#include "game/tool/Refuse.h"
 
 bool PurchaseCheck::GoldCovers(int64_t price) {
-    return UserConfig::Instance().Gold() >= price || Refuse(ConstValue::GOLD_AMOUNT_NOT_ENOUGH_MSG);
+    return UserConfig::Instance().Gold() >= price || Refused(ConstValue::GOLD_AMOUNT_NOT_ENOUGH_MSG);
 }
 
 bool PurchaseCheck::SectReaches(int32_t grade) {
-    return UserConfig::Instance().GetSectConfig()->grade >= grade || Refuse(ConstValue::GRADE_NOT_ENOUGH_MSG);
+    return UserConfig::Instance().GetSectConfig()->grade >= grade || Refused(ConstValue::GRADE_NOT_ENOUGH_MSG);
 }
 
 bool PurchaseCheck::LevelUp(int32_t price, int32_t grade, int32_t maxgrade) {
-    return GoldCovers(price) && (grade != maxgrade || Refuse(ConstValue::MAX_GRADE_MSG));
+    return GoldCovers(price) && (grade != maxgrade || Refused(ConstValue::MAX_GRADE_MSG));
+}
+
+bool PurchaseCheck::DiamondsCover(int64_t price) {
+    return UserConfig::Instance().Diamond() >= price || Refused(ConstValue::DIAMOND_AMOUNT_NOT_ENOUGH_MSG);
+}
+
+bool PurchaseCheck::SpiritFits(int64_t price) {
+    return DiamondsCover(price) && (UserConfig::Instance().SpiritList().size() < ConstValue::SPIRIT_CAPACITY ||
+                                    Refused(ConstValue::SPIRIT_FULL_MSG));
 }

@@ -8,6 +8,7 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/RolePanel.h"
 #include "game/tool/PurchaseCheck.h"
+#include "game/tool/Refuse.h"
 
 void CavePanel::Awake() {
     open_Btn->AddListener([this] { Open(); });
@@ -35,10 +36,7 @@ void CavePanel::Open() {
 
 void CavePanel::Get() {
     const std::string today = engine::DateTime::Now().ToShortDateString();
-    if (caveConfig->gettime == today) {
-        PoolManager::Instance()->OutMsg("今日已获取");
-        return;
-    }
+    if (caveConfig->gettime == today) return Refuse("今日已获取");
     caveConfig->gettime = today;
     const int32_t yield = caveConfig->GetAcc();
     UserConfig& profile = UserConfig::Instance();

@@ -1,12 +1,12 @@
 #include "game/panel/panel1/DownPanel.h"
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/PanelType.h"
 #include "game/panel/panel1/RolePanel.h"
 #include "game/panel/panel1/SectPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/Refuse.h"
 
 namespace {
 void Show(PanelType type) { UIManager::Instance()->ShowPanel(type); }
@@ -27,9 +27,6 @@ void DownPanel::ShowRole() {
 }
 
 void DownPanel::ShowSect() {
-    if (UserConfig::Instance().Role()->grade < SECT_UNLOCK_GRADE) {
-        PoolManager::Instance()->OutMsg(ConstValue::UnlocksAt(SECT_UNLOCK_GRADE));
-        return;
-    }
+    if (UserConfig::Instance().Role()->grade < SECT_UNLOCK_GRADE) return Refuse(ConstValue::UnlocksAt(SECT_UNLOCK_GRADE));
     UIManager::Instance()->ShowPanel<SectPanel>(PanelType::Sect).SetSectConfig(UserConfig::Instance().GetSectConfig());
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/panel/panel1/MagicListPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/OneToSpend.h"
 #include "game/tool/ItemTexts.h"
 #include "game/tool/PurchaseCheck.h"
 
@@ -77,10 +77,7 @@ void MagicPanel::Equip(const std::shared_ptr<MagicConfig>& magic) {
 }
 
 void MagicPanel::Wash() {
-    if (!UserConfig::Instance().Prop_Find(ConstValue::WASHSTONE_PROP)) {
-        PoolManager::Instance()->OutMsg(ConstValue::PROP_NOT_ENOUGH_MSG);
-        return;
-    }
+    if (!OneToSpend::Stone(ConstValue::WASHSTONE_PROP, ConstValue::PROP_NOT_ENOUGH_MSG)) return;
     UserConfig::Instance().Magic_Wash(magicConfig);
     Refresh();
 }

@@ -4,19 +4,17 @@
 
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/prefab/MapPrefab.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/Refuse.h"
 
 namespace {
 
 int32_t Grade() { return UserConfig::Instance().Role()->grade; }
 
 StateType Realm() { return UserConfig::Instance().Role()->stateConfig.type; }
-
-void Refuse(const std::string& msg) { PoolManager::Instance()->OutMsg(msg); }
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 #include "engine/Random.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/ADManager.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/NetDateMoment.h"
+#include "game/tool/Refuse.h"
 
 void OtherPanel::Show() {
     Update_Damage();
@@ -37,10 +37,7 @@ void OtherPanel::OnSignin() {
     UserConfig& profile = UserConfig::Instance();
     const bool signedToday = profile.SigninTime() == engine::DateTime::Now().ToShortDateString() ||
                              profile.SigninTime() == ConstValue::GetNetDateTime().ToShortDateString();
-    if (signedToday) {
-        PoolManager::Instance()->OutMsg(SIGNIN_ALREADY_MSG);
-        return;
-    }
+    if (signedToday) return Refuse(SIGNIN_ALREADY_MSG);
     profile.Signin();
 }
 
@@ -60,14 +57,8 @@ void OtherPanel::OnOffline() {
     UserConfig& profile = UserConfig::Instance();
     UserInfo& info = profile.GetUserInfo();
     const int64_t minutes = info.offline_minutes;
-    if (minutes == 0) {
-        PoolManager::Instance()->OutMsg(OFFLINE_NONE_MSG);
-        return;
-    }
-    if (minutes < OFFLINE_MIN_MINUTES) {
-        PoolManager::Instance()->OutMsg(OFFLINE_SHORT_MSG);
-        return;
-    }
+    if (minutes == 0) return Refuse(OFFLINE_NONE_MSG);
+    if (minutes < OFFLINE_MIN_MINUTES) return Refuse(OFFLINE_SHORT_MSG);
     const auto paid = static_cast<int32_t>(std::min(minutes, OFFLINE_MAX_MINUTES));
     const int32_t grade = profile.Role()->grade;
     const int32_t c = engine::Random::Range(5, 10);

@@ -12,10 +12,11 @@
 #include "game/panel/panel3/RoleCultivationPanel.h"
 #include "game/panel/panel3/RoleEpPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/OneToSpend.h"
+#include "game/tool/PurchaseCheck.h"
+#include "game/tool/Refuse.h"
 
 namespace {
-
-void Say(const std::string& msg) { PoolManager::Instance()->OutMsg(msg); }
 
 // The first row of a value table whose `type` is `type`. The game tables hold one for every
 // realm, soul stage and constitution; a missing one is a table fault, raised before anything is
@@ -73,61 +74,57 @@ void RolePanel::RefreshLabels() {
 
 void RolePanel::OnEp() {
     if (roleConfig->grade == roleConfig->maxgrade) return;
-    if (!UserConfig::Instance().Dan_Find(ConstValue::ZHENYUAN_DAN)) return Say(ConstValue::ZHENYUAN_DAN + "不足");
+    if (!OneToSpend::Pill(ConstValue::ZHENYUAN_DAN)) return;
     UIManager::Instance()->ShowPanel<RoleEpPanel>(PanelType::RoleEp).SetRoleConfig(roleConfig);
 }
 
 void RolePanel::OnState() {
     RoleConfig& role = *roleConfig;
-    if (role.accumulation < role.stateConfig.time) return Say("修为不足");
-    if (role.stateConfig.type == StateType::渡劫巅峰) return Say("修为已达到最高");
-    UserConfig& profile = UserConfig::Instance();
-    const std::shared_ptr<DanConfig> pill = profile.Dan_Find(ConstValue::ZHUJI_DAN);
-    if (!pill) return Say(ConstValue::ZHUJI_DAN + "数量为0");
+    if (role.accumulation < role.stateConfig.time) return Refuse("修为不足");
+    if (role.stateConfig.type == StateType::渡劫巅峰) return Refuse("修为已达到最高");
+    const OneToSpend pill = OneToSpend::Pill(ConstValue::ZHUJI_DAN, ConstValue::ZHUJI_DAN + "数量为0");
+    if (!pill) return;
     const StateConfig& next = RowOfType(JsonManager::Instance().StateConfigs(), Next(role.stateConfig.type));
-    profile.Dan_Use(pill, 1);
+    pill.Spend();
     role.accumulation -= role.stateConfig.time;
     const bool success = engine::Random::Range(0, BREAKTHROUGH_DRAWS) < role.stateConfig.range + BREAKTHROUGH_BONUS;
     if (success) role.stateConfig = next;
-    Say(success ? ConstValue::BREACH_SUCCESS_MSG : ConstValue::BREACH_FAIL_MSG);
+    PoolManager::Instance()->OutMsg(success ? ConstValue::BREACH_SUCCESS_MSG : ConstValue::BREACH_FAIL_MSG);
     RefreshLabels();
 }
 
 void RolePanel::OnPassiveUp() {
-    UserConfig& profile = UserConfig::Instance();
-    if (profile.Gold() < roleConfig->passivegold) return Say(ConstValue::GOLD_AMOUNT_NOT_ENOUGH_MSG);
-    if (roleConfig->passivegrade == roleConfig->maxpassivegrade) return Say("等级达到最大");
-    profile.GoldUpdate(-static_cast<int64_t>(roleConfig->passivegold));
+    if (!PurchaseCheck::GoldCovers(roleConfig->passivegold)) return;
+    if (roleConfig->passivegrade == roleConfig->maxpassivegrade) return Refuse("等级达到最大");
+    UserConfig::Instance().GoldUpdate(-static_cast<int64_t>(roleConfig->passivegold));
     roleConfig->UpPassive();
     RefreshLabels();
 }
 
 void RolePanel::OnSoulUp() {
-    if (roleConfig->soulConfig.type == SoulType::帝境后期) return Say("等级已达到最高");
-    UserConfig& profile = UserConfig::Instance();
-    const std::shared_ptr<DanConfig> pill = profile.Dan_Find(ConstValue::SHENHUN_DAN);
-    if (!pill) return Say(PILL_NOT_ENOUGH_MSG);
+    if (roleConfig->soulConfig.type == SoulType::帝境后期) return Refuse("等级已达到最高");
+    const OneToSpend pill = OneToSpend::Pill(ConstValue::SHENHUN_DAN, PILL_NOT_ENOUGH_MSG);
+    if (!pill) return;
     const SoulConfig& next = RowOfType(JsonManager::Instance().SoulConfigs(), Next(roleConfig->soulConfig.type));
-    profile.Dan_Use(pill, 1);
+    pill.Spend();
     roleConfig->Soul(next);
     RefreshLabels();
 }
 
 void RolePanel::OnConUp() {
-    UserConfig& profile = UserConfig::Instance();
-    const std::shared_ptr<DanConfig> pill = profile.Dan_Find(ConstValue::XIUSUI_DAN);
-    if (!pill) return Say(PILL_NOT_ENOUGH_MSG);
+    const OneToSpend pill = OneToSpend::Pill(ConstValue::XIUSUI_DAN, PILL_NOT_ENOUGH_MSG);
+    if (!pill) return;
     // One of the constitutions, each as likely, the present one included.
     const auto drawn = static_cast<ConstitutionType>(
         engine::Random::Range(0, static_cast<int32_t>(ConstitutionType::混沌体) + 1));
     const ConstitutionConfig& constitution = RowOfType(JsonManager::Instance().ConstitutionConfigs(), drawn);
-    profile.Dan_Use(pill, 1);
+    pill.Spend();
     roleConfig->Constitution(constitution);
     RefreshLabels();
 }
 
 void RolePanel::OnCulUp() {
-    if (roleConfig->stateConfig.type == StateType::渡劫巅峰) return Say("境界到达版本最高");
-    if (!UserConfig::Instance().Dan_Find(ConstValue::HUANGLONG_DAN)) return Say(ConstValue::HUANGLONG_DAN + "不足");
+    if (roleConfig->stateConfig.type == StateType::渡劫巅峰) return Refuse("境界到达版本最高");
+    if (!OneToSpend::Pill(ConstValue::HUANGLONG_DAN)) return;
     UIManager::Instance()->ShowPanel<RoleCultivationPanel>(PanelType::RoleCultivation).SetRoleConfig(roleConfig);
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/PurchaseCheck.h"
 
 void SpiritPanel::Awake() {
     buy_Btn->AddListener([this] { BuySpirit(); });
@@ -31,14 +31,6 @@ void SpiritPanel::UpdateCapacity() {
 }
 
 void SpiritPanel::BuySpirit() {
-    UserConfig& profile = UserConfig::Instance();
-    if (profile.Diamond() < UserConfig::SPIRIT_PRICE) {
-        PoolManager::Instance()->OutMsg(ConstValue::DIAMOND_AMOUNT_NOT_ENOUGH_MSG);
-        return;
-    }
-    if (profile.SpiritList().size() >= ConstValue::SPIRIT_CAPACITY) {
-        PoolManager::Instance()->OutMsg(ConstValue::SPIRIT_FULL_MSG);
-        return;
-    }
-    profile.Spirit_Buy();
+    if (!PurchaseCheck::SpiritFits(UserConfig::SPIRIT_PRICE)) return;
+    UserConfig::Instance().Spirit_Buy();
 }

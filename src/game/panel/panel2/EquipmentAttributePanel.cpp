@@ -1,16 +1,16 @@
 #include "game/panel/panel2/EquipmentAttributePanel.h"
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/BagPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/OneToSpend.h"
 #include "game/tool/ItemTexts.h"
+#include "game/tool/Refuse.h"
 
 namespace {
 
 
-void Refuse(const std::string& msg) { PoolManager::Instance()->OutMsg(msg); }
 
 }  // namespace
 
@@ -51,10 +51,9 @@ void EquipmentAttributePanel::OnUpGrade() {
 
 void EquipmentAttributePanel::OnStrengthen() {
     if (equipmentConfig->strengthgrade == equipmentConfig->maxstrengthgrade) return Refuse(ConstValue::MAX_GRADE_MSG);
-    UserConfig& profile = UserConfig::Instance();
-    const std::shared_ptr<PropConfig> stone = profile.Prop_Find(ConstValue::STRENGTHSTONE_PROP);
-    if (!stone) return Refuse(ConstValue::STRENGTHSTONE_PROP + "不足");
-    profile.Prop_Use(stone, 1);
+    const OneToSpend stone = OneToSpend::Stone(ConstValue::STRENGTHSTONE_PROP);
+    if (!stone) return;
+    stone.Spend();
     equipmentConfig->Strength();
     SetEquipmentConfig(equipmentConfig);
 }

@@ -12,9 +12,9 @@
 #include "engine/GiftSignature.h"
 #include "engine/TextExcerpt.h"
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel2/GiftResponseReader.h"
+#include "game/tool/Refuse.h"
 
 namespace {
 
@@ -72,10 +72,7 @@ std::string GiftPanel::RequestBody(const std::string& clientId, const std::strin
 int GiftPanel::RedemptionsInFlight() { return redemptionsInFlight; }
 
 void GiftPanel::OnSubmit() {
-    if (input->text().empty()) {
-        PoolManager::Instance()->OutMsg(EMPTY_INPUT_MSG);
-        return;
-    }
+    if (input->text().empty()) return Refuse(EMPTY_INPUT_MSG);
     giftCode = input->text();
     characterId = UserConfig::Instance().ID().value_or("");
     // The panel manager outlives every panel: a redemption under way is credited even if the
@@ -127,7 +124,7 @@ void GiftPanel::ShowRefusal(const std::string& body, const Redemption& redemptio
     const auto refusal = GiftResponseReader::ReadError(body);
     if (!refusal || !refusal->message) return;
     engine::Debug::Log(ForLog(*refusal->message, redemption));
-    PoolManager::Instance()->OutMsg(*refusal->message);
+    Refuse(*refusal->message);
 }
 
 std::string GiftPanel::ForLog(std::string text, const Redemption& redemption) {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/MagicPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/OneToSpend.h"
 
 void MagicWashPanel::Awake() {
     wash_Btn->AddListener([this] { Wash(); });
@@ -22,10 +22,7 @@ void MagicWashPanel::SetMagicConfig(std::shared_ptr<MagicConfig> magic) {
 }
 
 void MagicWashPanel::Wash() {
-    if (!UserConfig::Instance().Prop_Find(ConstValue::WASHSTONE_PROP)) {
-        PoolManager::Instance()->OutMsg(ConstValue::WASHSTONE_PROP + "不足");
-        return;
-    }
+    if (!OneToSpend::Stone(ConstValue::WASHSTONE_PROP)) return;
     UserConfig::Instance().Magic_Wash(magicConfig);
     SetMagicConfig(magicConfig);
     UIManager::Instance()->GetPanel<MagicPanel>(PanelType::Magic).Refresh();

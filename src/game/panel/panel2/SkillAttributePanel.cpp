@@ -1,17 +1,17 @@
 #include "game/panel/panel2/SkillAttributePanel.h"
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/OneToSpend.h"
 #include "game/tool/ItemTexts.h"
+#include "game/tool/Refuse.h"
 
 namespace {
 
 // The last star a technique can reach.
 constexpr SkillQuality MAX_STAR = SkillQuality::九星;
 
-void Refuse(const std::string& msg) { PoolManager::Instance()->OutMsg(msg); }
 
 }  // namespace
 
@@ -53,10 +53,9 @@ void SkillAttributePanel::OnUpGrade() {
 void SkillAttributePanel::OnUpStar() {
     if (skillConfig->skilled < skillConfig->maxskilled) return Refuse(ConstValue::SKILLED_NOTENOUGH_MSG);
     if (skillConfig->quality == MAX_STAR) return Refuse(MAX_STAR_MSG);
-    UserConfig& profile = UserConfig::Instance();
-    const std::shared_ptr<PropConfig> stone = profile.Prop_Find(ConstValue::UPSTARSTONE_PROP);
-    if (!stone) return Refuse(ConstValue::UPSTARSTONE_PROP + "不足");
-    profile.Prop_Use(stone, 1);
+    const OneToSpend stone = OneToSpend::Stone(ConstValue::UPSTARSTONE_PROP);
+    if (!stone) return;
+    stone.Spend();
     skillConfig->UpStar();
     SetSkillConfig(skillConfig);
 }

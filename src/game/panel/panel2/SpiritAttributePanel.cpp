@@ -3,19 +3,18 @@
 #include <string>
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/SpiritPanel.h"
 #include "game/panel/panel3/SpiritEpPanel.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/ItemTexts.h"
+#include "game/tool/OneToSpend.h"
+#include "game/tool/Refuse.h"
 
 namespace {
 
 const std::string SELL_DEPLOYED_MSG = "精灵出战中";
 const std::string HIGHEST_GRADE_MSG = "等级已达到最高";
-
-void Say(const std::string& text) { PoolManager::Instance()->OutMsg(text); }
 
 }  // namespace
 
@@ -47,19 +46,13 @@ void SpiritAttributePanel::ShowEquipState() {
 }
 
 void SpiritAttributePanel::Equip() {
-    if (spiritConfig->isequip) {
-        Say(DEPLOYED);
-        return;
-    }
+    if (spiritConfig->isequip) return Refuse(DEPLOYED);
     UserConfig::Instance().Spirit_Equip(spiritConfig);
     ShowEquipState();
 }
 
 void SpiritAttributePanel::Sell() {
-    if (spiritConfig->isequip) {
-        Say(SELL_DEPLOYED_MSG);
-        return;
-    }
+    if (spiritConfig->isequip) return Refuse(SELL_DEPLOYED_MSG);
     UserConfig& profile = UserConfig::Instance();
     profile.Gold_UpdateMsg(spiritConfig->sellgold);
     std::erase(profile.SpiritList(), spiritConfig);
@@ -68,26 +61,16 @@ void SpiritAttributePanel::Sell() {
 }
 
 void SpiritAttributePanel::Feed() {
-    if (spiritConfig->grade == spiritConfig->maxgrade) {
-        Say(HIGHEST_GRADE_MSG);
-        return;
-    }
-    if (!UserConfig::Instance().Dan_Find(ConstValue::JULING_DAN)) {
-        Say(ConstValue::JULING_DAN + "不足");
-        return;
-    }
+    if (spiritConfig->grade == spiritConfig->maxgrade) return Refuse(HIGHEST_GRADE_MSG);
+    if (!OneToSpend::Pill(ConstValue::JULING_DAN)) return;
     auto& feeding = UIManager::Instance()->ShowPanel<SpiritEpPanel>(PanelType::SpiritEp);
     feeding.SetSpiritConfig(spiritConfig);
 }
 
 void SpiritAttributePanel::Requalify() {
-    UserConfig& profile = UserConfig::Instance();
-    const std::shared_ptr<DanConfig> pill = profile.Dan_Find(ConstValue::BUTIAN_DAN);
-    if (!pill) {
-        Say(ConstValue::BUTIAN_DAN + "不足");
-        return;
-    }
-    profile.Dan_Use(pill, 1);
+    const OneToSpend pill = OneToSpend::Pill(ConstValue::BUTIAN_DAN);
+    if (!pill) return;
+    pill.Spend();
     spiritConfig->UpdateQualification();
     SetSpiritConfig(spiritConfig);
 }

@@ -1,7 +1,7 @@
 #include "game/panel/panel3/AmountPanel.h"
 
-#include "game/manager/PoolManager.h"
 #include "game/panel/panel3/AmountCount.h"
+#include "game/tool/Refuse.h"
 
 void AmountPanel::Show() {
     inputField->SetText("");
@@ -18,9 +18,9 @@ void AmountPanel::OnTextChanged(const std::string& text) { ShowPreview(AmountCou
 
 void AmountPanel::OnConfirm() {
     const AmountCount typed = AmountCount::Read(inputField->text());
-    if (typed.kind() == AmountCount::Kind::Empty) return PoolManager::Instance()->OutMsg(INPUT_EMPTY_MSG);
+    if (typed.kind() == AmountCount::Kind::Empty) return Refuse(INPUT_EMPTY_MSG);
     if (typed.kind() == AmountCount::Kind::Minus) return;
     // Unreadable text counts 0 here: refused like a count of 0 or below.
-    if (typed.Positive() == 0) return PoolManager::Instance()->OutMsg(INPUT_ERROR_MSG);
+    if (typed.Positive() == 0) return Refuse(INPUT_ERROR_MSG);
     if (Confirm(typed.count())) inputField->SetText("");
 }

@@ -1,9 +1,9 @@
 #include "game/panel/panel3/DanAmountPanel.h"
 
 #include "game/config/UserConfig.h"
-#include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel2/RefineDanPanel.h"
+#include "game/tool/Refuse.h"
 
 void DanAmountPanel::SetDanConfig(std::shared_ptr<DanConfig> dan) {
     danConfig = std::move(dan);
@@ -11,9 +11,7 @@ void DanAmountPanel::SetDanConfig(std::shared_ptr<DanConfig> dan) {
 }
 
 bool DanAmountPanel::CountAllowed(int32_t count) const {
-    if (UserConfig::Instance().GetSectConfig()->refineamount >= count) return true;
-    PoolManager::Instance()->OutMsg(REFINE_AMOUNT_NOT_ENOUGH_MSG);
-    return false;
+    return UserConfig::Instance().GetSectConfig()->refineamount >= count || Refused(REFINE_AMOUNT_NOT_ENOUGH_MSG);
 }
 
 void DanAmountPanel::Deliver(int32_t count) { UserConfig::Instance().Dan_Buy(danConfig, count); }

@@ -5,6 +5,7 @@
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/Refuse.h"
 
 void PillFeedPanel::ShowPreview(int32_t count) {
     get_Txt->text = GetFeed().previewText + std::to_string(YieldOf(count));
@@ -13,14 +14,8 @@ void PillFeedPanel::ShowPreview(int32_t count) {
 bool PillFeedPanel::Confirm(int32_t count) {
     UserConfig& profile = UserConfig::Instance();
     const std::shared_ptr<DanConfig> pill = profile.Dan_Find(GetFeed().pill);
-    if (!pill) {
-        PoolManager::Instance()->OutMsg(NONE_OWNED_MSG);
-        return false;
-    }
-    if (pill->amount < count) {
-        PoolManager::Instance()->OutMsg(ConstValue::AMOUNT_NOT_ENOUGH);
-        return false;
-    }
+    if (!pill) return Refused(NONE_OWNED_MSG);
+    if (pill->amount < count) return Refused(ConstValue::AMOUNT_NOT_ENOUGH);
     profile.Dan_Use(pill, count);
     const int64_t gained = YieldOf(count);
     Gain(gained);
