@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "game/panel/panel1/BagPanel.h"
 #include "game/panel/panel2/DanAttributePanel.h"
@@ -108,7 +109,7 @@ constexpr LabelField<DanAttributePanel> kDanIntroduce{"introduce_Txt", "", &DanA
 // that opens its detail; the seal is wired for the entries that tint it.
 template <class Prefab, size_t N>
 engine::Template EntryTemplate(const char* name, const std::string& glyph, const LabelField<Prefab> (&labels)[N],
-                               engine::GameObject* Prefab::*seal = nullptr) {
+                               std::type_identity_t<engine::GameObject* Prefab::*> seal = nullptr) {
     return [name, &glyph, &labels, seal] {
         EntryCard<Prefab> card(name);
         card.Seal(glyph, seal).Labels(labels).SideButton({"t_Btn", "查看", &Prefab::t_Btn});

@@ -1,31 +1,21 @@
 #pragma once
 #include <memory>
+#include <utility>
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
 #include "game/config/EquipmentConfig.h"
-#include "game/prefab/BasePrefab.h"
+#include "game/prefab/InUseEntry.h"
 
 // One weapon of the bag's equipment list: its name in its quality's colour, whether it is worn,
 // and its level; a tap opens the weapon's detail panel. EquipmentPanel makes one per weapon.
-class EquipmentPrefab : public BasePrefab {
+class EquipmentPrefab : public InUseEntry<EquipmentConfig> {
 public:
     PrefabType prefabType() const override { return PrefabType::Equipment; }
 
-    const std::shared_ptr<EquipmentConfig>& GetEquipmentConfig() const { return equipmentConfig; }
+    const std::shared_ptr<EquipmentConfig>& GetEquipmentConfig() const { return record(); }
     // Keeps the profile's record itself and redraws every label from it.
-    void SetEquipmentConfig(std::shared_ptr<EquipmentConfig> equipment);
-
-    void Awake() override;
-
-    // Set by the template.
-    engine::Text* name_Txt = nullptr;
-    engine::GameObject* seal = nullptr;  // the seal of its kind, in its grade's colour
-    engine::Text* equip_Txt = nullptr;
-    engine::Text* grade_Txt = nullptr;
-    engine::Button* t_Btn = nullptr;
+    void SetEquipmentConfig(std::shared_ptr<EquipmentConfig> equipment) { SetRecord(std::move(equipment)); }
 
 private:
-    std::shared_ptr<EquipmentConfig> equipmentConfig;
+    void Draw(const EquipmentConfig& equipment) override;
+    void OpenDetail(const std::shared_ptr<EquipmentConfig>& equipment) override;
 };

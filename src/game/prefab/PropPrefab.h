@@ -1,26 +1,18 @@
 #pragma once
 #include <memory>
+#include <utility>
 
-#include "engine/Behaviour.h"
-#include "engine/Button.h"
-#include "engine/Text.h"
 #include "game/config/PropConfig.h"
+#include "game/prefab/StackEntry.h"
 
 // One prop of the bag's prop list: its name and how many are held; a tap opens the prop's detail
 // panel. PropPanel makes one per prop.
-class PropPrefab : public engine::Behaviour {
+class PropPrefab : public StackEntry<PropConfig> {
 public:
-    const std::shared_ptr<PropConfig>& GetPropConfig() const { return propConfig; }
+    const std::shared_ptr<PropConfig>& GetPropConfig() const { return record(); }
     // Keeps the profile's record itself and redraws both labels from it.
-    void SetPropConfig(std::shared_ptr<PropConfig> prop);
-
-    void Awake() override;
-
-    // Set by the template.
-    engine::Text* name_Txt = nullptr;
-    engine::Text* amount_Txt = nullptr;
-    engine::Button* t_Btn = nullptr;
+    void SetPropConfig(std::shared_ptr<PropConfig> prop) { SetRecord(std::move(prop)); }
 
 private:
-    std::shared_ptr<PropConfig> propConfig;
+    void OpenDetail(const std::shared_ptr<PropConfig>& prop) override;
 };

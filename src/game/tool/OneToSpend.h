@@ -22,6 +22,10 @@ public:
     void Spend() const;
 
 private:
+    OneToSpend(std::shared_ptr<DanConfig> pill, std::shared_ptr<PropConfig> stone);
+    // `found`, after showing `missing` when it holds nothing.
+    static OneToSpend Found(OneToSpend found, const std::string& missing);
+
     std::shared_ptr<DanConfig> pill_;
     std::shared_ptr<PropConfig> stone_;
 };
