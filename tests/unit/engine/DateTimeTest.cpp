@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -134,9 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, RejectedHttpDateTest,
                                          "Tue, 22 Dec 2026 18:08:01 GMT trailing"));
 
 TEST_F(LocalZoneTest, NowIsTheLocalWallClock) {
-    const std::time_t before = std::time(nullptr);
+    // The bounds come from the clock the game reads: time() reads a coarser one, which can still
+    // show the last second a few milliseconds into the next.
+    const auto second = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const std::time_t before = second();
     const DateTime now = DateTime::Now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = second();
     // Eight hours east of GMT: the wall clock reads the GMT parts plus eight hours.
     const auto wall = [](std::time_t t) {
         std::tm gmt{};
