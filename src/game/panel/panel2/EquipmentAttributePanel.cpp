@@ -4,15 +4,9 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/BagPanel.h"
 #include "game/tool/ConstValue.h"
-#include "game/tool/OneToSpend.h"
 #include "game/tool/ItemTexts.h"
+#include "game/tool/OneToSpend.h"
 #include "game/tool/Refuse.h"
-
-namespace {
-
-
-
-}  // namespace
 
 void EquipmentAttributePanel::SetEquipmentConfig(std::shared_ptr<EquipmentConfig> equipment) {
     equipmentConfig = std::move(equipment);

@@ -3,15 +3,14 @@
 #include "game/config/UserConfig.h"
 #include "game/manager/UIManager.h"
 #include "game/tool/ConstValue.h"
-#include "game/tool/OneToSpend.h"
 #include "game/tool/ItemTexts.h"
+#include "game/tool/OneToSpend.h"
 #include "game/tool/Refuse.h"
 
 namespace {
 
 // The last star a technique can reach.
 constexpr SkillQuality MAX_STAR = SkillQuality::九星;
-
 
 }  // namespace
 
