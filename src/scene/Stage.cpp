@@ -141,7 +141,7 @@ void Stage::BossFight(engine::GameObject& area, BattleStage& stage) {
     engine::GameObject& result = Plate(root, "boss_result", LayoutCursor::Centre(columns.report, columns.report.w,
                                                                                  Theme::kDamageHeight));
     stage.boss_result_Txt = &Widgets::Label(result, "boss_result_Txt", {0, 0, result.rect.w, result.rect.h}, "",
-                                            Theme::kDamageText);
+                                            Theme::kTitleText);
     stage.wonColor = Theme::kGold;
     stage.lostColor = Theme::kCinnabarBright;
     root.SetActive(false);
