@@ -113,6 +113,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
                                            Theme::kDamageHeight},
                                           "",
                                           Theme::kDamageText);
+    damage.plate = Theme::kDamagePlate;
     damage.gameObject().SetActive(false);
     panel.strikeView.damage_Txt = &damage;
 

@@ -127,7 +127,11 @@ struct Theme {
     static constexpr engine::Color kEnemyBody = engine::Color::FromBytes(0x5a, 0x1c, 0x1a);
     static constexpr engine::Color kEnemyEyes = kGold;
     static constexpr engine::Color kPlate = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xc8);  // name plates, the report
+    static constexpr engine::Color kPlateDeep = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xe6);  // what stands over shapes
     static constexpr TextStyle kDamageText{kTitle, kGold, kCentred, kDisplay};                  // a strike's damage
+    // The damage rises over the enemy's figure, so it stands on a dark plate framed in gold that
+    // keeps it readable over the figure and the landscape alike, and fades with it.
+    static constexpr engine::TextPlate kDamagePlate{kPlateDeep, kGold, kGap, 2};
     static constexpr TextStyle kReportText{kTextSmall, kParchment, engine::TextAlign::UpperLeft};  // the battle report
 
     // An item's seal: a small rounded square holding the character of its kind, in the grade's
@@ -175,7 +179,7 @@ struct Theme {
     static constexpr float kMessageHeight = 40;
     static constexpr float kMessageTop = kPanelAreaTop - kMessageHeight - kGap;
     static constexpr TextStyle kMessageText{kTextSmall, engine::Color::White()};
-    static constexpr engine::TextPlate kMessagePlate{engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xe6), kGold, kGap, 2};
+    static constexpr engine::TextPlate kMessagePlate{kPlateDeep, kGold, kGap, 2};
 
     static_assert(kButtonHeight >= 96 && kTextSmall >= 36);
 };

@@ -279,7 +279,7 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
     if (shape.field) {
         DrawField(shape, look.focused == shape.field, caretShown);
     } else if (shape.label && shape.label->texture) {
-        if (shape.text->plate) DrawPlate(*shape.text->plate, shape.plateAt);
+        if (shape.text->plate) DrawPlate(*shape.text->plate, shape.plateAt, shape.text->color.a);
         if (labelsShown_) SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
     }
 }
@@ -289,8 +289,8 @@ SDL_Rect SceneRenderer::PlateArea(const engine::TextPlate& plate, const SDL_Rect
     return {at.x, at.y, at.w, at.h};
 }
 
-void SceneRenderer::DrawPlate(const engine::TextPlate& plate, const SDL_Rect& at) {
-    for (const PlateShape::Piece& piece : PlateShape::Pieces(plate, {at.x, at.y, at.w, at.h}, view_.scale()))
+void SceneRenderer::DrawPlate(const engine::TextPlate& plate, const SDL_Rect& at, float opacity) {
+    for (const PlateShape::Piece& piece : PlateShape::Pieces(plate, {at.x, at.y, at.w, at.h}, view_.scale(), opacity))
         Fill({piece.at.x, piece.at.y, piece.at.w, piece.at.h}, 0, piece.color);
 }
 

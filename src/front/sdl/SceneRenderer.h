@@ -112,8 +112,8 @@ private:
     void DrawGradient(const Shape& shape, const SDL_Rect& visible);
     // The polygon's spans on each pixel row within `visible`, filled at once.
     void DrawPolygon(const Shape& shape, const SDL_Rect& visible);
-    // The label's plate: its edge as a frame, its fill inside it.
-    void DrawPlate(const engine::TextPlate& plate, const SDL_Rect& at);
+    // The label's plate: its edge as a frame, its fill inside it, faded as its text is.
+    void DrawPlate(const engine::TextPlate& plate, const SDL_Rect& at, float opacity);
     // Where a plate goes: the box's height less its inset, the label's width and the padding either side.
     SDL_Rect PlateArea(const engine::TextPlate& plate, const SDL_Rect& labelAt, const SDL_Rect& box) const;
     // The field's text, or its placeholder, as it is drawn; its alignment.

@@ -118,13 +118,15 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
     const LaidOutLabel& label = labels_.Get(&text, style);
     if (label.lines.empty()) return;
     const int left = LabelPlacement::Align(area.x, area.w, label.width, LabelPlacement::ColumnOf(style.justify));
-    if (text.plate) DrawPlate(*text.plate, left, label.width, area);
+    if (text.plate) DrawPlate(*text.plate, text.color.a, left, label.width, area);
     DrawLines(label, style, left, LabelPlacement::Align(area.y, area.h, label.height, LabelPlacement::RowOf(text.alignment)));
 }
 
-void CanvasDrawer::DrawPlate(const engine::TextPlate& plate, int textX, int textWidth, const PixelRect& area) {
+void CanvasDrawer::DrawPlate(const engine::TextPlate& plate, float opacity, int textX, int textWidth,
+                             const PixelRect& area) {
     const PixelRect at = PlateShape::Around(plate, textX, textWidth, area.y, area.h, scale_);
-    for (const PlateShape::Piece& piece : PlateShape::Pieces(plate, at, scale_)) WebCanvas::Fill(piece.at, 0, piece.color);
+    for (const PlateShape::Piece& piece : PlateShape::Pieces(plate, at, scale_, opacity))
+        WebCanvas::Fill(piece.at, 0, piece.color);
 }
 
 LabelStyle CanvasDrawer::FieldStyle(const engine::InputField& field, const engine::Text* style) const {

@@ -36,7 +36,8 @@ private:
     void DrawGauge(const engine::Scrollbar& gauge, const PixelRect& area, int radius);
     void DrawButtonLook(const engine::Button& button, const PointerLook& look, const PixelRect& area, int radius);
     void DrawLabel(const engine::Text& text, const PixelRect& area);
-    void DrawPlate(const engine::TextPlate& plate, int textX, int textWidth, const PixelRect& area);
+    // The label's plate, faded as its text is.
+    void DrawPlate(const engine::TextPlate& plate, float opacity, int textX, int textWidth, const PixelRect& area);
     void DrawField(const engine::InputField& field, const engine::Text* style, const PixelRect& area, bool focused,
                    bool caretShown);
     LabelStyle FieldStyle(const engine::InputField& field, const engine::Text* style) const;

@@ -234,6 +234,30 @@ TEST_F(SceneRendererTest, ATranslucentPolygonBlendsOnceOverWhatLiesBelow) {
     }
 }
 
+TEST_F(SceneRendererTest, ALabelsPlateFadesWithItsText) {
+    engine::GameObject& number = scene.root().Find("panel")->CreateChild("damage_Txt");
+    number.rect = {100, 1000, 600, 120};
+    auto& text = number.AddComponent<engine::Text>();
+    text.text = "16";
+    text.plate = engine::TextPlate{engine::Color::FromBytes(255, 0, 0), engine::Color::FromBytes(255, 0, 0), 40};
+    struct Case {
+        float alpha;
+        SDL_Color expected;  // the red plate at the text's alpha over the blue panel
+    };
+    const Case cases[] = {{1, {255, 0, 0, 255}}, {0.5f, {128, 0, 127, 255}}, {0, {0, 0, 255, 255}}};
+    for (const Case& c : cases) {
+        text.color.a = c.alpha;
+        Draw();
+        SDL_Rect at{0, 0, 0, 0};
+        for (const SceneRenderer::DrawnLabel& drawn : drawer->Labels())
+            if (drawn.object == &number) at = drawn.at;
+        ASSERT_GT(at.w, 0) << "alpha " << c.alpha;
+        const SDL_Color got = PixelAt(at.x - 10, at.y + at.h / 2);
+        EXPECT_NEAR(got.r, c.expected.r, 1) << "alpha " << c.alpha;
+        EXPECT_NEAR(got.b, c.expected.b, 1) << "alpha " << c.alpha;
+    }
+}
+
 TEST_F(SceneRendererTest, ADisplayLabelIsDrawnInTheDisplayFace) {
     Draw();
     std::vector<SDL_Color> body;
