@@ -151,6 +151,15 @@ int32_t SpendPolicy::PropsHeld(const std::string& name) const {
     return held;
 }
 
+// A player re-rolls an aptitude until it comes out above the one the spirit had: each roll
+// beats it with the chance (max - q) / span and then gains (max - q + 1) / 2 on average, so a
+// pill's share of that gain is worth making whenever the aptitude is short of the top.
+double SpendPolicy::AptitudeRerollWorth(const SpiritConfig& spirit) {
+    const double above = spirit.maxqualification - spirit.qualification;
+    const double span = spirit.maxqualification - spirit.minqualification + 1;
+    return above * (above + 1) / (2 * span);
+}
+
 double SpendPolicy::ItemFactor() const {
     const SectConfig& sect = *info_->sectconfig;
     return 1.0 + sect.grade * sect.temp / 100.0;
@@ -485,9 +494,8 @@ std::vector<SpendPolicy::Offer> SpendPolicy::GoldOffers() {
                           hands_->Type("SpiritEpPanel/inputField", 1);
                           hands_->Tap("SpiritEpPanel/use_Btn");
                       });
-        const double meanAptitude = (spirit->minqualification + spirit->maxqualification) / 2.0;
-        pillOffer(ConstValue::BUTIAN_DAN,
-                  (meanAptitude - spirit->qualification) * (spirit->grade - 1) * ItemFactor(), [this, index] {
+        pillOffer(ConstValue::BUTIAN_DAN, AptitudeRerollWorth(*spirit) * (spirit->grade - 1) * ItemFactor(),
+                  [this, index] {
                       OpenSpirit(index);
                       hands_->Tap("SpiritAttributePanel/qualification_Btn");
                   });

@@ -8,6 +8,8 @@
 #include "front/headless/simulate/MapChoice.h"
 #include "front/headless/simulate/Policy.h"
 
+class SpiritConfig;
+
 // The `spend` policy: a sensible player. It takes the daily rewards, fights the best map, climbs
 // the tower and beats the bosses as soon as its attack allows, breaks through whenever it can,
 // and spends gold and diamonds greedily on whatever adds the most attack per coin.
@@ -64,6 +66,7 @@ private:
     // The total attack's factor for what the character's own attack adds (the constitution
     // and the sect) and for what items add (the sect).
     double RoleFactor() const;
+    static double AptitudeRerollWorth(const SpiritConfig& spirit);
     double ItemFactor() const;
     int32_t Refinings() const;
     double BreakthroughPills(int64_t cultivation) const;
