@@ -121,7 +121,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
                                        {columns.report.x, columns.report.y, columns.report.w,
                                         Theme::kStageFloor - columns.report.y});
     panel.fight_Txt = &Widgets::Label(report, "fight_Txt",
-                                      LayoutCursor::Inset({0, 0, report.rect.w, report.rect.h}, Theme::kGap, Theme::kGap),
+                                      LayoutCursor::Inset(LayoutCursor::Bounds(report), Theme::kGap, Theme::kGap),
                                       "", Theme::kReportText);
     report.SetActive(false);
     panel.strikeView.report_plate = &report;
@@ -137,11 +137,11 @@ void Stage::BossFight(engine::GameObject& area, BattleStage& stage) {
     Enemy(root, FigureBox(columns.enemy, kBossScale), kBossScale);
     engine::GameObject& plate = Plate(root, "boss_plate", {columns.enemy.x, columns.enemy.y, columns.enemy.w,
                                                             Theme::kNamePlateHeight});
-    stage.boss_name_Txt = &Widgets::Label(plate, "boss_name_Txt", {0, 0, plate.rect.w, plate.rect.h}, "",
+    stage.boss_name_Txt = &Widgets::Label(plate, "boss_name_Txt", LayoutCursor::Bounds(plate), "",
                                           Theme::kNameText);
     engine::GameObject& result = Plate(root, "boss_result", LayoutCursor::Centre(columns.report, columns.report.w,
                                                                                  Theme::kDamageHeight));
-    stage.boss_result_Txt = &Widgets::Label(result, "boss_result_Txt", {0, 0, result.rect.w, result.rect.h}, "",
+    stage.boss_result_Txt = &Widgets::Label(result, "boss_result_Txt", LayoutCursor::Bounds(result), "",
                                             Theme::kTitleText);
     stage.wonColor = Theme::kGold;
     stage.lostColor = Theme::kCinnabarBright;
@@ -153,7 +153,7 @@ engine::GameObject& Stage::Landscape(engine::GameObject& parent, std::string nam
                                      bool pagoda, engine::Rect rect, float relief) {
     engine::GameObject& land = parent.CreateChild(std::move(name));
     land.rect = rect;
-    const engine::Rect box{0, 0, rect.w, rect.h};
+    const engine::Rect box = LayoutCursor::Bounds(land);
     auto& sky = land.AddComponent<engine::Gradient>();
     sky.top = look.skyTop;
     sky.bottom = look.skyFoot;
@@ -185,12 +185,12 @@ void Stage::StandingHero(engine::GameObject& parent, engine::Rect column, float 
 
 void Stage::Hero(engine::GameObject& parent, engine::Rect rect) {
     engine::Polygon& body = Shape(parent, "hero_figure", rect, StageShapes::kHeroBody, Theme::kHeroRobe);
-    Shape(body.gameObject(), "hero_blade", {0, 0, rect.w, rect.h}, StageShapes::kHeroBlade, Theme::kHeroBlade);
+    Shape(body.gameObject(), "hero_blade", LayoutCursor::Bounds(body.gameObject()), StageShapes::kHeroBlade, Theme::kHeroBlade);
 }
 
 void Stage::Enemy(engine::GameObject& parent, engine::Rect rect, float scale) {
     engine::Polygon& body = Shape(parent, "enemy_figure", rect, Scaled(StageShapes::kEnemyBody, scale), Theme::kEnemyBody);
-    Shape(body.gameObject(), "enemy_eyes", {0, 0, rect.w, rect.h}, Scaled(StageShapes::kEnemyEyes, scale),
+    Shape(body.gameObject(), "enemy_eyes", LayoutCursor::Bounds(body.gameObject()), Scaled(StageShapes::kEnemyEyes, scale),
           Theme::kEnemyEyes);
 }
 
