@@ -22,6 +22,7 @@
 #include "game/tool/TablesCheck.h"
 #include "scene/GameBoot.h"
 #include "scene/MainScreens.h"
+#include "scene/PanelReveal.h"
 
 // The xiuxian executable: plays in a window, drives the game headless, runs scenarios, and
 // offers the save-file and game-table tools. main parses and dispatches; each mode's work lives
@@ -83,8 +84,15 @@ int CheckTables(const Options& options) {
     return faults.empty() ? 0 : 1;
 }
 
-// --check-layout: each fault of the screen on stdout, and how many on stderr.
+// A picture of the scene as the player sees it once the panel on show stands in its place.
+void SaveScreenshot(engine::Scene& scene, const std::string& png, const std::string& font) {
+    PanelReveal::SettleAll(scene);
+    WindowModuleLoader::Get().saveScreenshot(scene, png, font);
+}
+
+// --check-layout: each fault of the screen, its panel in place, on stdout, and how many on stderr.
 bool LayoutIsSound(engine::Scene& scene, const Options& options) {
+    PanelReveal::SettleAll(scene);
     const auto faults = WindowModuleLoader::Get().checkLayout(scene, options.font, {kMessagePoolName});
     for (const std::string& fault : faults) std::cout << fault << '\n';
     if (!faults.empty()) std::cerr << "xiuxian: " << faults.size() << " layout fault(s)\n";
@@ -97,15 +105,13 @@ int RunHeadless(const Options& options) {
     BootGame(scene);
     Driver driver(scene);
     const std::string font = options.font;
-    driver.SetScreenshotHook([font](engine::Scene& shown, const std::string& png) {
-        WindowModuleLoader::Get().saveScreenshot(shown, png, font);
-    });
+    driver.SetScreenshotHook([font](engine::Scene& shown, const std::string& png) { SaveScreenshot(shown, png, font); });
     if (options.headless) {
         driver.Serve(std::cin, std::cout);
         return 0;
     }
     const bool passed = options.script.empty() || ScenarioRunner(driver).RunFile(options.script, std::cerr);
-    if (!options.screenshot.empty()) WindowModuleLoader::Get().saveScreenshot(scene, options.screenshot, options.font);
+    if (!options.screenshot.empty()) SaveScreenshot(scene, options.screenshot, options.font);
     if (options.checkLayout) return passed && LayoutIsSound(scene, options) ? 0 : 1;
     return passed ? 0 : 1;
 }

@@ -13,6 +13,7 @@ struct ScreenContext {
     UIManager& uiManager;
 
     // Lists a panel built off the scene with the panel manager and puts it into the panel area,
-    // hidden until it is first shown (so its set-up runs then). Returns its object.
+    // hidden until it is first shown (so its set-up runs then), sliding in each time it opens.
+    // Returns its object.
     engine::GameObject& AddPanel(std::unique_ptr<engine::GameObject> panelObject) const;
 };

@@ -152,6 +152,11 @@ struct Theme {
     static constexpr engine::Color kFlash = engine::Color::FromBytes(0xff, 0xf1, 0xb8);
     static constexpr float kFlashSeconds = 0.25f;
 
+    // A panel slides into its place as it opens (PanelReveal): it starts this far below it and
+    // rises, easing out, within the given time.
+    static constexpr float kPanelRevealSeconds = 0.15f;
+    static constexpr float kPanelRevealRise = 48;
+
     // The screen's bands, top to bottom.
     static constexpr float kTopBarHeight = 140;
     static constexpr float kBattleAreaHeight = 560;

@@ -7,6 +7,7 @@
 #include "engine/Layout.h"
 #include "front/canvas/ControlLook.h"
 #include "scene/GameBoot.h"
+#include "scene/PanelReveal.h"
 
 // The page shows its text entry over the field being edited, which brings up a phone's keyboard,
 // and hides it when editing ends.
@@ -22,8 +23,9 @@ WebGame::WebGame(bool driven) : driven_(driven) {
 bool WebGame::Frame(double nowMs) {
     if (retired_) return false;
     if (driven_) {
-        // No frame has run since the driver's last command: lay out what it changed, as the
-        // desktop's screenshot does.
+        // No frame has run since the driver's last command: stand the panel on show in its place
+        // and lay out what the command changed, as the desktop's screenshot does.
+        PanelReveal::SettleAll(scene_);
         engine::Layout::Arrange(scene_.root());
     } else {
         const double dt = lastFrameMs_ ? (nowMs - *lastFrameMs_) / 1000 : 0;
