@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/panel/panel1/CaveOutlook.h"
 #include "game/panel/panel1/CavePanel.h"
 #include "game/panel/panel1/MagicListPanel.h"
 #include "game/panel/panel1/MagicPanel.h"
@@ -10,6 +11,7 @@
 #include "game/panel/panel1/SectShopPanel.h"
 #include "game/panel/panel2/MagicWashPanel.h"
 #include "game/panel/panel2/RefineDanPanel.h"
+#include "game/panel/panel2/WashOutlook.h"
 #include "game/panel/panel3/DanAmountPanel.h"
 #include "game/panel/panel3/SectShopAmountPanel.h"
 #include "game/prefab/MagicPrefab.h"
@@ -22,6 +24,7 @@
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ListArea.h"
+#include "scene/OutlookCard.h"
 #include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -53,6 +56,11 @@ constexpr LabelField<CavePanel> kCaveValues[] = {
 constexpr ButtonField<CavePanel> kCaveActions[] = {
     {"open_Btn", "升级洞府", &CavePanel::open_Btn},
     {"get_Btn", "领取修为", &CavePanel::get_Btn},
+};
+constexpr LabelField<CaveOutlook> kCaveOutlook[] = {
+    {"next_Txt", "下一级产出", &CaveOutlook::next_Txt, Theme::kValueText.Left()},
+    {"top_Txt", "最高等级", &CaveOutlook::top_Txt, Theme::kValueText.Left()},
+    {"cost_Txt", "升满花费", &CaveOutlook::cost_Txt, Theme::kAccentText.Left()},
 };
 
 // The artefact on show, two values a row.
@@ -87,6 +95,12 @@ constexpr LabelField<MagicWashPanel> kWashValues[] = {
 constexpr ButtonField<MagicWashPanel> kWashActions[] = {
     {"wash_Btn", "洗练", &MagicWashPanel::wash_Btn},
     {"back_Btn", "返回", &MagicWashPanel::back_Btn},
+};
+constexpr LabelField<WashOutlook> kWashOutlook[] = {
+    {"attack_Txt", "法宝攻击", &WashOutlook::attack_Txt, Theme::kValueText.Left()},
+    {"growth_Txt", "成长效果", &WashOutlook::growth_Txt, Theme::kValueText.Left()},
+    {"held_Txt", "持有洗练石", &WashOutlook::held_Txt, Theme::kValueText.Left()},
+    {"price_Txt", "单颗售价", &WashOutlook::price_Txt, Theme::kAccentText.Left()},
 };
 
 constexpr LabelField<RefineDanPrefab> kPillFacts[] = {
@@ -123,6 +137,9 @@ void AddCavePanel(const ScreenContext& context) {
     DetailSheet::Build(*object, area, panel, kCaveValues, kCaveActions);
     Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "洞府每日可领取一次修为，等级越高修为越多",
                    Theme::kHintText);
+    auto& outlook = object->AddComponent<CaveOutlook>();
+    outlook.panel = &panel;
+    OutlookCard::Build(*object, area, outlook, kCaveOutlook);
     context.AddPanel(std::move(object));
 }
 
@@ -193,10 +210,13 @@ void AddMagicWashPanel(const ScreenContext& context) {
     auto object = Widgets::PanelRoot("MagicWashPanel");
     auto& panel = object->AddComponent<MagicWashPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", Theme::kTitleText);
+    panel.name_Txt = &Widgets::SealedTitle(*object, area.Top(Theme::kTitleBandHeight), ItemTexts::SEAL_ARTEFACT);
     DetailSheet::Build(*object, area, panel, kWashValues, kWashActions);
     Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight),
                    "每次洗练消耗一颗" + ConstValue::WASHSTONE_PROP + "，重新随机成长", Theme::kHintText);
+    auto& outlook = object->AddComponent<WashOutlook>();
+    outlook.panel = &panel;
+    OutlookCard::Build(*object, area, outlook, kWashOutlook);
     context.AddPanel(std::move(object));
 }
 

@@ -7,12 +7,14 @@
 #include "engine/advert/StandInRewardVideoSdk.h"
 #include "engine/advert/StandInVideoScreen.h"
 #include "game/manager/ADManager.h"
+#include "game/panel/panel1/OtherOutlook.h"
 #include "game/panel/panel1/OtherPanel.h"
 #include "game/panel/panel2/GiftPanel.h"
 #include "game/tool/GetOAID.h"
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
+#include "scene/OutlookCard.h"
 #include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -41,6 +43,12 @@ constexpr ButtonField<OtherPanel> kRewardsSecondRow[] = {
     {"ad_Btn", "观看广告", &OtherPanel::ad_Btn},
     {"offline_Btn", "离线奖励", &OtherPanel::offline_Btn},
 };
+constexpr LabelField<OtherOutlook> kRewardOutlook[] = {
+    {"signin_Txt", "", &OtherOutlook::signin_Txt},
+    {"adverts_Txt", "", &OtherOutlook::adverts_Txt},
+    {"offline_Txt", "", &OtherOutlook::offline_Txt},
+    {"collect_Txt", "", &OtherOutlook::collect_Txt},
+};
 constexpr ButtonField<GiftPanel> kGiftActions[] = {
     {"submit_Btn", "兑换", &GiftPanel::submit_Btn},
     {"back_Btn", "返回", &GiftPanel::back_Btn},
@@ -67,12 +75,13 @@ engine::Text& AddOtherPanel(const ScreenContext& context, engine::GameObject& to
     TabBar::Build(*object, area.Top(kRewardButtonHeight), panel, std::span(kRewardsFirstRow));
     TabBar::Build(*object, area.Top(kRewardButtonHeight), panel, std::span(kRewardsSecondRow));
     Widgets::Label(*object, "offline_hint", area.Top(Theme::kSheetRowHeight), OfflineHint(), Theme::kHintText);
+    OutlookCard::Grid(*object, area, 2, object->AddComponent<OtherOutlook>(), std::span(kRewardOutlook));
 
     LayoutCursor footer(area.Bottom(Theme::kButtonHeight));
     panel.tool_Btn = &Widgets::Button(*object, "tool_Btn", footer.Right(Theme::kSideButtonWidth), "设备工具",
                                       Theme::kJadeDeep);
     panel.tool_Panel = &toolPanel;
-    engine::Text& debugLine = Widgets::Label(*object, "debug_Txt", area.Rest(), "", kLines);
+    engine::Text& debugLine = Widgets::Label(*object, "debug_Txt", footer.Rest(), "", kLines);
     debugLine.gameObject().SetActive(engine::Settings::GetInt("advert_debug_label", 0, 0, 1) != 0);
     context.AddPanel(std::move(object));
     return debugLine;

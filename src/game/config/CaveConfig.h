@@ -23,6 +23,10 @@ public:
     void Open();
     // The cultivation a daily collection gives now.
     int32_t GetAcc() const;
+    // The cultivation a daily collection gives at `level`.
+    int32_t AccAt(int32_t level) const;
+    // The gold from this level up to the highest, the next level's price first.
+    int64_t GoldToTop() const;
 
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {

@@ -16,6 +16,7 @@ public:
 
     // Keeps the sect's cave itself and redraws the two labels from it.
     void SetCaveConfig(std::shared_ptr<CaveConfig> cave);
+    const std::shared_ptr<CaveConfig>& GetCaveConfig() const { return caveConfig; }
 
     // Set by the scene.
     engine::Text* grade_Txt = nullptr;

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <span>
+#include <type_traits>
+
+#include "engine/GameObject.h"
+#include "scene/DetailSheet.h"
+#include "scene/Field.h"
+#include "scene/LabelGrid.h"
+#include "scene/LayoutCursor.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+
+// A deep card of what lies ahead, under a panel's own lines, whose values a behaviour of the
+// panel's outlook writes: the cave's and the wash panel's captioned lines, the other panel's
+// self-naming values two a row. Screen builders take it off the layout cursor's top:
+//
+//     OutlookCard::Build(*object, area, outlook, kCaveOutlook);      // a captioned line each
+//     OutlookCard::Grid(*object, area, 2, outlook, kRewardOutlook);  // self-naming, two a row
+class OutlookCard {
+public:
+    // The card's height for that many lines.
+    static constexpr float Height(size_t lines) {
+        return static_cast<float>(lines) * Theme::kSheetRowHeight +
+               static_cast<float>(lines - 1) * Theme::kGap + 2 * Theme::kGapLine;
+    }
+
+    template <class Owner>
+    static void Build(engine::GameObject& parent, LayoutCursor& area, Owner& owner,
+                      std::span<const LabelField<std::type_identity_t<Owner>>> values) {
+        Opened card = Open(parent, area, values.size());
+        DetailSheet::Build(card.object, card.lines, owner, values, {});
+    }
+
+    template <class Owner>
+    static void Grid(engine::GameObject& parent, LayoutCursor& area, size_t columns, Owner& owner,
+                     std::span<const LabelField<std::type_identity_t<Owner>>> values) {
+        Opened card = Open(parent, area, (values.size() + columns - 1) / columns);
+        LabelGrid::Build(card.object, card.lines, Theme::kSheetRowHeight, columns, owner, values);
+    }
+
+private:
+    // The card off the cursor's top and a cursor over its inside.
+    struct Opened {
+        engine::GameObject& object;
+        LayoutCursor lines;
+    };
+    static Opened Open(engine::GameObject& parent, LayoutCursor& area, size_t lines) {
+        engine::GameObject& card = Widgets::Card(parent, "outlook", area.Top(Height(lines)));
+        return {card, LayoutCursor(LayoutCursor::Inset(LayoutCursor::Bounds(card), Theme::kMargin, Theme::kGapLine))};
+    }
+};
