@@ -97,15 +97,20 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
     panel.strikeView.rhythm_scrollbar->size = 0;
 
     Enemy(panelObject, FigureBox(columns.enemy));
-    constexpr float kEnemyPlateHeight = LayoutCursor::StackHeight(
-        {Theme::kNamePlateHeight, Theme::kGaugeHeight, Theme::kGaugeCaptionHeight}, Theme::kGapLine, Theme::kGap);
+    constexpr float kEnemyPlateHeight =
+        LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kGaugeHeight}, Theme::kGapLine, Theme::kGap);
     engine::GameObject& enemyPlate = Plate(panelObject, "enemy_plate",
                                            {columns.enemy.x, columns.enemy.y, columns.enemy.w, kEnemyPlateHeight});
     LayoutCursor enemy(LayoutCursor::Inset(LayoutCursor::Bounds(enemyPlate), Theme::kGap, Theme::kGap), Theme::kGapLine);
     panel.enemy_name_Txt = &Widgets::Label(enemyPlate, "enemy_name_Txt", enemy.Top(Theme::kNamePlateHeight), "",
                                            Theme::kNameText);
     panel.hp_scrollbar = &Widgets::Gauge(enemyPlate, "hp_scrollbar", enemy.Top(Theme::kGaugeHeight), Theme::kCinnabar);
-    panel.enemy_hp_Txt = &Widgets::Label(enemyPlate, "enemy_hp_Txt", enemy.Rest(), "", Theme::kCaptionText);
+    // The enemy's life, as long as its numbers grow, along the stage's foot under the report and the enemy.
+    const float hpLeft = columns.report.x, hpRight = columns.enemy.x + columns.enemy.w;
+    panel.enemy_hp_Txt = &Widgets::Label(panelObject, "enemy_hp_Txt",
+                                         {hpLeft, Theme::kStageFloor, hpRight - hpLeft, kHeight - Theme::kStageFloor},
+                                         "", Theme::kSmallText.Right());
+    panel.enemy_hp_Txt->plate = Theme::kLifePlate;
 
     const engine::Rect figure = FigureBox(columns.enemy);
     engine::Text& damage = Widgets::Label(panelObject, "damage_Txt",

@@ -91,8 +91,7 @@ struct Theme {
     static constexpr float kNamePlateHeight = 60;
     static constexpr float kGaugeHeight = 28;
     static constexpr float kRhythmGaugeHeight = 16;
-    static constexpr float kGaugeCaptionHeight = 44;
-    static constexpr float kStageFloor = 520;        // where the figures stand, from the stage's top
+    static constexpr float kStageFloor = 500;        // where the figures stand, from the stage's top
     static constexpr float kDamageHeight = 110;      // the rising damage number's line
     static constexpr float kPlateCorner = 14;
 
@@ -132,6 +131,8 @@ struct Theme {
     // The damage rises over the enemy's figure, so it stands on a dark plate framed in gold that
     // keeps it readable over the figure and the landscape alike, and fades with it.
     static constexpr engine::TextPlate kDamagePlate{kPlateDeep, kGold, kGap, 2};
+    // The enemy's life stands at the stage's foot on a plate of its own, as wide as its numbers.
+    static constexpr engine::TextPlate kLifePlate{kPlateDeep, kPlateDeep, kGap, 0, kGapLine};
     static constexpr TextStyle kReportText{kTextSmall, kParchment, engine::TextAlign::UpperLeft};  // the battle report
 
     // An item's seal: a small rounded square holding the character of its kind, in the grade's
