@@ -285,6 +285,8 @@ TEST_F(GiftPanelTest, TheSubmitButtonReadsBusyWhileItsRequestIsInFlight) {
     Input().SetText("SLOW");
     Tap("GiftPanel/submit_Btn");
     FramesUntil([&] { return server.Requests().size() == 1; });
+    // The request may reach the service before any frame has run; the look follows on the next.
+    scene->Tick(1.0f / 60);
     EXPECT_EQ(TextOf("GiftPanel/submit_Btn"), "兑换中…");
     release.set_value();
     FramesUntil([&] { return Profile().Diamond() == 50; });
