@@ -105,8 +105,9 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
     panel.enemy_name_Txt = &Widgets::Label(enemyPlate, "enemy_name_Txt", enemy.Top(Theme::kNamePlateHeight), "",
                                            Theme::kNameText);
     panel.hp_scrollbar = &Widgets::Gauge(enemyPlate, "hp_scrollbar", enemy.Top(Theme::kGaugeHeight), Theme::kCinnabar);
-    // The enemy's life, as long as its numbers grow, along the stage's foot under the report and the enemy.
-    const float hpLeft = columns.report.x, hpRight = columns.enemy.x + columns.enemy.w;
+    // The enemy's life, as long as its numbers grow, along the stage's foot under the report and the
+    // enemy; its plate reaches out to the enemy column's edge, as the plate above it does.
+    const float hpLeft = columns.report.x, hpRight = columns.enemy.x + columns.enemy.w - Theme::kLifePlate.padding;
     panel.enemy_hp_Txt = &Widgets::Label(panelObject, "enemy_hp_Txt",
                                          {hpLeft, Theme::kStageFloor, hpRight - hpLeft, kHeight - Theme::kStageFloor},
                                          "", Theme::kSmallText.Right());
