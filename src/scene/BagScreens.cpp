@@ -1,6 +1,8 @@
 #include "scene/BagScreens.h"
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -9,12 +11,14 @@
 #include "game/panel/panel2/EquipmentAttributePanel.h"
 #include "game/panel/panel2/PropAttributePanel.h"
 #include "game/panel/panel2/SkillAttributePanel.h"
+#include "game/panel/panel2/StackOutlook.h"
 #include "game/tool/ItemTexts.h"
 #include "scene/DetailSheet.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ListArea.h"
+#include "scene/OutlookCard.h"
 #include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -104,6 +108,19 @@ constexpr LabelField<PropAttributePanel> kPropIntroduce{"introduce_Txt", "", &Pr
                                                         kParagraph};
 constexpr LabelField<DanAttributePanel> kDanIntroduce{"introduce_Txt", "", &DanAttributePanel::introduce_Txt,
                                                       kParagraph};
+constexpr LabelField<StackOutlook> kPillOutlook[] = {
+    {"use_Txt", "用途", &StackOutlook::use_Txt, kLeft},
+    {"price_Txt", "炼制价格", &StackOutlook::price_Txt, Theme::kAccentText.Left()},
+    {"needs_Txt", "炼制条件", &StackOutlook::needs_Txt, kLeft},
+    {"left_Txt", "今日可炼", &StackOutlook::left_Txt, kLeft},
+};
+constexpr LabelField<StackOutlook> kPropOutlook[] = {
+    {"use_Txt", "用途", &StackOutlook::use_Txt, kLeft},
+    {"price_Txt", "商店价格", &StackOutlook::price_Txt, Theme::kAccentText.Left()},
+    {"needs_Txt", "购买条件", &StackOutlook::needs_Txt, kLeft},
+};
+// A description over a card under it has room for two lines.
+constexpr float kParagraphOverCardHeight = 2 * Theme::kSheetRowHeight;
 
 // An entry template: a card with the seal of its kind, its labels and, at its side, the button
 // that opens its detail; the seal is wired for the entries that tint it.
@@ -159,13 +176,19 @@ void AddBag(const ScreenContext& context) {
     context.AddPanel(std::move(object));
 }
 
+// What a detail sheet holds under its description: built into the sheet, off the cursor's top.
+template <class Panel>
+using SheetCard = std::function<void(engine::GameObject& sheet, LayoutCursor& inside, Panel& panel)>;
+
 // A detail panel: the item's seal and name as its title over a card holding its values and
 // actions as a sheet; a line of what the actions ask, when given, stands over the actions, and a
-// paragraph, when given, fills the room left between them.
+// paragraph, when given, fills the room left between them, or two lines of it over a card.
 template <class Panel, size_t V, size_t A>
 Panel& AddDetail(const ScreenContext& context, const char* name, const std::string& glyph,
                  const LabelField<Panel> (&values)[V], const ButtonField<Panel> (&actions)[A],
-                 const LabelField<Panel>* paragraph = nullptr, const LabelField<Panel>* needs = nullptr) {
+                 const LabelField<Panel>* paragraph = nullptr,
+                 const LabelField<std::type_identity_t<Panel>>* needs = nullptr,
+                 const SheetCard<std::type_identity_t<Panel>>& card = {}) {
     auto object = Widgets::PanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
@@ -174,10 +197,24 @@ Panel& AddDetail(const ScreenContext& context, const char* name, const std::stri
     LayoutCursor inside = LayoutCursor::Inside(sheet);
     DetailSheet::Build(sheet, inside, panel, values, actions);
     if (needs) needs->Wire(panel, Widgets::Label(sheet, needs->name, inside.Bottom(Theme::kSheetRowHeight), "", needs->style));
-    if (paragraph)
-        paragraph->Wire(panel, Widgets::Label(sheet, paragraph->name, inside.Rest(), paragraph->caption, paragraph->style));
+    if (paragraph) {
+        const engine::Rect room = card ? inside.Top(kParagraphOverCardHeight) : inside.Rest();
+        paragraph->Wire(panel, Widgets::Label(sheet, paragraph->name, room, paragraph->caption, paragraph->style));
+    }
+    if (card) card(sheet, inside, panel);
     context.AddPanel(std::move(object));
     return panel;
+}
+
+// The card of what a pill or a prop is good for, written by a stack outlook on the panel.
+template <class Panel>
+SheetCard<Panel> StackCard(std::span<const LabelField<StackOutlook>> lines, StackOutlook::Source source) {
+    return [lines, source](engine::GameObject& sheet, LayoutCursor& inside, Panel& panel) {
+        auto& outlook = panel.gameObject().template AddComponent<StackOutlook>();
+        outlook.shown = [&panel] { return panel.Shown(); };
+        outlook.source = source;
+        OutlookCard::Build(sheet, inside, outlook, lines, Theme::kInkRaised);
+    };
 }
 
 // A worn item's equip button is muted: the sheet already says it is in use.
@@ -199,6 +236,8 @@ void BuildBagScreens(const ScreenContext& context) {
                             &kSkillAbout, &kSkillNeeds);
     skill.seal = skill.gameObject().Find("seal");
     MuteWhileWorn(skill);
-    AddDetail(context, "PropAttributePanel", ItemTexts::SEAL_STONE, kPropValues, kPropActions, &kPropIntroduce);
-    AddDetail(context, "DanAttributePanel", ItemTexts::SEAL_PILL, kDanValues, kDanActions, &kDanIntroduce);
+    AddDetail(context, "PropAttributePanel", ItemTexts::SEAL_STONE, kPropValues, kPropActions, &kPropIntroduce,
+              nullptr, StackCard<PropAttributePanel>(kPropOutlook, StackOutlook::Source::Shop));
+    AddDetail(context, "DanAttributePanel", ItemTexts::SEAL_PILL, kDanValues, kDanActions, &kDanIntroduce, nullptr,
+              StackCard<DanAttributePanel>(kPillOutlook, StackOutlook::Source::Refining));
 }

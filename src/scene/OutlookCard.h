@@ -17,6 +17,8 @@
 //
 //     OutlookCard::Build(*object, area, outlook, kCaveOutlook);      // a captioned line each
 //     OutlookCard::Grid(*object, area, 2, outlook, kRewardOutlook);  // self-naming, two a row
+//
+// Inside a deep sheet the card is raised instead (the pill and prop details), so it stands out.
 class OutlookCard {
 public:
     // The card's height for that many lines.
@@ -27,15 +29,16 @@ public:
 
     template <class Owner>
     static void Build(engine::GameObject& parent, LayoutCursor& area, Owner& owner,
-                      std::span<const LabelField<std::type_identity_t<Owner>>> values) {
-        Opened card = Open(parent, area, values.size());
+                      std::span<const LabelField<std::type_identity_t<Owner>>> values,
+                      engine::Color fill = Theme::kInkDeep) {
+        Opened card = Open(parent, area, values.size(), fill);
         DetailSheet::Build(card.object, card.lines, owner, values, {});
     }
 
     template <class Owner>
     static void Grid(engine::GameObject& parent, LayoutCursor& area, size_t columns, Owner& owner,
                      std::span<const LabelField<std::type_identity_t<Owner>>> values) {
-        Opened card = Open(parent, area, (values.size() + columns - 1) / columns);
+        Opened card = Open(parent, area, (values.size() + columns - 1) / columns, Theme::kInkDeep);
         LabelGrid::Build(card.object, card.lines, Theme::kSheetRowHeight, columns, owner, values);
     }
 
@@ -45,8 +48,8 @@ private:
         engine::GameObject& object;
         LayoutCursor lines;
     };
-    static Opened Open(engine::GameObject& parent, LayoutCursor& area, size_t lines) {
-        engine::GameObject& card = Widgets::Card(parent, "outlook", area.Top(Height(lines)));
+    static Opened Open(engine::GameObject& parent, LayoutCursor& area, size_t lines, engine::Color fill) {
+        engine::GameObject& card = Widgets::Card(parent, "outlook", area.Top(Height(lines)), fill);
         return {card, LayoutCursor(LayoutCursor::Inset(LayoutCursor::Bounds(card), Theme::kMargin, Theme::kGapLine))};
     }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/DateTime.h"
 #include "game/tool/ConstValue.h"
+#include "unit/scene/ItemGame.h"
 #include "unit/scene/SectGame.h"
 #include "unit/scene/ServicesGame.h"
 
@@ -88,6 +89,71 @@ TEST_F(OtherOutlookTest, TheCardShowsTheSignInTheAdvertsLeftAndTheOfflineTime) {
         EXPECT_EQ(TextOf("OtherPanel/offline_Txt"), test.offlineText) << test.minutes;
         EXPECT_EQ(TextOf("OtherPanel/collect_Txt"), test.collectText) << test.minutes;
     }
+}
+
+// The pill and prop details' card of what the stack is for, its price and sect level from the
+// table (not from the saved stack), against the sect's level, and the refinings left today.
+class StackOutlookTest : public ItemGame {
+protected:
+    void OpenDetail(const char* tab, const char* entry) {
+        OpenBag();
+        Tap(std::string("BagPanel/") + tab);
+        Tap(entry);
+        scene->Tick(1.0f / 60);
+    }
+};
+
+TEST_F(StackOutlookTest, APillsCardShowsItsUseItsRefiningAndTheRefiningsLeft) {
+    const struct {
+        size_t row;
+        int32_t sect, refinings;
+        const char *use, *price, *needs, *left;
+    } cases[] = {
+        {0, 1, 50, "角色 · 突破，晋升下一境界", "金币:500", "宗门1级（已达到）", "50次"},
+        {4, 9, 0, "角色 · 洗髓，随机重塑体质", "金币:30000", "宗门12级（还差3级）", "0次"},
+        {3, 5, 7, "灵宠详情 · 喂养，增加灵宠经验", "金币:500", "宗门5级（已达到）", "7次"},
+    };
+    for (const auto& test : cases) {
+        RestartWith([&](UserInfo& info) {
+            info.dan_List = {OwnedPill(test.row, 2)};
+            info.dan_List[0]->gold = 1;
+            info.dan_List[0]->grade = 1;
+            info.sectconfig->grade = test.sect;
+            info.sectconfig->refineamount = test.refinings;
+        });
+        OpenDetail("dan_Btn", "DanPrefab/t_Btn");
+        EXPECT_EQ(TextOf("DanAttributePanel/use_Txt"), test.use) << test.row;
+        EXPECT_EQ(TextOf("DanAttributePanel/price_Txt"), test.price) << "the pill table's row, " << test.row;
+        EXPECT_EQ(TextOf("DanAttributePanel/needs_Txt"), test.needs) << test.row;
+        EXPECT_EQ(TextOf("DanAttributePanel/left_Txt"), test.left) << test.row;
+    }
+    Info().sectconfig->refineamount = 3;
+    scene->Tick(1.0f / 60);
+    EXPECT_EQ(TextOf("DanAttributePanel/left_Txt"), "3次") << "it follows the day's refinings";
+}
+
+TEST_F(StackOutlookTest, AStonesCardShowsItsUseAndItsSectShopPrice) {
+    const struct {
+        const std::string& name;
+        int32_t sect;
+        const char *use, *price, *needs;
+    } cases[] = {
+        {ConstValue::STRENGTHSTONE_PROP, 1, "装备详情 · 强化，武器强化等级+1", "金币:2000", "宗门2级（还差1级）"},
+        {ConstValue::UPSTARSTONE_PROP, 30, "功法详情 · 升星，功法星级+1", "金币:50000", "宗门30级（已达到）"},
+        {ConstValue::WASHSTONE_PROP, 2, "宗门法宝 · 洗练，重新随机成长", "金币:10000", "宗门6级（还差4级）"},
+    };
+    for (const auto& test : cases) {
+        RestartWith([&](UserInfo& info) {
+            info.prop_list = {OwnedProp(test.name, 1)};
+            info.prop_list[0]->gold = 1;
+            info.sectconfig->grade = test.sect;
+        });
+        OpenDetail("prop_Btn", "PropPrefab/t_Btn");
+        EXPECT_EQ(TextOf("PropAttributePanel/use_Txt"), test.use) << test.name;
+        EXPECT_EQ(TextOf("PropAttributePanel/price_Txt"), test.price) << "the prop table's row, " << test.name;
+        EXPECT_EQ(TextOf("PropAttributePanel/needs_Txt"), test.needs) << test.name;
+    }
+    EXPECT_EQ(Count("PropAttributePanel/left_Txt"), 0u) << "a stone is bought, not refined";
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ public:
     engine::Text* introduce_Txt = nullptr;
     engine::Button* cancel_Btn = nullptr;
 
+    // The stack on show, null before the first.
+    const Record* Shown() const { return record.get(); }
+
 protected:
     // Keeps the profile's record itself and fills every label from it.
     void Fill(std::shared_ptr<Record> item) {
