@@ -145,8 +145,10 @@ void Stage::BossFight(engine::GameObject& area, BattleStage& stage) {
                                                             Theme::kNamePlateHeight});
     stage.boss_name_Txt = &Widgets::Label(plate, "boss_name_Txt", LayoutCursor::Bounds(plate), "",
                                           Theme::kNameText);
-    engine::GameObject& result = Plate(root, "boss_result", LayoutCursor::Centre(columns.report, columns.report.w,
-                                                                                 Theme::kDamageHeight));
+    // The outcome stands over the hero, facing the boss's name, clear of the rewards' messages
+    // that rise up the middle of the stage at the same moment.
+    engine::GameObject& result = Plate(root, "boss_result", {columns.hero.x, columns.hero.y, columns.hero.w,
+                                                              Theme::kNamePlateHeight});
     stage.boss_result_Txt = &Widgets::Label(result, "boss_result_Txt", LayoutCursor::Bounds(result), "",
                                             Theme::kTitleText);
     stage.wonColor = Theme::kGold;
