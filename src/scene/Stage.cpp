@@ -4,6 +4,7 @@
 
 #include "engine/Gradient.h"
 #include "engine/Image.h"
+#include "scene/LabelFit.h"
 #include "scene/LayoutCursor.h"
 #include "scene/StageShapes.h"
 #include "scene/Widgets.h"
@@ -89,7 +90,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
         LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kRhythmGaugeHeight}, Theme::kGapLine, Theme::kGap);
     engine::GameObject& heroPlate = Plate(panelObject, "hero_plate",
                                           {columns.hero.x, columns.hero.y, columns.hero.w, kHeroPlateHeight});
-    LayoutCursor hero(LayoutCursor::Inset(LayoutCursor::Bounds(heroPlate), Theme::kGap, Theme::kGap), Theme::kGapLine);
+    LayoutCursor hero(LayoutCursor::Inset(LayoutCursor::Bounds(heroPlate), Theme::kGapLine, Theme::kGap), Theme::kGapLine);
     panel.strikeView.hero_name_Txt = &Widgets::Label(heroPlate, "hero_name_Txt", hero.Top(Theme::kNamePlateHeight), "",
                                                      Theme::kNameText);
     panel.strikeView.rhythm_scrollbar = &Widgets::Gauge(heroPlate, "rhythm_scrollbar",
@@ -101,9 +102,10 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
         LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kGaugeHeight}, Theme::kGapLine, Theme::kGap);
     engine::GameObject& enemyPlate = Plate(panelObject, "enemy_plate",
                                            {columns.enemy.x, columns.enemy.y, columns.enemy.w, kEnemyPlateHeight});
-    LayoutCursor enemy(LayoutCursor::Inset(LayoutCursor::Bounds(enemyPlate), Theme::kGap, Theme::kGap), Theme::kGapLine);
+    LayoutCursor enemy(LayoutCursor::Inset(LayoutCursor::Bounds(enemyPlate), Theme::kGapLine, Theme::kGap), Theme::kGapLine);
     panel.enemy_name_Txt = &Widgets::Label(enemyPlate, "enemy_name_Txt", enemy.Top(Theme::kNamePlateHeight), "",
                                            Theme::kNameText);
+    panel.enemy_name_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
     panel.hp_scrollbar = &Widgets::Gauge(enemyPlate, "hp_scrollbar", enemy.Top(Theme::kGaugeHeight), Theme::kCinnabar);
     // The enemy's life, as long as its numbers grow, along the stage's foot under the report and the
     // enemy; its plate reaches out to the enemy column's edge, as the plate above it does.
