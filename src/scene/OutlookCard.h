@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "engine/GameObject.h"
@@ -8,6 +9,7 @@
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
+#include "scene/TextStyle.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
@@ -17,6 +19,7 @@
 //
 //     OutlookCard::Build(*object, area, outlook, kCaveOutlook);      // a captioned line each
 //     OutlookCard::Grid(*object, area, 2, outlook, kRewardOutlook);  // self-naming, two a row
+//     OutlookCard::Lines(*object, area, kRedeemRules);                // fixed lines, one a row
 //
 // Inside a deep sheet the card is raised instead (the pill and prop details), so it stands out.
 class OutlookCard {
@@ -40,6 +43,15 @@ public:
                      std::span<const LabelField<std::type_identity_t<Owner>>> values) {
         Opened card = Open(parent, area, (values.size() + columns - 1) / columns, Theme::kInkDeep);
         LabelGrid::Build(card.object, card.lines, Theme::kSheetRowHeight, columns, owner, values);
+    }
+
+    // A card of fixed lines that nothing rewrites, such as how a panel's action goes.
+    static void Lines(engine::GameObject& parent, LayoutCursor& area, std::span<const char* const> lines,
+                      TextStyle style = Theme::kValueText.Left()) {
+        Opened card = Open(parent, area, lines.size(), Theme::kInkDeep);
+        for (size_t i = 0; i < lines.size(); ++i)
+            Widgets::Label(card.object, "line" + std::to_string(i), card.lines.Top(Theme::kSheetRowHeight), lines[i],
+                           style);
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "game/panel/panel1/OtherPanel.h"
 #include "game/panel/panel2/GiftPanel.h"
 #include "game/tool/GetOAID.h"
+#include "scene/BlankCaption.h"
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
@@ -53,6 +54,15 @@ constexpr ButtonField<GiftPanel> kGiftActions[] = {
     {"submit_Btn", "兑换", &GiftPanel::submit_Btn},
     {"back_Btn", "返回", &GiftPanel::back_Btn},
 };
+// How a gift code is redeemed, under the gift panel's buttons.
+constexpr const char* kRedeemRules[] = {
+    "礼包码不分大小写，短横与空格可有可无",
+    "字母O当作数字0，字母I与L当作数字1",
+    "每个礼包码，一个角色只能兑换一次",
+    "有的礼包码限次数或期限，用完或过期即失效",
+    "兑换成功后，金币与钻石直接到账",
+};
+constexpr const char* kToolBlank = "点击下方按钮查看设备标识";
 constexpr ButtonField<GetOAID> kIdentifierRows[][2] = {
     {{"getOaidBtn", "OAID", &GetOAID::getOaidBtn}, {"getOAIDAAIDBtn", "OAID/AAID", &GetOAID::getOAIDAAIDBtn}},
     {{"getIMEIBtn", "IMEI", &GetOAID::getIMEIBtn}, {"getClientIdBtn", "客户端ID", &GetOAID::getClientIdBtn}},
@@ -95,13 +105,16 @@ void AddGiftPanel(const ScreenContext& context) {
     Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "输入礼包码，兑换金币与钻石", Theme::kHintText);
     panel.input = &Widgets::TextInput(*object, "input", area.Top(Theme::kInputHeight), "请输入礼包码");
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, std::span(kGiftActions));
+    Widgets::Label(*object, "rules_Txt", area.Top(Theme::kSheetRowHeight), "兑换须知", Theme::kHintText);
+    OutlookCard::Lines(*object, area, kRedeemRules);
     ButtonLook busy = Theme::kBusyLook;
     busy.text = "兑换中…";
     object->AddComponent<StateLook>().Add(*panel.submit_Btn, [] { return GiftPanel::RedemptionsInFlight() > 0; }, busy);
     context.AddPanel(std::move(object));
 }
 
-// The device-identifier tool: a card over the whole screen, hidden until the other panel opens it.
+// The device-identifier tool: a card over the whole screen, hidden until the other panel opens it;
+// a caption holds the results' place until a button writes one.
 engine::GameObject& AddToolPanel(engine::GameObject& canvas) {
     auto object = Widgets::OverlayRoot("GetOAID");
     auto& tool = object->AddComponent<GetOAID>();
@@ -111,8 +124,10 @@ engine::GameObject& AddToolPanel(engine::GameObject& canvas) {
     Widgets::Label(card, "title_Txt", area.Top(Theme::kTitleBandHeight), "设备工具", Theme::kTitleText);
     for (auto row = std::rbegin(kIdentifierRows); row != std::rend(kIdentifierRows); ++row)
         TabBar::Build(card, area.Bottom(Theme::kButtonHeight), tool, std::span(*row));
+    engine::GameObject& blank = Widgets::Label(card, "blank_Txt", area.Rest(), kToolBlank, Theme::kCaptionText).gameObject();
     tool.oaidText = &Widgets::Label(card, "oaidText", area.Top(kIdentifierHeight), "", kLines);
     tool.megText = &Widgets::Label(card, "megText", area.Rest(), "", kLines);
+    card.AddComponent<BlankCaption>().Watch(blank, {tool.oaidText, tool.megText});
     object->SetActive(false);
     return canvas.AddChild(std::move(object));
 }

@@ -59,8 +59,12 @@ TEST_F(GetOAIDTest, OnTheDesktopEachButtonAppendsOnlyItsLabelAndTheToolCloses) {
     OpenTool();
     EXPECT_TRUE(Active("GetOAID"));
     EXPECT_EQ(TextOf("GetOAID/megText"), "") << "the desktop's permission is granted at once";
+    EXPECT_TRUE(Active("GetOAID/blank_Txt")) << "the caption holds the results' place";
+    Tap("GetOAID/getOaidBtn");
+    scene->Tick(1.0f / 60);
+    EXPECT_FALSE(Active("GetOAID/blank_Txt")) << "the first result takes its place on the next frame";
     for (const char* button : kButtons) Tap(std::string("GetOAID/") + button);
-    EXPECT_EQ(TextOf("GetOAID/oaidText"), "，取Oaid：，getOAIDAAID：，getIMEI：，getClientId：，getGUID：");
+    EXPECT_EQ(TextOf("GetOAID/oaidText"), "，取Oaid：，取Oaid：，getOAIDAAID：，getIMEI：，getClientId：，getGUID：");
     Tap("GetOAID/back_Btn");
     EXPECT_FALSE(Active("GetOAID"));
     EXPECT_TRUE(Active("OtherPanel"));
@@ -92,8 +96,10 @@ TEST_F(GetOAIDTest, ARefusedPermissionIsReportedAfterTenSecondsOfPollingAndNothi
     EXPECT_THAT(asked, ElementsAre("android.permission.READ_PHONE_STATE"));
     Play(9.5f);
     EXPECT_EQ(TextOf("GetOAID/megText"), "") << "still waiting";
+    EXPECT_TRUE(Active("GetOAID/blank_Txt"));
     Play(1);
     EXPECT_EQ(TextOf("GetOAID/megText"), "\n处理权限请求超时或被拒绝的情况.");
+    EXPECT_FALSE(Active("GetOAID/blank_Txt")) << "the report is a result too";
     EXPECT_GE(checks, 50) << "polled every 0.2 s";
     EXPECT_THAT(nativeCalls, IsEmpty());
     EXPECT_THAT(logged, Contains("Permission android.permission.READ_PHONE_STATE not granted after waiting."));

@@ -18,6 +18,7 @@
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
+#include "scene/OutlookCard.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
 
@@ -223,6 +224,30 @@ TEST_F(WidgetTest, ADetailSheetStacksCaptionedValuesOverItsActions) {
     EXPECT_EQ(Caption(Child("level_Txt_caption")), "等级");
     EXPECT_EQ(sheet.sell_Btn->gameObject().rect.y, 1000 - Theme::kButtonHeight);
     EXPECT_EQ(area.Rest(), (Rect{0, 2 * Theme::kSheetRowHeight, 1000, 1000 - 2 * Theme::kSheetRowHeight - Theme::kButtonHeight}));
+}
+
+TEST_F(WidgetTest, AnOutlookCardTakesItsLinesOffTheCursorsTopInItsFill) {
+    constexpr const char* kRules[] = {"一", "二", "三"};
+    LayoutCursor area({0, 0, 1000, 1000}, 10);
+    OutlookCard::Lines(object, area, kRules);
+    OutlookCard::Build(object, area, sheet, kValues, Theme::kInkRaised);
+    ASSERT_EQ(object.children().size(), 2u);
+    const engine::GameObject& rules = *object.children()[0];
+    const engine::GameObject& values = *object.children()[1];
+    EXPECT_EQ(rules.rect, (Rect{0, 0, 1000, OutlookCard::Height(3)}));
+    EXPECT_EQ(rules.GetComponent<engine::Image>()->color, Theme::kInkDeep);
+    ASSERT_EQ(rules.children().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const engine::GameObject& line = *rules.children()[i];
+        EXPECT_EQ(Caption(line), kRules[i]);
+        EXPECT_EQ(line.rect, (Rect{Theme::kMargin, Theme::kGapLine + static_cast<float>(i) * (Theme::kSheetRowHeight + Theme::kGap),
+                                   1000 - 2 * Theme::kMargin, Theme::kSheetRowHeight}))
+            << i;
+    }
+    EXPECT_EQ(values.rect, (Rect{0, OutlookCard::Height(3) + 10, 1000, OutlookCard::Height(2)}));
+    EXPECT_EQ(values.GetComponent<engine::Image>()->color, Theme::kInkRaised);
+    EXPECT_EQ(sheet.level_Txt->gameObject().parent(), &values);
+    EXPECT_EQ(area.Rest().y, OutlookCard::Height(3) + OutlookCard::Height(2) + 20);
 }
 
 TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsControls) {
