@@ -1,5 +1,6 @@
 #include "scene/SectScreens.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,11 @@ constexpr LabelField<SectPanel> kSectValues[] = {
     {"introduce_Txt", "门下加成", &SectPanel::introduce_Txt, Theme::kValueText.Left()},
 };
 constexpr ButtonField<SectPanel> kSectUp[] = {{"up_Btn", "升级宗门", &SectPanel::up_Btn}};
+// What raising the sect brings, under its level-up.
+constexpr const char* kSectHints[] = {
+    "宗门等级越高，门下伤害加成越多",
+    "法宝、丹药与商店货物随宗门等级解锁",
+};
 constexpr ButtonField<SectPanel> kServicesAbove[] = {
     {"magic_Btn", "法宝", &SectPanel::magic_Btn},
     {"refinedan_Btn", "炼丹", &SectPanel::refinedan_Btn},
@@ -123,6 +129,9 @@ void AddSectPanel(const ScreenContext& context) {
     panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", Theme::kTitleText);
     DetailSheet::Build(*object, area, panel, kSectValues, {});
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, kSectUp);
+    for (size_t i = 0; i < std::size(kSectHints); ++i)
+        Widgets::Label(*object, "hint" + std::to_string(i) + "_Txt", area.Top(Theme::kSheetRowHeight), kSectHints[i],
+                       Theme::kHintText);
     TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kServicesBelow, Theme::kJadeDeep);
     TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kServicesAbove, Theme::kJadeDeep);
     Widgets::Label(*object, "services_Txt", area.Bottom(Theme::kSheetRowHeight), "宗门事务", Theme::kHintText);
