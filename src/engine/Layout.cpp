@@ -1,16 +1,33 @@
 #include "engine/Layout.h"
 
+#include "engine/Backdrop.h"
 #include "engine/ScrollRect.h"
 #include "engine/VerticalLayout.h"
 
 namespace engine {
 
-void Layout::Arrange(GameObject& root) {
-    if (!root.activeInHierarchy()) return;
-    for (const auto& child : root.children()) Arrange(*child);
-    if (auto* layout = root.GetComponent<VerticalLayout>()) layout->Arrange();
-    if (auto* scrollRect = root.GetComponent<ScrollRect>()) scrollRect->ScrollBy(0);
+namespace {
+
+void ArrangeTree(GameObject& object, bool kept);
+
+// Inside a hidden object kept in sight each object's own flag tells whether it shows.
+void ArrangeObject(GameObject& object, bool kept) {
+    if (kept ? object.activeSelf() : object.activeInHierarchy()) ArrangeTree(object, kept);
 }
+
+// Arranges an object and all it holds that is active, whether or not the object itself is, and
+// the hidden object its backdrop keeps in sight, as the front ends draw that too.
+void ArrangeTree(GameObject& object, bool kept) {
+    if (auto* backdrop = object.GetComponent<Backdrop>(); backdrop && backdrop->shown && !backdrop->shown->activeSelf())
+        ArrangeTree(*backdrop->shown, true);
+    for (const auto& child : object.children()) ArrangeObject(*child, kept);
+    if (auto* layout = object.GetComponent<VerticalLayout>()) layout->Arrange();
+    if (auto* scrollRect = object.GetComponent<ScrollRect>()) scrollRect->ScrollBy(0);
+}
+
+}  // namespace
+
+void Layout::Arrange(GameObject& root) { ArrangeObject(root, false); }
 
 Rect Layout::CanvasRect(const GameObject& object) {
     Rect box = object.rect;

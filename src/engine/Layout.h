@@ -5,8 +5,9 @@
 namespace engine {
 
 // The layout pass: stacks every active VerticalLayout (inner ones first) and keeps every scroll
-// view within its content. The scene runs it at the end of each frame; the driver and the
-// screenshot run it before they read positions, so every front end and test sees the same ones.
+// view within its content, in what shows and in a hidden object a Backdrop keeps in sight. The
+// scene runs it at the end of each frame; the driver and the screenshot run it before they read
+// positions, so every front end and test sees the same ones.
 class Layout {
 public:
     static void Arrange(GameObject& root);

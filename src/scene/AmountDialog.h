@@ -1,6 +1,7 @@
 #pragma once
 #include <type_traits>
 
+#include "engine/Backdrop.h"
 #include "engine/GameObject.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
@@ -9,10 +10,11 @@
 #include "scene/Widgets.h"
 
 // The dialog of the amount-entry panels (how many to use, sell, buy or refine): a veil over its
-// panel and a centred card with a title, a whole-number field, a preview line that the panel
-// rewrites as the number changes, and a confirm and a cancel button. Screen builders use it:
+// panel, through which the panel it was opened from shows dimmed, and a centred card with a title,
+// a whole-number field, a preview line that the panel rewrites as the number changes, and a
+// confirm and a cancel button. Screen builders use it:
 //
-//     AmountDialog::Build(*object, panel, {
+//     AmountDialog::Build(*object, panel, shopObject, {
 //         .title = {"name_Txt", "", &GoodsAmountPanel::name_Txt},
 //         .amount = {"inputField", hint, &GoodsAmountPanel::inputField},
 //         .preview = {"gold_Txt", "", &GoodsAmountPanel::gold_Txt, Theme::kAccentText},
@@ -34,11 +36,13 @@ public:
         {Theme::kTitleBandHeight, Theme::kInputHeight, Theme::kSheetRowHeight, Theme::kButtonHeight}, Theme::kGap,
         Theme::kMargin);
 
-    // Builds the veil (named "dialog") over the whole parent and returns it.
+    // Builds the veil (named "dialog") over the whole parent, keeping `openedFrom` in sight under
+    // it, and returns it.
     template <class Panel>
-    static engine::GameObject& Build(engine::GameObject& parent, Panel& panel,
+    static engine::GameObject& Build(engine::GameObject& parent, Panel& panel, engine::GameObject& openedFrom,
                                      const Controls<std::type_identity_t<Panel>>& controls) {
-        engine::GameObject& veil = Widgets::Box(parent, "dialog", LayoutCursor::Bounds(parent), Theme::kVeil);
+        engine::GameObject& veil = Widgets::Box(parent, "dialog", LayoutCursor::Bounds(parent), Theme::kDialogVeil);
+        veil.AddComponent<engine::Backdrop>().shown = &openedFrom;
         engine::GameObject& card = Widgets::Card(
             veil, "card", LayoutCursor::Centre(veil.rect, Theme::kDialogWidth, kCardHeight), Theme::kInkRaised);
         LayoutCursor area = LayoutCursor::Inside(card);

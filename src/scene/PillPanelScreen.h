@@ -8,13 +8,14 @@
 #include "scene/Widgets.h"
 
 // A pill-feeding panel is the amount dialog over the panel area: the fed record's name as its
-// title, the count of pills, the yield preview, and use and back. The role and spirit screens
-// build their pill panels with it.
+// title, the count of pills, the yield preview, and use and back, over the panel it was opened
+// from. The role and spirit screens build their pill panels with it.
 template <class Panel>
-void AddPillPanel(const ScreenContext& context, const char* name, const std::string& hint, const char* use) {
+void AddPillPanel(const ScreenContext& context, engine::GameObject& openedFrom, const char* name, const std::string& hint,
+                  const char* use) {
     auto object = Widgets::ClearPanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
-    AmountDialog::Build(*object, panel, {
+    AmountDialog::Build(*object, panel, openedFrom, {
         .title = {"name_Txt", "", &Panel::name_Txt},
         .amount = {"inputField", hint.c_str(), &Panel::inputField},
         .preview = {"get_Txt", "", &Panel::get_Txt, Theme::kAccentText},

@@ -69,7 +69,7 @@ void AddActionRow(engine::GameObject& parent, engine::Rect band, RolePanel& pane
         Widgets::Label(row, "cost_Txt", lines[1], action.cost, Theme::kHintText.Left());
 }
 
-void AddRolePanel(const ScreenContext& context) {
+engine::GameObject& AddRolePanel(const ScreenContext& context) {
     auto object = Widgets::PanelRoot("RolePanel");
     auto& panel = object->AddComponent<RolePanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
@@ -83,14 +83,14 @@ void AddRolePanel(const ScreenContext& context) {
     for (engine::Text* value : {panel.grade_Txt, panel.aggressivity_Txt, panel.ep_Txt, panel.state_Txt, panel.passive_Txt,
                                 panel.soul_Txt, panel.con_Txt, panel.cul_Txt})
         flash.Add(*value, Theme::kFlash, Theme::kFlashSeconds);
-    context.AddPanel(std::move(object));
+    return context.AddPanel(std::move(object));
 }
 
 }  // namespace
 
 void BuildRoleScreens(const ScreenContext& context) {
-    AddRolePanel(context);
-    AddPillPanel<RoleEpPanel>(context, "RoleEpPanel", "服用" + ConstValue::ZHENYUAN_DAN + "的数量", "服用");
-    AddPillPanel<RoleCultivationPanel>(context, "RoleCultivationPanel", "服用" + ConstValue::HUANGLONG_DAN + "的数量",
-                                      "服用");
+    engine::GameObject& role = AddRolePanel(context);
+    AddPillPanel<RoleEpPanel>(context, role, "RoleEpPanel", "服用" + ConstValue::ZHENYUAN_DAN + "的数量", "服用");
+    AddPillPanel<RoleCultivationPanel>(context, role, "RoleCultivationPanel",
+                                      "服用" + ConstValue::HUANGLONG_DAN + "的数量", "服用");
 }

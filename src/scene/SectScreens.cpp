@@ -249,9 +249,9 @@ std::unique_ptr<engine::GameObject> GoodsEntry() {
 
 // A list of the sect's services: its title, a line under it when given, and the list area.
 template <class List>
-void AddServiceList(const ScreenContext& context, const char* name, const char* title,
-                    engine::Template List::*prefab, engine::Template entry, const char* placeholder,
-                    engine::Text* List::*line = nullptr) {
+engine::GameObject& AddServiceList(const ScreenContext& context, const char* name, const char* title,
+                                   engine::Template List::*prefab, engine::Template entry, const char* placeholder,
+                                   engine::Text* List::*line = nullptr) {
     auto object = Widgets::PanelRoot(name);
     auto& list = object->template AddComponent<List>();
     LayoutCursor area = LayoutCursor::Inside(*object);
@@ -259,16 +259,17 @@ void AddServiceList(const ScreenContext& context, const char* name, const char* 
     if (line) list.*line = &Widgets::Label(*object, "refineamount_Txt", area.Top(Theme::kSheetRowHeight), "", Theme::kHintText);
     ListArea::Build(*object, area.Rest(), list, &List::content, "content", placeholder);
     list.*prefab = std::move(entry);
-    context.AddPanel(std::move(object));
+    return context.AddPanel(std::move(object));
 }
 
 // An amount panel is the amount dialog over the panel area: the item's name as its title, the
-// count, the gold it costs, and buy and back.
+// count, the gold it costs, and buy and back, over the list it was opened from.
 template <class Panel>
-void AddGoodsAmountPanel(const ScreenContext& context, const char* name, const char* hint, const char* buy) {
+void AddGoodsAmountPanel(const ScreenContext& context, engine::GameObject& openedFrom, const char* name, const char* hint,
+                         const char* buy) {
     auto object = Widgets::ClearPanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
-    AmountDialog::Build(*object, panel, {
+    AmountDialog::Build(*object, panel, openedFrom, {
         .title = {"name_Txt", "", &Panel::name_Txt},
         .amount = {"inputField", hint, &Panel::inputField},
         .preview = {"gold_Txt", "", &Panel::gold_Txt, Theme::kAccentText},
@@ -285,9 +286,10 @@ void BuildSectScreens(const ScreenContext& context) {
     AddCavePanel(context);
     AddMagicPanel(context);
     AddMagicWashPanel(context);
-    AddServiceList(context, "RefineDanPanel", "炼丹", &RefineDanPanel::dan_Prefab, PillEntry, "丹方尚未传下",
-                   &RefineDanPanel::refineamount_Txt);
-    AddServiceList(context, "SectShopPanel", "宗门商店", &SectShopPanel::shop_Prefab, GoodsEntry, "商店尚无货物");
-    AddGoodsAmountPanel<DanAmountPanel>(context, "DanAmountPanel", "炼制的数量", "炼制");
-    AddGoodsAmountPanel<SectShopAmountPanel>(context, "SectShopAmountPanel", "购买的数量", "购买");
+    engine::GameObject& refining = AddServiceList(context, "RefineDanPanel", "炼丹", &RefineDanPanel::dan_Prefab,
+                                                  PillEntry, "丹方尚未传下", &RefineDanPanel::refineamount_Txt);
+    engine::GameObject& shop =
+        AddServiceList(context, "SectShopPanel", "宗门商店", &SectShopPanel::shop_Prefab, GoodsEntry, "商店尚无货物");
+    AddGoodsAmountPanel<DanAmountPanel>(context, refining, "DanAmountPanel", "炼制的数量", "炼制");
+    AddGoodsAmountPanel<SectShopAmountPanel>(context, shop, "SectShopAmountPanel", "购买的数量", "购买");
 }

@@ -76,7 +76,7 @@ void AddSpiritPanel(const ScreenContext& context) {
     context.AddPanel(std::move(object));
 }
 
-void AddSpiritAttributePanel(const ScreenContext& context) {
+engine::GameObject& AddSpiritAttributePanel(const ScreenContext& context) {
     auto object = Widgets::PanelRoot("SpiritAttributePanel");
     auto& panel = object->AddComponent<SpiritAttributePanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
@@ -96,13 +96,13 @@ void AddSpiritAttributePanel(const ScreenContext& context) {
     auto& look = object->AddComponent<StateLook>();
     look.AddWhileReads(*panel.equip_Btn, *panel.equip_Txt, "状态:" + SpiritAttributePanel::DEPLOYED, Theme::kMutedLook);
     look.AddWhileReads(*panel.ep_Btn, *panel.ep_Txt, ConstValue::EXPERIENCE_AT_TOP, Theme::kMutedLook);
-    context.AddPanel(std::move(object));
+    return context.AddPanel(std::move(object));
 }
 
 }  // namespace
 
 void BuildSpiritScreens(const ScreenContext& context) {
     AddSpiritPanel(context);
-    AddSpiritAttributePanel(context);
-    AddPillPanel<SpiritEpPanel>(context, "SpiritEpPanel", "喂养" + ConstValue::JULING_DAN + "的数量", "喂养");
+    engine::GameObject& detail = AddSpiritAttributePanel(context);
+    AddPillPanel<SpiritEpPanel>(context, detail, "SpiritEpPanel", "喂养" + ConstValue::JULING_DAN + "的数量", "喂养");
 }

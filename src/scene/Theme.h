@@ -24,6 +24,8 @@ struct Theme {
     static constexpr engine::Color kCinnabar = engine::Color::FromBytes(0xc2, 0x3b, 0x2f);    // danger, enemy gauge
     static constexpr engine::Color kCinnabarBright = engine::Color::FromBytes(0xf0, 0x6a, 0x58);  // a loss, on dark
     static constexpr engine::Color kVeil = engine::Color::FromBytes(0x08, 0x09, 0x0c, 0xf2);  // start screen cover
+    // An amount dialog's cover: the sheet it was opened from shows through, dimmed out of reading.
+    static constexpr engine::Color kDialogVeil = engine::Color::FromBytes(0x08, 0x09, 0x0c, 0xdc);
     static constexpr engine::Color kMuted = engine::Color::FromBytes(0x2b, 0x30, 0x38);      // a button with nothing to do
 
     // The looks a button takes while a state holds (StateLook): the tab on show, marked in gold;

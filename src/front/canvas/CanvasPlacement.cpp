@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Backdrop.h"
 #include "engine/ScrollRect.h"
 #include "engine/VerticalLayout.h"
 
@@ -20,14 +21,22 @@ bool RowOutOfView(const engine::GameObject& row, const engine::Rect& stack, cons
     return top >= clip.y + clip.h || top + row.rect.h <= clip.y;
 }
 
-void PlaceObject(engine::GameObject& object, float parentX, float parentY, const engine::Rect& clip,
-                 std::vector<Scrolled>& scrolled, std::vector<Placement>& placed) {
-    if (!object.activeInHierarchy()) return;
+void PlaceObject(engine::GameObject& object, float parentX, float parentY, const engine::Rect& clip, bool inert,
+                 std::vector<Scrolled>& scrolled, std::vector<Placement>& placed);
+
+// Places an object and all it holds that is active, whether or not the object itself is.
+void PlaceTree(engine::GameObject& object, float parentX, float parentY, const engine::Rect& clip, bool inert,
+               std::vector<Scrolled>& scrolled, std::vector<Placement>& placed) {
     float y = parentY + object.rect.y;
     for (const Scrolled& s : scrolled)
         if (s.content == &object) y -= s.scroll;
     const engine::Rect box{parentX + object.rect.x, y, object.rect.w, object.rect.h};
-    placed.push_back({&object, box, clip});
+    // A hidden object kept in sight lies under this one, at this one's corner.
+    const auto* backdrop = object.GetComponent<engine::Backdrop>();
+    if (backdrop && backdrop->shown && !backdrop->shown->activeSelf())
+        PlaceTree(*backdrop->shown, box.x - backdrop->shown->rect.x, box.y - backdrop->shown->rect.y, clip, true,
+                  scrolled, placed);
+    placed.push_back({&object, box, clip, inert});
 
     engine::Rect childClip = clip;
     const auto* scrollRect = object.GetComponent<engine::ScrollRect>();
@@ -38,8 +47,15 @@ void PlaceObject(engine::GameObject& object, float parentX, float parentY, const
     const bool stackInView = !scrolled.empty() && object.GetComponent<engine::VerticalLayout>();
     for (const auto& child : object.children())
         if (!stackInView || !RowOutOfView(*child, box, childClip))
-            PlaceObject(*child, box.x, box.y, childClip, scrolled, placed);
+            PlaceObject(*child, box.x, box.y, childClip, inert, scrolled, placed);
     if (scrollRect) scrolled.pop_back();
+}
+
+// Inside an object kept in sight the walk goes by each object's own flag, as the hidden one above
+// them makes none of them active in the hierarchy.
+void PlaceObject(engine::GameObject& object, float parentX, float parentY, const engine::Rect& clip, bool inert,
+                 std::vector<Scrolled>& scrolled, std::vector<Placement>& placed) {
+    if (inert ? object.activeSelf() : object.activeInHierarchy()) PlaceTree(object, parentX, parentY, clip, inert, scrolled, placed);
 }
 
 }  // namespace
@@ -48,7 +64,7 @@ std::vector<Placement> CanvasPlacement::Place(engine::GameObject& root) {
     std::vector<Placement> placed;
     std::vector<Scrolled> scrolled;
     const engine::Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
-    PlaceObject(root, 0, 0, canvas, scrolled, placed);
+    PlaceObject(root, 0, 0, canvas, false, scrolled, placed);
     return placed;
 }
 

@@ -10,12 +10,14 @@ struct Placement {
     engine::GameObject* object = nullptr;
     engine::Rect box;
     engine::Rect clip;
+    bool inert = false;  // part of a hidden object kept in sight under another: seen, never reached
 };
 
 // Places an arranged scene for drawing: lists the objects active in the hierarchy in drawing order
 // (parents first, later siblings on top) with their canvas rectangles and clips. The rows of a
 // stack inside a scroll view that lie outside the view are left out with all they hold, so a long
-// list costs only the rows in view. The window and browser front ends, their input and the tests
+// list costs only the rows in view. A hidden object an object's Backdrop keeps in sight is placed,
+// inert, just before that object, at its corner. The window and browser front ends, their input and the tests
 // use it.
 class CanvasPlacement {
 public:

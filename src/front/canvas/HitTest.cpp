@@ -34,7 +34,7 @@ PointerHit ControlsOf(engine::GameObject* target) {
 
 PointerHit HitTest::At(const std::vector<Placement>& placed, float x, float y) {
     for (auto it = placed.rbegin(); it != placed.rend(); ++it)
-        if (it->box.Contains(x, y) && it->clip.Contains(x, y) && StopsPointer(*it->object))
+        if (!it->inert && it->box.Contains(x, y) && it->clip.Contains(x, y) && StopsPointer(*it->object))
             return ControlsOf(it->object);
     return {};
 }

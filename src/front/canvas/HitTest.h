@@ -9,7 +9,7 @@
 // What a pointer at a canvas point reaches: the control of the topmost object there that stops
 // pointers (one with an Image, Button, InputField or ScrollRect), found on that object or its
 // nearest ancestor that has one. A button that is not interactable takes the pointer and does
-// nothing. Used by the window's input; the tests check it on hand-built scenes.
+// nothing; what is only kept in sight under another object (an inert placement) never takes it. Used by the window's input; the tests check it on hand-built scenes.
 struct PointerHit {
     engine::Button* button = nullptr;
     engine::InputField* field = nullptr;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/Backdrop.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Rect.h"
@@ -104,6 +105,19 @@ TEST_F(LayoutTest, InnerStacksAreArrangedFirstAndHiddenRowsTakeNoRoom) {
     EXPECT_EQ(inner.rect.y, 12);
     EXPECT_EQ(Row(2).rect.y, 12 + 92 + 12);
     EXPECT_EQ(inner.children()[1]->rect.y, 52);
+}
+
+// A hidden panel a dialog's veil keeps in sight is drawn, so its list is stacked as if it showed;
+// without the veil a hidden panel's list is left as it was.
+TEST_F(LayoutTest, AHiddenPanelKeptInSightByABackdropIsStackedToo) {
+    panel.SetActive(false);
+    engine::Layout::Arrange(scene.root());
+    EXPECT_EQ(Row(1).rect.y, 0);
+
+    scene.root().CreateChild("veil").AddComponent<engine::Backdrop>().shown = &panel;
+    engine::Layout::Arrange(scene.root());
+    EXPECT_EQ(Row(1).rect.y, 12 + 100 + 12);
+    EXPECT_EQ(content.rect.h, 12 + 3 * 100 + 3 * 12);
 }
 
 TEST_F(LayoutTest, AScrollIsKeptWithinTheContentOnceArranged) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Backdrop.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -251,13 +252,15 @@ TEST_F(WidgetTest, AnOutlookCardTakesItsLinesOffTheCursorsTopInItsFill) {
 }
 
 TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsControls) {
-    engine::GameObject& veil = AmountDialog::Build(object, sheet,
+    engine::GameObject openedFrom("ListPanel");
+    engine::GameObject& veil = AmountDialog::Build(object, sheet, openedFrom,
                                                    {.title = {"title_Txt", "出售数量"},
                                                     .amount = {"inputField", "请输入数量", &Sheet::inputField},
                                                     .preview = {"name_Txt", "", &Sheet::name_Txt},
                                                     .confirm = {"use_Btn", "确定", &Sheet::use_Btn},
                                                     .cancel = {"close_Btn", "取消", &Sheet::close_Btn}});
     EXPECT_EQ(veil.rect, (Rect{0, 0, 1000, 1000}));
+    EXPECT_EQ(veil.GetComponent<engine::Backdrop>()->shown, &openedFrom);
     ASSERT_NE(sheet.inputField, nullptr);
     EXPECT_EQ(sheet.inputField->contentType, engine::InputContent::IntegerNumber);
     EXPECT_EQ(sheet.inputField->placeholder, "请输入数量");

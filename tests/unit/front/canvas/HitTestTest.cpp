@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/Backdrop.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -70,6 +74,31 @@ TEST_F(HitTestTest, AButtonThatIsNotInteractableTakesThePointerAndDoesNothing) {
     ButtonAt(screen, "beneath", {100, 100, 400, 200});
     ButtonAt(screen, "disabled", {100, 100, 400, 200}).interactable = false;
     EXPECT_EQ(At(200, 150).button, nullptr);
+}
+
+// A dialog's veil keeps the hidden panel it was opened from in sight: that panel and what it holds
+// are placed just before the veil at the veil's corner, its own hidden parts left out, and none of
+// it takes the pointer even where the veil does not cover it; shown again, it is placed once.
+TEST_F(HitTestTest, AHiddenPanelKeptInSightUnderAVeilIsPlacedInertAtTheVeilsCorner) {
+    engine::GameObject& origin = Child(screen, "origin", {40, 300, 1000, 800});
+    engine::Button& originButton = ButtonAt(origin, "buy_Btn", {10, 20, 300, 100});
+    ButtonAt(origin, "closed_Btn", {10, 200, 300, 100}).gameObject().SetActive(false);
+    engine::GameObject& dialog = Child(screen, "dialog", {40, 500, 1000, 800});
+    engine::GameObject& veil = Child(dialog, "veil", {0, 0, 500, 800});
+    veil.AddComponent<engine::Backdrop>().shown = &origin;
+    origin.SetActive(false);
+
+    const std::vector<Placement> placed = CanvasPlacement::Place(scene.root());
+    std::vector<std::string> names;
+    for (const Placement& placement : placed) names.push_back(placement.object->name() + (placement.inert ? "*" : ""));
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "screen", "dialog", "origin*", "buy_Btn*", "veil"}));
+    EXPECT_EQ(placed[4].box, (engine::Rect{50, 520, 300, 100}));
+    EXPECT_EQ(At(100, 550).button, nullptr);
+    EXPECT_EQ(At(700, 550).button, nullptr);
+
+    origin.SetActive(true);
+    EXPECT_EQ(At(100, 350).button, &originButton);
+    EXPECT_EQ(CanvasPlacement::Place(scene.root()).size(), 6u);
 }
 
 TEST_F(HitTestTest, AnInputFieldIsFoundUnderThePointer) {
