@@ -18,6 +18,7 @@
 #include "game/panel/panel1/UpPanel.h"
 #include "game/prefab/MsgPrefab.h"
 #include "scene/Field.h"
+#include "scene/LabelFit.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/Stage.h"
@@ -120,6 +121,8 @@ void AddHomeCard(const ScreenContext& context) {
     LayoutCursor plateArea = LayoutCursor::Inside(plate, Theme::kGap);
     card.name_Txt = &Widgets::Label(plate, "name_Txt", plateArea.Top(Theme::kHomeNameHeight), "", Theme::kBannerText);
     LabelGrid::Row(plate, plateArea.Top(Theme::kSheetRowHeight), card, kHomeRank);
+    // The later realms' names are long for half the plate: they shrink to stay on their line.
+    card.state_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
 
     engine::GameObject& growth = Widgets::Card(*object, "home_growth", area.Top(Theme::kHomeGrowthHeight));
     LayoutCursor growthArea = LayoutCursor::Inside(growth, Theme::kMargin, Theme::kGapLine);
