@@ -26,7 +26,7 @@ TEST_F(HomeCardTest, TheCardShowsTheCharacterUntilTheFirstPanelOpens) {
     ASSERT_TRUE(Active("HomeCard"));
     EXPECT_EQ(TextOf("HomeCard/name_Txt"), Role().name.value_or(""));
     EXPECT_EQ(TextOf("HomeCard/grade_Txt"), "等级:lv1");
-    EXPECT_EQ(TextOf("HomeCard/aggressivity_Txt"), "攻击:" + std::to_string(Profile().Aggressivity()));
+    EXPECT_EQ(TextOf("HomeCard/aggressivity_Txt"), "伤害:" + std::to_string(Profile().Aggressivity()));
     EXPECT_EQ(TextOf("HomeCard/place_Txt"), "历练:尚未选择地图");
 
     Role().ep = 80;

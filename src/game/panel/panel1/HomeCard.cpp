@@ -10,6 +10,7 @@
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/LevelPanel.h"
 #include "game/panel/panel1/MapPanel.h"
+#include "game/panel/panel1/OtherPanel.h"
 #include "game/panel/panel1/RolePanel.h"
 
 namespace {
@@ -49,7 +50,7 @@ void HomeCard::Refresh() {
     ep_scrollbar->size = role.grade == role.maxgrade || role.ep <= 0
                              ? 1.0f
                              : std::clamp(static_cast<float>(role.nowep) / static_cast<float>(role.ep), 0.0f, 1.0f);
-    aggressivity_Txt->text = "攻击:" + std::to_string(profile.Aggressivity());
+    aggressivity_Txt->text = OtherPanel::DAMAGE_TEXT + std::to_string(profile.Aggressivity());
     RefreshPlace();
     RefreshUnlock();
 }

@@ -4,7 +4,8 @@
 #include "engine/Text.h"
 
 // The character's card in the panel area while no panel is open: name, realm, level with its
-// experience, attack, where the hero fights and what a kill there pays, and what unlocks next.
+// experience, total attack (伤害, as the other screen names it), where the hero fights and what a
+// kill there pays, and what unlocks next.
 // The scene builds it under the panels; the panel manager hides it when it shows a panel.
 class HomeCard : public engine::Behaviour {
 public:

@@ -16,7 +16,7 @@ void OtherPanel::Show() {
     BasePanel::Show();
 }
 
-void OtherPanel::Update_Damage() { damage_Txt->text = "伤害:" + std::to_string(UserConfig::Instance().Aggressivity()); }
+void OtherPanel::Update_Damage() { damage_Txt->text = DAMAGE_TEXT + std::to_string(UserConfig::Instance().Aggressivity()); }
 
 void OtherPanel::Update_AdAmount() { ad_amount_Txt->text = "次数:" + std::to_string(UserConfig::Instance().ADAmount()); }
 

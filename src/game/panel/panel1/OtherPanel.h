@@ -18,6 +18,8 @@ public:
     static inline const std::string SIGNIN_ALREADY_MSG = "已签到";
     static inline const std::string OFFLINE_NONE_MSG = "离线可以获取对应奖励";
     static inline const std::string OFFLINE_SHORT_MSG = "离线可以获取相对应奖励";
+    // Before the profile's total attack, here and on the home card.
+    static inline const std::string DAMAGE_TEXT = "伤害:";
 
     PanelType panelType() const override { return PanelType::Other; }
     // Redraws the attack, then shows the panel.
