@@ -46,7 +46,9 @@ TEST(GiftCodeTest, EveryMistypedSymbolAndEverySwapOfNeighboursIsRefused) {
 
 TEST(GiftCodeTest, TextsThatAreNoCodeAreRefused) {
     const std::string code = GiftCode::Mint("");
-    const std::string texts[] = {"", "   ", code.substr(0, code.size() - 1), code + "0",
+    // One more symbol may make another valid code, one with a prefix; a prefix past its longest never does.
+    const std::string texts[] = {"", "   ", code.substr(0, code.size() - 1),
+                                 std::string(GiftCode::MAX_PREFIX + 1, '0') + code,
                                  code.substr(0, 5) + "U" + code.substr(6), code.substr(0, 5) + "\"" + code.substr(6),
                                  "GIFT2026"};
     for (const std::string& text : texts) {
