@@ -4,8 +4,14 @@
 
 namespace {
 
-// A float beyond int32_t converted without a check: what the sanitizer build must stop.
-int32_t UncheckedConversion(volatile float value) { return static_cast<int32_t>(value); }
+#ifdef XIUXIAN_SANITIZE
+// A float beyond int32_t converted without a check: what the sanitizer build must stop. The value
+// goes through a volatile, so the compiler cannot fold the conversion away.
+int32_t UncheckedConversion(float value) {
+    volatile float held = value;
+    return static_cast<int32_t>(held);
+}
+#endif
 
 TEST(SanitizerBuildTest, AFloatConvertedBeyondThirtyTwoBitsStopsTheProgram) {
 #ifndef XIUXIAN_SANITIZE

@@ -60,9 +60,10 @@ TEST_F(ServiceSecretsTest, NoIdKeyOrNonceReachesTheLogOrTheScreen) {
     for (const std::string& line : logged)
         for (const std::string& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     scene->ForEachObject([&](engine::GameObject& object) {
-        if (const auto* text = object.GetComponent<engine::Text>())
+        if (const auto* text = object.GetComponent<engine::Text>()) {
             for (const std::string& secret : secrets)
                 EXPECT_EQ(text->text.find(secret), std::string::npos) << object.name() << ": " << text->text;
+        }
     });
     EXPECT_FALSE(logged.empty());
 }

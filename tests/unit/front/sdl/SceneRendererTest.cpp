@@ -190,7 +190,9 @@ TEST_F(SceneRendererTest, AGradientBlendsFromItsTopColourToItsBottomColourRowByR
     for (const Probe& probe : probes) {
         const SDL_Color got = PixelAt(300, probe.y);
         EXPECT_NEAR(got.r, probe.red, 1) << "row " << probe.y;
-        if (probe.y >= 500 && probe.y < 700) EXPECT_NEAR(got.g, probe.red / 2, 1) << "row " << probe.y;
+        if (probe.y >= 500 && probe.y < 700) {
+            EXPECT_NEAR(got.g, probe.red / 2, 1) << "row " << probe.y;
+        }
     }
     EXPECT_EQ(PixelAt(300, 499).b, 255) << "the panel above the sky";
     EXPECT_EQ(PixelAt(300, 700).b, 255) << "the panel below the sky";

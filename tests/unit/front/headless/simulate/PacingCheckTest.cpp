@@ -84,7 +84,9 @@ TEST_F(PacingCheckTest, AMilestoneMustFallInsideItsWindow) {
         if (c.reached > 0) states.push_back({c.reached, 50});
         const auto faults = PacingCheck::Windows(Targets(), "seed 1", LogOf(states), c.played);
         ASSERT_EQ(faults.size(), c.faults) << c.reached << " in " << c.played;
-        if (c.faults) EXPECT_NE(faults[0].find(c.says), std::string::npos) << faults[0];
+        if (c.faults) {
+            EXPECT_NE(faults[0].find(c.says), std::string::npos) << faults[0];
+        }
     }
 }
 
