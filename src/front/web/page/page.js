@@ -192,12 +192,31 @@
     const height = Math.max(1, Math.round(1920 * scale));
     canvas.style.width = width + "px";
     canvas.style.height = height + "px";
-    canvas.style.left = Math.floor((innerWidth - width) / 2) + "px";
+    const left = Math.floor((innerWidth - width) / 2);
+    canvas.style.left = left + "px";
     canvas.style.top = Math.floor((innerHeight - height) / 2) + "px";
     const ratio = window.devicePixelRatio || 1;
     canvas.width = Math.max(1, Math.round(width * ratio));
     canvas.height = Math.max(1, Math.round(height * ratio));
     Module.canvasContext.save();
+    placeMenu(left);
+  }
+
+  // --- The save menu stands beside the canvas where the window leaves room at its side (a
+  // desktop browser), so it covers none of the game; otherwise at the top's centre, over the
+  // margin a tall phone leaves or, in a 9:16 window, over the middle of the top bar.
+  const kMenuGap = 12;
+  const kMenuRoom = 240;  // CSS pixels beside the canvas that the open menu's widest entry needs
+  function placeMenu(canvasLeft) {
+    const button = document.getElementById("menu-button");
+    const menu = document.getElementById("menu");
+    const beside = canvasLeft >= kMenuRoom;
+    for (const element of [button, menu]) {
+      element.style.left = beside ? "auto" : "";
+      element.style.right = beside ? innerWidth - canvasLeft + kMenuGap + "px" : "";
+      element.style.transform = beside ? "none" : "";
+    }
+    menu.style.alignItems = beside ? "flex-end" : "";
   }
 
   // --- Frames on the browser's animation frames; a hidden tab has none.
