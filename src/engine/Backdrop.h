@@ -1,9 +1,8 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 namespace engine {
-
-class GameObject;
 
 // Keeps another object in sight under its own while that object is hidden, as it was last shown:
 // a dialog's veil lets the sheet it was opened from show through, dimmed. Front ends draw it
@@ -11,6 +10,9 @@ class GameObject;
 class Backdrop : public Component {
 public:
     GameObject* shown = nullptr;
+
+    // The object to draw under this one: `shown` while it is hidden, else none.
+    GameObject* Hidden() const { return shown && !shown->activeSelf() ? shown : nullptr; }
 };
 
 }  // namespace engine

@@ -18,8 +18,8 @@ void ArrangeObject(GameObject& object, bool kept) {
 // Arranges an object and all it holds that is active, whether or not the object itself is, and
 // the hidden object its backdrop keeps in sight, as the front ends draw that too.
 void ArrangeTree(GameObject& object, bool kept) {
-    if (auto* backdrop = object.GetComponent<Backdrop>(); backdrop && backdrop->shown && !backdrop->shown->activeSelf())
-        ArrangeTree(*backdrop->shown, true);
+    if (const auto* backdrop = object.GetComponent<Backdrop>(); backdrop && backdrop->Hidden())
+        ArrangeTree(*backdrop->Hidden(), true);
     for (const auto& child : object.children()) ArrangeObject(*child, kept);
     if (auto* layout = object.GetComponent<VerticalLayout>()) layout->Arrange();
     if (auto* scrollRect = object.GetComponent<ScrollRect>()) scrollRect->ScrollBy(0);

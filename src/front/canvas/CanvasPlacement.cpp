@@ -32,10 +32,10 @@ void PlaceTree(engine::GameObject& object, float parentX, float parentY, const e
         if (s.content == &object) y -= s.scroll;
     const engine::Rect box{parentX + object.rect.x, y, object.rect.w, object.rect.h};
     // A hidden object kept in sight lies under this one, at this one's corner.
-    const auto* backdrop = object.GetComponent<engine::Backdrop>();
-    if (backdrop && backdrop->shown && !backdrop->shown->activeSelf())
-        PlaceTree(*backdrop->shown, box.x - backdrop->shown->rect.x, box.y - backdrop->shown->rect.y, clip, true,
-                  scrolled, placed);
+    if (const auto* backdrop = object.GetComponent<engine::Backdrop>(); backdrop && backdrop->Hidden()) {
+        engine::GameObject& hidden = *backdrop->Hidden();
+        PlaceTree(hidden, box.x - hidden.rect.x, box.y - hidden.rect.y, clip, true, scrolled, placed);
+    }
     placed.push_back({&object, box, clip, inert});
 
     engine::Rect childClip = clip;
@@ -55,7 +55,8 @@ void PlaceTree(engine::GameObject& object, float parentX, float parentY, const e
 // them makes none of them active in the hierarchy.
 void PlaceObject(engine::GameObject& object, float parentX, float parentY, const engine::Rect& clip, bool inert,
                  std::vector<Scrolled>& scrolled, std::vector<Placement>& placed) {
-    if (inert ? object.activeSelf() : object.activeInHierarchy()) PlaceTree(object, parentX, parentY, clip, inert, scrolled, placed);
+    if (inert ? object.activeSelf() : object.activeInHierarchy())
+        PlaceTree(object, parentX, parentY, clip, inert, scrolled, placed);
 }
 
 }  // namespace
