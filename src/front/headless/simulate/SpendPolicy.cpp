@@ -5,17 +5,13 @@
 #include <numeric>
 
 #include "engine/DateTime.h"
-#include "engine/Mathf.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
-#include "game/panel/panel1/DownPanel.h"
-#include "game/panel/panel1/EndlessPanel.h"
-#include "game/panel/panel1/MapPanel.h"
-#include "game/panel/panel1/OtherPanel.h"
-#include "game/panel/panel1/RolePanel.h"
-#include "game/panel/panel3/RoleCultivationPanel.h"
-#include "game/panel/panel3/RoleEpPanel.h"
-#include "game/panel/panel3/SpiritEpPanel.h"
+#include "game/rules/Breakthrough.h"
+#include "game/rules/Gates.h"
+#include "game/rules/OfflineReward.h"
+#include "game/rules/PillYield.h"
+#include "game/rules/TowerCycle.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/ShopOdds.h"
 
@@ -87,10 +83,10 @@ const std::string LISTED_SPIRIT = "精灵购买";
 std::string ShopKind(const ShopConfig& shop) { return "商店:" + DisplayName(shop.name); }
 
 double BreakthroughChance(const StateConfig& realm) {
-    return std::clamp((realm.range + RolePanel::BREAKTHROUGH_BONUS) / double(RolePanel::BREAKTHROUGH_DRAWS), 0.01, 1.0);
+    return std::clamp(Breakthrough::Chance(realm.range), 0.01, 1.0);
 }
 
-bool SectOpen(const UserInfo& info) { return info.roleconfig->grade >= DownPanel::SECT_UNLOCK_GRADE; }
+bool SectOpen(const UserInfo& info) { return Gates::SECT.OpenTo(*info.roleconfig); }
 
 }  // namespace
 
@@ -176,7 +172,7 @@ void SpendPolicy::TakeDailyRewards() {
     const int64_t gold = info_->gold;
     const int64_t diamonds = info_->diamond;
     const std::string today = engine::DateTime::Now().ToShortDateString();
-    if (info_->offline_minutes >= OtherPanel::OFFLINE_MIN_MINUTES) {
+    if (OfflineReward::Pays(info_->offline_minutes)) {
         hands_->Tap("DownPanel/other_Btn");
         hands_->Tap("OtherPanel/offline_Btn");
     }
@@ -213,7 +209,7 @@ void SpendPolicy::Fight() {
 }
 
 bool SpendPolicy::FightBoss() {
-    if (info_->roleconfig->grade < MapPanel::CHALLENGE_GRADE || info_->challenge_List.empty()) return false;
+    if (!Gates::BOSSES.OpenTo(*info_->roleconfig) || info_->challenge_List.empty()) return false;
     if (info_->challenge_List.front()->enemy.hp > attack_) return false;
     hands_->Tap("DownPanel/map_Btn");
     hands_->Tap("MapPanel/challenge_Btn");
@@ -222,11 +218,9 @@ bool SpendPolicy::FightBoss() {
 }
 
 bool SpendPolicy::ClimbTower() {
-    if (info_->roleconfig->grade < MapPanel::ENDLESS_GRADE) return false;
+    if (!Gates::TOWER.OpenTo(*info_->roleconfig)) return false;
     const int32_t floor = info_->endless_index;
-    EnemyConfig enemy =
-        JsonManager::Instance().EndlessConfigs().at(engine::Mathf::PositiveModulo(floor, EndlessPanel::FLOOR_CYCLE));
-    if (enemy.TempEnemy(floor / EndlessPanel::FLOOR_CYCLE).hp > attack_) return false;
+    if (TowerCycle::EnemyOf(floor, JsonManager::Instance().EndlessConfigs()).hp > attack_) return false;
     if (onTower_) return true;
     hands_->Tap("DownPanel/map_Btn");
     hands_->Tap("MapPanel/yao_Btn");
@@ -314,7 +308,7 @@ int32_t SpendPolicy::FoundationPillsToCome() const {
     double pills = 0;
     if (refiningsRenew_) {
         pills = BreakthroughPills(info_->roleconfig->accumulation +
-                                  RoleCultivationPanel::CUL_PER_PILL * Refinings());
+                                  PillYield::CULTIVATION * Refinings());
     } else {
         for (const StateConfig& realm : JsonManager::Instance().StateConfigs())
             if (realm.type >= info_->roleconfig->stateConfig.type && realm.time > 0)
@@ -371,7 +365,7 @@ void SpendPolicy::OpenCave() {
     const CaveConfig& cave = *info_->sectconfig->cave;
     const auto cultivation = PillRecord(ConstValue::HUANGLONG_DAN);
     // The pills' gold that a level's extra cultivation saves over the payback days.
-    const double saves = cave.temp * CAVE_PAYBACK_DAYS * cultivation->gold / RoleCultivationPanel::CUL_PER_PILL;
+    const double saves = cave.temp * CAVE_PAYBACK_DAYS * cultivation->gold / PillYield::CULTIVATION;
     if (cave.grade >= cave.maxgrade || cave.gold > saves || cave.gold > info_->gold * CULTIVATION_SHARE) return;
     hands_->Tap("DownPanel/sect_Btn");
     hands_->Tap("SectPanel/cave_Btn");
@@ -459,7 +453,7 @@ std::vector<SpendPolicy::Offer> SpendPolicy::GoldOffers() {
     };
     if (role.grade < role.maxgrade)
         pillOffer(ConstValue::ZHENYUAN_DAN,
-                  static_cast<double>(RoleEpPanel::EP_PER_PILL) / std::max<int64_t>(role.ep, 1) * role.temp *
+                  static_cast<double>(PillYield::ROLE_EP) / std::max<int64_t>(role.ep, 1) * role.temp *
                       RoleFactor(),
                   [this] { Feed("RolePanel/ep_Btn", "RoleEpPanel", 1); });
     const auto& souls = JsonManager::Instance().SoulConfigs();
@@ -485,7 +479,7 @@ std::vector<SpendPolicy::Offer> SpendPolicy::GoldOffers() {
         const auto index = *IndexWhere(info_->spirit_List, [](const auto& s) { return s->isequip; });
         if (spirit->grade < spirit->maxgrade)
             pillOffer(ConstValue::JULING_DAN,
-                      static_cast<double>(SpiritEpPanel::EP_PER_PILL) / std::max<int64_t>(spirit->ep, 1) *
+                      static_cast<double>(PillYield::SPIRIT_EP) / std::max<int64_t>(spirit->ep, 1) *
                           spirit->qualification * ItemFactor(),
                       [this, index] {
                           OpenSpirit(index);
