@@ -33,14 +33,16 @@ engine::Point Outwards(const std::vector<engine::Point>& points, float w, float 
     return {x / length, y / length};
 }
 
-// A burst of rays about a centre, between an inner and an outer reach.
-std::vector<engine::Point> Burst(float cx, float cy, float inner, float outer) {
-    constexpr int kRays = 14;
+// A burst of rays filling a box: its tips on the box's inscribed ellipse, its hollows `depth` of
+// the way in.
+std::vector<engine::Point> Burst(float w, float h, float depth) {
+    constexpr int kRays = 20;
     std::vector<engine::Point> points;
     for (int i = 0; i < 2 * kRays; ++i) {
         const double angle = std::numbers::pi * i / kRays;
-        const float reach = i % 2 == 0 ? outer : inner;
-        points.push_back({cx + reach * static_cast<float>(std::cos(angle)), cy + reach * static_cast<float>(std::sin(angle))});
+        const float reach = i % 2 == 0 ? 1 : 1 - depth;
+        points.push_back({w / 2 * (1 + reach * static_cast<float>(std::cos(angle))),
+                          h / 2 * (1 + reach * static_cast<float>(std::sin(angle)))});
     }
     return points;
 }
@@ -96,8 +98,7 @@ void EnemyFigure::AddAura() {
     engine::GameObject& object = figure.CreateChild("enemy_aura");
     object.rect = {-kAuraReach, -kAuraReach, w + 2 * kAuraReach, h + 2 * kAuraReach};
     auto& glow = object.AddComponent<engine::Polygon>();
-    const float reach = std::max(w, h) / 2;
-    glow.points = Burst(object.rect.w / 2, object.rect.h / 2, reach * 0.8f, reach + kAuraReach);
+    glow.points = Burst(object.rect.w, object.rect.h, kAuraDepth);
     parts_.push_back(&glow);
     colors_.push_back(auraColor);
     directions_.push_back({0, 0});
