@@ -294,8 +294,9 @@ async function checkInput(browser, base) {
   }
 }
 
-// The page's loading screen as the player sees it: shown, the bar's share, the save menu's state.
-const loadingState = (page) => page.evaluate(`({
+// The page's loading screen as the player sees it: shown, the bar's share, the save menu's state
+// (nothing while the page before it is still on show).
+const loadingState = (page) => page.evaluate(`!document.getElementById("loading") ? { shown: false, bar: 0 } : ({
   shown: getComputedStyle(document.getElementById("loading")).display !== "none",
   bar: parseFloat(document.getElementById("progress-fill").style.width) || 0,
   menuOff: document.getElementById("menu-button").disabled,
