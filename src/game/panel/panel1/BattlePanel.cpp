@@ -12,7 +12,13 @@ const std::string GAINS_TITLE = "<color=green>收获:</color>\n";
 
 std::string HpText(int32_t hp) { return "生命:" + std::to_string(hp); }
 
-std::string RoleName() { return UserConfig::Instance().Role()->name.value_or(""); }
+const std::string NO_NAME;
+
+// The character's name, read where it is kept: the frame compares it with the stage's every frame.
+const std::string& RoleName() {
+    const auto& name = UserConfig::Instance().Role()->name;
+    return name ? *name : NO_NAME;
+}
 
 }  // namespace
 
