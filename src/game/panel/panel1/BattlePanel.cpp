@@ -1,5 +1,6 @@
 #include "game/panel/panel1/BattlePanel.h"
 
+#include "engine/FrameDemand.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/config/UserConfig.h"
@@ -35,6 +36,8 @@ void BattlePanel::Update() {
         NextRound();
     }
     strikeView.Show(timer1, INTERVAL_TIME, fight_Txt->text, RoleName());
+    // The stage changes again at the next strike, or at the next round while a report stands.
+    engine::FrameDemand::Within((roundend ? INTERVAL_ROUND_TIME : INTERVAL_TIME) - timer1);
 }
 
 void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
