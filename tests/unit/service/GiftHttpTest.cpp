@@ -99,13 +99,17 @@ TEST_P(GiftHttpTest, BrowsersFromTheListedOriginsMayRedeemAndNoOthers) {
 
 TEST_P(GiftHttpTest, TheAccessLogHasALinePerRequestAndNoSecret) {
     const std::string code = Mint(1, "金币:5").front();
-    const std::string body = Body(code, "hero\n2026-01-01T00:00:00Z 6.6.6.6 POST / 200 redeemed");
-    Post(body);
+    // A character id with a line break is refused, and its line in the log stays one line.
+    const std::string forging = Body(code, "hero\n2026-01-01T00:00:00Z 6.6.6.6 POST / 200 redeemed");
+    EXPECT_EQ(Post(forging).status, 400);
+    const std::string body = Body(code, "hero");
+    EXPECT_EQ(Post(body).status, 200);
     Post(Body(code, "hero", 0, CLIENT_ID, "wrong"));
     StopServer();
     const std::string log = AccessLogText();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
-    EXPECT_NE(log.find("200 redeemed character=hero_2026"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+    EXPECT_NE(log.find("400 malformed character=hero_2026"), std::string::npos) << log;
+    EXPECT_NE(log.find("200 redeemed character=hero "), std::string::npos) << log;
     EXPECT_NE(log.find("401 bad_signature"), std::string::npos) << log;
     const std::string sign = nlohmann::json::parse(body)["sign"];
     for (const std::string& secret : {NONCE, sign, GiftCode::Read(code).value(), code})
