@@ -14,8 +14,12 @@
 //               starts, offers a retry when a file cannot be had, is installable, and with its
 //               server gone a reload still starts it and plays a fight, while a request of the
 //               game's own to the page's address is never answered from the offline copy
+//   date        no request waits on the page's thread: with a date server that takes the request
+//               and never answers, the game starts and draws and a sign-in tap goes through with
+//               no network date; with one that answers, the sign-in stamps its date
 // Usage: node tests/web/browser-test.mjs CHECK PAGE_DIR XIUXIAN SCENARIO_DIR
 import { execFileSync } from "node:child_process";
+import { createServer } from "node:net";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
@@ -382,7 +386,54 @@ async function checkApp(browser) {
   }
 }
 
-const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput, app: checkApp };
+// Every synchronous request the page opens, which would hold its one thread until answered.
+const kCountSyncRequests = `window.syncRequests = [];
+  const open = XMLHttpRequest.prototype.open;
+  XMLHttpRequest.prototype.open = function (method, url, async) {
+    if (async === false) window.syncRequests.push(String(url));
+    return open.apply(this, arguments);
+  };`;
+
+async function checkDate(browser, base) {
+  const held = [];
+  const silent = createServer((socket) => held.push(socket));
+  await new Promise((done) => silent.listen(0, "127.0.0.1", done));
+  writeFileSync(join(work, "silent-date.json"), JSON.stringify({ date_server_url: `http://127.0.0.1:${silent.address().port}/` }));
+  const signIn = ["tap StartPanel/start_Btn", "tap DownPanel/other_Btn", "tap OtherPanel/signin_Btn"];
+  try {
+    for (const { what, query, signed } of [
+      { what: "a silent date server", query: "driven&seed=1&settings=/test/silent-date.json", signed: false },
+      { what: "the page's own address as date server", query: "driven&seed=1", signed: true },
+    ]) {
+      const page = await browser.newPage();
+      try {
+        await page.send("Page.addScriptToEvaluateOnNewDocument", { source: kCountSyncRequests });
+        await page.open(`${base}?${query}`);
+        const started = await page.evaluate("({ error: window.xiuxian.startError, drew: window.xiuxian.firstFrameMs !== null })");
+        expect(!started.error && started.drew, `${what}: the game did not start and draw: ${JSON.stringify(started)}`);
+        // The answer, where one comes, is in before the tap reads it.
+        await page.evaluate("Promise.all([...Module.networkDate.asking.values()])");
+        for (const line of signIn) {
+          const reply = await command(page, line);
+          expect(reply.ok, `${what}: ${line}: ${JSON.stringify(reply)}`);
+        }
+        const stamped = (await command(page, "profile")).profile?.signin_time;
+        expect((stamped !== "0001/1/1") === signed, `${what}: the sign-in was stamped ${stamped}`);
+        const waited = await page.evaluate("window.syncRequests");
+        expect(waited.length === 0, `${what}: the page sent requests that hold its thread: ${waited}`);
+      } finally {
+        await page.close();
+      }
+    }
+    expect(held.length > 0, "the silent date server was never asked");
+  } finally {
+    for (const socket of held) socket.destroy();
+    silent.close();
+  }
+}
+
+const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput, app: checkApp,
+                 date: checkDate };
 if (!checks[check] || !scenarioDir) {
   console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} PAGE_DIR XIUXIAN SCENARIO_DIR`);
   process.exit(2);
