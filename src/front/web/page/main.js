@@ -114,18 +114,34 @@ async function prepare() {
 }
 
 function start() {
-  const refused = loop.start(seed, driven);
   loading.hide();
+  if (data.saveUnread()) return refuseSave("浏览器存储中的 one.txt 已损坏，读不出来。", () => data.setAsideUnreadSave());
+  let refused = loop.start(seed, driven);
+  // A copy kept as the page was left that the game cannot start from gives way to the store's.
+  if (refused && Module._xiuxian_start_save_refused() && data.revertRestored()) {
+    console.warn("xiuxian: the game could not start from the save kept as the page was left (" + refused + "); it is kept aside");
+    refused = loop.start(seed, driven);
+  }
   if (!refused) {
+    data.commitRestored();
     menuButton.disabled = false;
     // Saves kept in the browser are not cleared to make room unless the player clears them.
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     return;
   }
   api.startError = refused;
-  notice.show("存档无法读取，游戏没有开始，存档文件保持原样：\n" + refused, [
+  if (Module._xiuxian_start_save_refused()) refuseSave(refused, () => Module._xiuxian_set_aside());
+  else notice.show("游戏无法启动：\n" + refused, [["重试", () => location.reload()]]);
+}
+
+// The save cannot be read: the player may keep its bytes as they are, or set it aside for a new
+// game; until then it stays as it is.
+function refuseSave(reason, setAside) {
+  api.startError = reason;
+  notice.show("存档无法读取，游戏没有开始，存档文件保持原样：\n" + reason, [
+    ["导出原存档", () => data.rawSave().then((bytes) => saveMenu.download(bytes))],
     ["把旧存档放在一边，开始新游戏", async () => {
-      Module._xiuxian_set_aside();
+      await setAside();
       await data.persist();
       location.reload();
     }],
