@@ -126,7 +126,7 @@ int PlayInWindow(const Options& options) {
             BootGame(scene);
             booted = true;
         } catch (const std::exception& error) {
-            std::cerr << "xiuxian: " << error.what() << '\n';
+            engine::Debug::Failure(std::string("xiuxian: ") + error.what());
             WindowModuleLoader::Get().showError("修仙 xiuxian", error.what());
         }
         return booted;
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
             return RunHeadless(options);
         return PlayInWindow(options);
     } catch (const std::exception& error) {
-        std::cerr << "xiuxian: " << error.what() << '\n';
+        engine::Debug::Failure(std::string("xiuxian: ") + error.what());
         return 1;
     }
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/Debug.h"
+#include "engine/JsonText.h"
 #include "engine/RegularFile.h"
 
 namespace engine {
@@ -45,8 +46,8 @@ void MergeFile(const std::filesystem::path& path) {
     }
     nlohmann::json layer;
     try {
-        layer = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
+        layer = JsonText::Parse(text);
+    } catch (const std::runtime_error& error) {
         throw std::runtime_error("settings file " + path.string() + ": " + error.what());
     }
     if (!layer.is_object()) throw std::runtime_error("settings file " + path.string() + ": not a JSON object");
