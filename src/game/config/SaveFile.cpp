@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <ctime>
 #include <set>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Debug.h"
+#include "engine/FileSteps.h"
 #include "engine/RegularFile.h"
 #include "engine/TextExcerpt.h"
 #include "game/config/JsonReader.h"
@@ -173,9 +175,8 @@ bool SaveFile::KeepBackup(const fs::path& file) {
     int gap = 1;
     while (gap < kBackups && fs::exists(fs::symlink_status(BackupPath(file, gap)))) ++gap;
     for (int n = gap - 1; n >= 1; --n) {
-        std::error_code error;
-        fs::rename(BackupPath(file, n), BackupPath(file, n + 1), error);
-        if (error) throw std::system_error(error, "cannot move the backup " + BackupPath(file, n).string());
+        if (engine::FileSteps::Current().Rename(BackupPath(file, n), BackupPath(file, n + 1)) != 0)
+            throw std::system_error(errno, std::generic_category(), "cannot move the backup " + BackupPath(file, n).string());
     }
     engine::AtomicFile::WriteAtomically(BackupPath(file, 1), bytes);
     return true;
