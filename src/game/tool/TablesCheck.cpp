@@ -25,6 +25,20 @@ std::string ReadTableFile(const std::filesystem::path& folder, const std::string
 
 }  // namespace
 
+void TablesCheck::FaultList::push_back(Fault fault) {
+    if (listed.size() < kMostFaults)
+        listed.push_back(std::move(fault));
+    else
+        ++unlisted;
+}
+
+std::vector<TablesCheck::Fault> TablesCheck::FaultList::All() const {
+    std::vector<Fault> all = listed;
+    if (unlisted > 0)
+        all.push_back({listed.back().table, std::nullopt, "", "and " + std::to_string(unlisted) + " more faults not listed"});
+    return all;
+}
+
 std::string TablesCheck::Fault::ToString() const {
     std::string text = table + ": ";
     if (record) text += "record " + std::to_string(*record) + ", ";
@@ -45,15 +59,15 @@ std::vector<TablesCheck::Fault> TablesCheck::Run(const std::filesystem::path& fo
             unreadableFaults.push_back({resource, std::nullopt, "", named ? message.substr(prefix.size()) : message});
         });
     TablesCheck check(tables, std::move(unreadable));
-    check.faults_ = std::move(unreadableFaults);
+    for (Fault& fault : unreadableFaults) check.faults_.push_back(std::move(fault));
     check.CheckAll();
-    return check.faults_;
+    return check.faults_.All();
 }
 
 std::vector<TablesCheck::Fault> TablesCheck::Run(const JsonManager& tables) {
     TablesCheck check(tables, {});
     check.CheckAll();
-    return check.faults_;
+    return check.faults_.All();
 }
 
 void TablesCheck::Require(const JsonManager& tables) {

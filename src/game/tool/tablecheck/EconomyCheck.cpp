@@ -18,6 +18,9 @@ using namespace tablerules;
 
 namespace {
 
+// How many levels of a shop without odds are named one by one before the rest are counted.
+constexpr size_t kNamedMissingLevels = 10;
+
 // A spirit's worth for comparing purchases: its attack at its highest level with the mean of its
 // aptitude range.
 double SpiritWorth(const SpiritConfig& spirit) {
@@ -48,11 +51,22 @@ void EconomyCheck::Shops() {
         if (shop.name == ShopType::武器) collect(tables_.EquipmentProbabilitiesConfigs());
         if (shop.name == ShopType::功法) collect(tables_.SkillProbabilitiesConfigs());
         if (shop.name == ShopType::精灵) collect(tables_.SpiritProbabilitiesConfigs());
-        for (int32_t level = 1; level <= shop.maxgrade; ++level) {
-            if (!levels.count(level)) {
-                Add(rowsTable, std::nullopt, "grade",
-                    "no odds for level " + std::to_string(level) + " of the " + DisplayName(shop.name) + " shop");
-            }
+        // Every level from 1 to maxgrade needs its row; the rows are few, so past them only the
+        // count of the levels without one is told, however high maxgrade is.
+        const auto covered = static_cast<int64_t>(std::count_if(
+            levels.begin(), levels.end(), [&shop](int32_t level) { return level >= 1 && level <= shop.maxgrade; }));
+        int64_t missing = std::max<int64_t>(shop.maxgrade, 0) - covered;
+        const int64_t scanned = std::min<int64_t>(shop.maxgrade, static_cast<int64_t>(levels.size() + kNamedMissingLevels));
+        for (int64_t level = 1; level <= scanned && missing > 0; ++level) {
+            if (levels.count(static_cast<int32_t>(level))) continue;
+            Add(rowsTable, std::nullopt, "grade",
+                "no odds for level " + std::to_string(level) + " of the " + DisplayName(shop.name) + " shop");
+            --missing;
+        }
+        if (missing > 0) {
+            Add(rowsTable, std::nullopt, "grade",
+                "no odds for " + std::to_string(missing) + " more levels of the " + DisplayName(shop.name) +
+                    " shop, up to its maxgrade " + std::to_string(shop.maxgrade));
         }
     }
     for (int32_t kind = 0; kind < EnumNames<ShopType::精灵>::kCount; ++kind) {

@@ -194,9 +194,11 @@ void ProgressionCheck::Sect() {
         return;
     }
     CheckBetween(faults_, kSect, std::nullopt, "grade", sect->grade, 1, sect->maxgrade, "level", "maxgrade");
+    if (sect->gold < 0) Add(kSect, std::nullopt, "gold", "a price below 0");
     if (!sect->cave) {
         Add(kSect, std::nullopt, "cave", "the sect has no cave");
     } else {
+        if (sect->cave->gold < 0) Add(kSect, std::nullopt, "cave.gold", "a price below 0");
         CheckBetween(faults_, kSect, std::nullopt, "cave.grade", sect->cave->grade, 1, sect->cave->maxgrade,
                      "cave level", "maxgrade");
     }

@@ -15,8 +15,7 @@ class JsonManager;
 // ItemsCheck and EconomyCheck derive from it; TablesCheck runs them.
 class TableDomain {
 public:
-    TableDomain(const JsonManager& tables, const std::set<std::string>& unreadable,
-                std::vector<TablesCheck::Fault>& faults)
+    TableDomain(const JsonManager& tables, const std::set<std::string>& unreadable, TablesCheck::FaultList& faults)
         : tables_(tables), unreadable_(unreadable), faults_(faults) {}
 
 protected:
@@ -27,5 +26,5 @@ protected:
 
     const JsonManager& tables_;
     const std::set<std::string>& unreadable_;
-    std::vector<TablesCheck::Fault>& faults_;
+    TablesCheck::FaultList& faults_;
 };

@@ -37,7 +37,7 @@ inline constexpr const char* kConstitution = "json/Constitution";
 inline constexpr const char* kSect = "json/Sect";
 inline constexpr const char* kDan = "json/Dan";
 
-using Faults = std::vector<TablesCheck::Fault>;
+using Faults = TablesCheck::FaultList;
 
 inline void AddFault(Faults& faults, const std::string& table, std::optional<size_t> record, const std::string& key,
                      const std::string& message) {
