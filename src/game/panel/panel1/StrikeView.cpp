@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-void StrikeView::Strike(int32_t damage) {
+void StrikeView::Strike(int32_t damage, bool killed) {
     engine::GameObject& number = damage_Txt->gameObject();
     if (!damageRest) damageRest = number.rect.y;
     number.rect.y = *damageRest;
@@ -11,6 +11,7 @@ void StrikeView::Strike(int32_t damage) {
     damage_Txt->color.a = 1;
     damageAge = 0;
     number.SetActive(true);
+    for (const auto& listener : strikeListeners) listener(damage, killed);
 }
 
 void StrikeView::Show(float timer, float interval, const std::string& report, const std::string& heroName) {
