@@ -71,8 +71,11 @@ void SoundCues::OnStrike(bool killed) {
 
 void SoundCues::OnMessage(const std::string& text) {
     const std::string cue = CueOf(text);
-    if (cue == SoundBook::kReward)
+    // A kill's gains chime when its coins arrive.
+    if (cue == SoundBook::kReward && rewardsDue_.empty())
         PlayReward();
+    else if (cue == SoundBook::kReward)
+        return;
     else if (!cue.empty())
         engine::Sound::Play(cue);
 }

@@ -1,13 +1,42 @@
 #include "front/sdl/WindowAudio.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Debug.h"
 #include "engine/Sound.h"
 
+namespace {
+
+// The drivers SDL may try when none is asked for: on a machine without a sound card, only the
+// sound servers, as the drivers of the card itself (ALSA, and sndio and OSS over it) have nothing
+// to open there and fill the terminal with complaints on the way; and never the drivers that only
+// play into a file or into nothing. Empty when SDL's own choice stands.
+std::string DriversToTry() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || std::filesystem::exists("/dev/snd")) return {};
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string_view name = SDL_GetAudioDriver(i);
+        if (name != "pulseaudio" && name != "pipewire") continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    return drivers.empty() ? "none" : drivers;
+}
+
+bool InitAudio() {
+    const std::string drivers = DriversToTry();
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!drivers.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return started;
+}
+
+}  // namespace
+
 WindowAudio::WindowAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!InitAudio()) {
         engine::Debug::LogWarning(std::string("no sound: ") + SDL_GetError());
         return;
     }
