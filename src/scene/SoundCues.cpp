@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Button.h"
+#include "engine/FrameDemand.h"
 #include "engine/Sound.h"
 #include "engine/Time.h"
 #include "game/config/EnumNames.h"
@@ -60,6 +61,7 @@ void SoundCues::Update() {
     const size_t before = rewardsDue_.size();
     std::erase_if(rewardsDue_, [](float due) { return due <= 0; });
     if (rewardsDue_.size() != before) PlayReward();
+    if (!rewardsDue_.empty()) engine::FrameDemand::Within(*std::min_element(rewardsDue_.begin(), rewardsDue_.end()));
     engine::Sound::PlayMusic(Track());
 }
 
