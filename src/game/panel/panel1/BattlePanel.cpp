@@ -39,8 +39,9 @@ void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
 }
 
 void BattlePanel::Strike() {
-    const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, 10);
+    const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, STRIKE_ROLLS);
     strikeView.Strike(damage);
+    failsInARow = damage < enemyConfig.hp ? failsInARow + 1 : 0;
     if (damage < enemyConfig.hp)
         ReportFail(damage);
     else

@@ -20,6 +20,12 @@ public:
 
     float Timer() const { return timer1; }
     bool RoundEnded() const { return roundend; }
+    // Strikes in a row that failed to kill, since the last kill or the fight's start; the stage's
+    // advice reads it.
+    int32_t FailsInARow() const { return failsInARow; }
+
+    // A strike adds a roll of 0 to STRIKE_ROLLS - 1 to the total attack.
+    static constexpr int32_t STRIKE_ROLLS = 10;
 
     // Set by the scene.
     engine::Text* level_Txt = nullptr;
@@ -41,6 +47,7 @@ protected:
     float timer1 = 0;       // seconds gathered towards the next strike
     bool roundend = false;  // from a strike until the next round
     EnemyConfig enemyConfig;
+    int32_t failsInARow = 0;
 
 private:
     void Strike();
