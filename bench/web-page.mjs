@@ -1,9 +1,14 @@
 // Times the browser page in headless Chromium, served from localhost as tools/web --serve serves
 // it, on a phone-sized canvas of 1080 x 1920 pixels: how long after its navigation began the page
-// drew its first frame (new games, then a reload onto a save), and the script time of every
+// drew its first frame (new games, then a reload onto a save) and the bytes it took over the
+// network, beside an empty emscripten page's; the same first visit and reload on a throttled
+// phone (CPU four times slower, 1.6 Mbit/s down, 150 ms each way); and the script time of every
 // animation frame while a new character fights on the first map. Prints the figures; judges
 // nothing.
 // Usage: node bench/web-page.mjs [PAGE_DIR] [BATTLE_SECONDS]
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -42,6 +47,69 @@ function summary(values) {
   return `n=${sorted.length} median ${ms(at(0.5))} p95 ${ms(at(0.95))} p99 ${ms(at(0.99))} largest ${largest} ms`;
 }
 
+// The bytes the page's requests took over the network (compressed where served so), counted
+// from now on.
+function countTransfer(page) {
+  const counted = { bytes: 0, requests: 0 };
+  page.connection.listeners.push((message) => {
+    if (message.sessionId !== page.sessionId || message.method !== "Network.loadingFinished") return;
+    counted.bytes += message.params.encodedDataLength;
+    ++counted.requests;
+  });
+  return counted;
+}
+
+const kPhone = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8, cpu: 4 };
+async function throttle(page) {
+  await page.send("Network.emulateNetworkConditions", { offline: false, latency: kPhone.latency,
+    downloadThroughput: kPhone.downloadThroughput, uploadThroughput: kPhone.uploadThroughput });
+  await page.send("Emulation.setCPUThrottlingRate", { rate: kPhone.cpu });
+}
+
+// An emscripten program that does nothing, built with the page's compiler: its page's size and
+// the time its main runs, the floor any emscripten page stands on.
+function buildEmptyPage() {
+  const folder = mkdtempSync(join(tmpdir(), "xiuxian-empty-page-"));
+  writeFileSync(join(folder, "main.c"), "#include <emscripten.h>\nint main(void) { EM_ASM(window.firstFrameMs = performance.now()); return 0; }\n");
+  execFileSync("emcc", ["-O2", "-sENVIRONMENT=web", join(folder, "main.c"), "-o", join(folder, "main.js")],
+               { stdio: "ignore", env: { ...process.env, NODE_PATH: process.env.NODE_PATH || "/usr/share/nodejs" } });
+  writeFileSync(join(folder, "index.html"), '<!doctype html><meta charset="utf-8"><script src="main.js" async></script>\n');
+  return folder;
+}
+
+// A first visit to the address in a fresh browser context: when its first frame came (the value
+// of `frameAt` once it is set) and what it took over the network.
+async function visitFigures(browser, url, frameAt) {
+  const page = await browser.newPage();
+  await page.send("Network.enable", {});
+  const transfer = countTransfer(page);
+  const loaded = page.connection.once("Page.loadEventFired", page.sessionId);
+  await page.send("Page.navigate", { url });
+  await loaded;
+  const ms = await page.evaluate(`new Promise((done) => {
+    const look = () => (${frameAt} != null ? done(${frameAt}) : requestAnimationFrame(look));
+    look();
+  })`);
+  await page.close();
+  return { ms, ...transfer };
+}
+
+// A first visit (empty cache and storage) and a reload on the throttled phone.
+async function phoneFigures(browser, base) {
+  const page = await browser.newPage();
+  await page.send("Network.enable", {});
+  await page.resize(360, 780, 3, true);
+  await throttle(page);
+  const visit = countTransfer(page);
+  await page.open(base);
+  const first = await firstFrame(page);
+  const firstBytes = visit.bytes;
+  await page.reload();
+  const again = await firstFrame(page);
+  await page.close();
+  return { first, firstBytes, again, againBytes: visit.bytes - firstBytes };
+}
+
 async function openPage(browser, base) {
   const page = await browser.newPage();
   await page.resize(540, 960, 2);
@@ -49,10 +117,23 @@ async function openPage(browser, base) {
   return page;
 }
 
-const server = await serve(pageDir);
+const emptyDir = buildEmptyPage();
+const server = await serve({ "/": pageDir, "/empty/": emptyDir });
 const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await Chromium.launch();
 try {
+  const empty = [];
+  for (let i = 0; i < kLoads; ++i) empty.push(await visitFigures(browser, `${base}empty/index.html`, "window.firstFrameMs"));
+  const kB = (bytes) => (bytes / 1000).toFixed(1);
+  const emptyMs = [...empty.map((e) => e.ms)].sort((a, b) => a - b)[Math.floor(empty.length / 2)];
+  console.log(`empty emscripten page: main runs at ${empty.map((e) => e.ms.toFixed(1)).join(", ")} ms from navigation; ` +
+              `${kB(empty[0].bytes)} kB in ${empty[0].requests} requests`);
+  const phone = await phoneFigures(browser, base);
+  console.log(`throttled phone: first frame of a first visit ${(phone.first / 1000).toFixed(2)} s (${kB(phone.firstBytes)} kB), ` +
+              `of a reload ${(phone.again / 1000).toFixed(2)} s (${kB(phone.againBytes)} kB)`);
+  const visit = await visitFigures(browser, base, "window.xiuxian?.firstFrameMs");
+  console.log(`the page: first frame at ${visit.ms.toFixed(1)} ms from navigation, ${(visit.ms / emptyMs).toFixed(2)}x ` +
+              `the empty page's; ${kB(visit.bytes)} kB in ${visit.requests} requests, ${(visit.bytes / empty[0].bytes).toFixed(1)}x`);
   const loads = [];
   for (let i = 0; i < kLoads; ++i) {
     const page = await openPage(browser, base);
@@ -82,4 +163,5 @@ try {
 } finally {
   await browser.close();
   server.close();
+  rmSync(emptyDir, { recursive: true, force: true });
 }

@@ -9,7 +9,7 @@
 #include "engine/Application.h"
 #include "front/headless/simulate/MilestoneTable.h"
 #include "front/headless/simulate/PacingCheck.h"
-#include "front/headless/simulate/SpendPolicy.h"
+#include "front/headless/simulate/Offers.h"
 
 
 namespace {
@@ -53,7 +53,7 @@ int SimulateCommand::Simulate() const {
     for (const Played& run : played) columns.push_back({run.title, &run.result.log, &run.result.purchases});
     MilestoneTable::Print(std::cout, columns);
     std::cout << '\n';
-    MilestoneTable::PrintPurchases(std::cout, columns, SpendPolicy::PurchaseKinds());
+    MilestoneTable::PrintPurchases(std::cout, columns, Offers::Kinds());
 
     std::filesystem::create_directories(out);
     const std::filesystem::path csv = out / "progress.csv";

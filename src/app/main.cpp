@@ -20,6 +20,7 @@
 #include "game/config/SaveFileError.h"
 #include "game/config/UserConfig.h"
 #include "game/tool/TablesCheck.h"
+#include "scene/EnemyKindCheck.h"
 #include "scene/GameBoot.h"
 #include "scene/MainScreens.h"
 #include "scene/PanelReveal.h"
@@ -78,7 +79,8 @@ int RunSaveTool(const Options& options, bool encode) {
 int CheckTables(const Options& options) {
     const std::filesystem::path folder = options.tablesDir.empty() ? engine::Application::assetsPath() / "json"
                                                                    : std::filesystem::path(options.tablesDir);
-    const auto faults = TablesCheck::Run(folder);
+    auto faults = TablesCheck::Run(folder);
+    for (auto& fault : EnemyKindCheck::Run(folder)) faults.push_back(std::move(fault));
     for (const auto& fault : faults) std::cout << fault.ToString() << '\n';
     std::cerr << "xiuxian: " << faults.size() << " fault(s) in the game tables at " << folder.string() << '\n';
     return faults.empty() ? 0 : 1;

@@ -1,14 +1,17 @@
 #include "scene/CombatScreens.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "game/config/UserConfig.h"
 #include "game/panel/panel1/ChallengePanel.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/LevelPanel.h"
 #include "game/panel/panel1/MapPanel.h"
 #include "game/prefab/ChallengePrefab.h"
 #include "game/prefab/MapPrefab.h"
+#include "scene/EnemyKinds.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
 #include "scene/GuideScreens.h"
@@ -32,13 +35,22 @@ constexpr ButtonField<MapPanel> kBattles[] = {
     {"yao_Btn", "镇妖塔", &MapPanel::yao_Btn},
 };
 
+// Which colour variant a battle's enemies take: a map's world, the tower's band of floors.
+EnemyFigure::Band FigureBand(const LevelPanel& panel) {
+    return [&panel] { return static_cast<size_t>(std::max(0, static_cast<int32_t>(panel.Map().type))); };
+}
+EnemyFigure::Band FigureBand(const EndlessPanel&) {
+    return [] { return static_cast<size_t>(std::max(0, UserConfig::Instance().Endless_Index())) /
+                       static_cast<size_t>(EnemyKinds::Shipped().TowerBand()); };
+}
+
 // A battle panel stands on the stage's landscape, over its hint, and is listed with the panel
 // manager, which never shows it: choosing a map or the tower does.
 template <class Panel>
 Panel& AddBattlePanel(const ScreenContext& context, std::string name) {
     auto object = Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight});
     auto& panel = object->template AddComponent<Panel>();
-    Stage::Actors(*object, panel);
+    Stage::Actors(*object, panel, FigureBand(panel));
     object->SetActive(false);
     context.uiManager.panelList.push_back(&panel);
     context.battleArea.AddChild(std::move(object));

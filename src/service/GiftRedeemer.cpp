@@ -78,33 +78,58 @@ bool GiftRedeemer::IsSignedByAClient(const Request& request) const {
 }
 
 GiftRedeemer::Answer GiftRedeemer::Redeem(std::string_view body, const std::string& address, int64_t now) {
+    return Serve(Purpose::Grant, body, address, now);
+}
+
+GiftRedeemer::Answer GiftRedeemer::Status(std::string_view body, const std::string& address, int64_t now) {
+    return Serve(Purpose::LookUp, body, address, now);
+}
+
+GiftRedeemer::Answer GiftRedeemer::Serve(Purpose purpose, std::string_view body, const std::string& address,
+                                         int64_t now) {
     if (!addresses_.Allow(address)) return Refuse(Kind::TooManyRequests);
     Request request;
     if (!Parse(body, request)) return Refuse(Kind::Malformed);
-    Answer answer = Grant(request, now);
+    Answer answer = Checked(purpose, request, now);
     answer.characterId = request.characterId;
     answer.codeExcerpt = Excerpt(request.giftCode);
     return answer;
 }
 
-GiftRedeemer::Answer GiftRedeemer::Grant(const Request& request, int64_t now) {
+GiftRedeemer::Answer GiftRedeemer::Checked(Purpose purpose, const Request& request, int64_t now) {
     if (!IsSignedByAClient(request)) return Refuse(Kind::BadSignature);
     if (request.timestamp < now - settings_.timestampWindowSeconds ||
         request.timestamp > now + settings_.timestampWindowSeconds)
         return Refuse(Kind::StaleTimestamp);
     if (!characters_.Allow(request.characterId)) return Refuse(Kind::TooManyRequests);
     const std::optional<std::string> code = GiftCode::Read(request.giftCode);
-    if (!code) return Refuse(Kind::UnknownCode);
-    GiftStore::Redemption redemption;
     try {
-        redemption = store_.Redeem(*code, request.characterId, now);
+        return purpose == Purpose::Grant ? Grant(code, request.characterId, now)
+                                         : LookUp(code, request.characterId, now);
     } catch (const std::exception& error) {
         Answer answer = Refuse(Kind::Unavailable);
         answer.problem = error.what();
         return answer;
     }
+}
+
+GiftRedeemer::Answer GiftRedeemer::Grant(const std::optional<std::string>& code, const std::string& characterId,
+                                         int64_t now) {
+    if (!code) return Refuse(Kind::UnknownCode);
+    const GiftStore::Redemption redemption = store_.Redeem(*code, characterId, now);
     if (redemption.outcome != GiftStore::Outcome::Redeemed) return Refuse(RefusalOf(redemption.outcome));
     return Success(redemption.rewards, now);
+}
+
+// A code that does not read as one was never redeemed by anybody.
+GiftRedeemer::Answer GiftRedeemer::LookUp(const std::optional<std::string>& code, const std::string& characterId,
+                                          int64_t now) {
+    if (!code) return Refuse(Kind::NotRedeemed);
+    const std::optional<std::vector<GiftReward>> rewards = store_.RewardsRedeemed(*code, characterId);
+    if (!rewards) return Refuse(Kind::NotRedeemed);
+    Answer answer = Success(*rewards, now);
+    answer.outcome = "was_redeemed";
+    return answer;
 }
 
 GiftRedeemer::Answer GiftRedeemer::Success(const std::vector<GiftReward>& rewards, int64_t now) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,10 @@
 
 // Answers one redemption request as the game sends it: the six members of its signed body are
 // checked (known client, that client's nonce, the signature and the timestamp window, the limits of
-// the address and the character, the code's check symbol) before the store grants the code. The
-// server hands it each body; it answers with the success record or a refusal's error record.
+// the address and the character, the code's check symbol) before the store grants the code. A
+// status request carries the same body and passes the same checks, but only looks up whether that
+// character redeemed that code. The server hands it each body; it answers with the success record
+// or a refusal's error record.
 class GiftRedeemer {
 public:
     struct Answer {
@@ -30,6 +33,9 @@ public:
 
     // `now` is seconds since 1970 (UTC) on the service's clock.
     Answer Redeem(std::string_view body, const std::string& address, int64_t now);
+    // Never redeems: the success record of the character's redemption of the code, with the
+    // rewards it was granted, or the NotRedeemed refusal; other refusals as Redeem answers them.
+    Answer Status(std::string_view body, const std::string& address, int64_t now);
     // The error record of a refusal, also for the server's own (a body too large).
     static Answer Refuse(GiftRefusal::Kind kind);
 
@@ -43,9 +49,15 @@ private:
         std::string sign;
     };
 
+    // What a request that passed every check asks of the store.
+    enum class Purpose { Grant, LookUp };
+
+    Answer Serve(Purpose purpose, std::string_view body, const std::string& address, int64_t now);
     static bool Parse(std::string_view body, Request& request);
     bool IsSignedByAClient(const Request& request) const;
-    Answer Grant(const Request& request, int64_t now);
+    Answer Checked(Purpose purpose, const Request& request, int64_t now);
+    Answer Grant(const std::optional<std::string>& code, const std::string& characterId, int64_t now);
+    Answer LookUp(const std::optional<std::string>& code, const std::string& characterId, int64_t now);
     static Answer Success(const std::vector<GiftReward>& rewards, int64_t now);
 
     GiftStore& store_;

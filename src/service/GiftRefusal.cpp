@@ -6,7 +6,7 @@ namespace {
 
 using Kind = GiftRefusal::Kind;
 
-constexpr std::array<GiftRefusal::Entry, 11> kEntries = {{
+constexpr std::array<GiftRefusal::Entry, 12> kEntries = {{
     {Kind::UnknownCode, "unknown_code", 404, 40401, "兑换码不存在，请检查后重新输入"},
     {Kind::UsedUp, "used_up", 409, 40901, "兑换码已被领完"},
     {Kind::Expired, "expired", 410, 41001, "兑换码已过期"},
@@ -18,6 +18,7 @@ constexpr std::array<GiftRefusal::Entry, 11> kEntries = {{
     {Kind::Malformed, "malformed", 400, 40001, "请求格式错误"},
     {Kind::TooLarge, "too_large", 413, 41301, "请求过大"},
     {Kind::Unavailable, "unavailable", 503, 50301, "兑换服务暂时不可用，请稍后再试"},
+    {Kind::NotRedeemed, "not_redeemed", 404, 40402, "未兑换"},
 }};
 
 }  // namespace

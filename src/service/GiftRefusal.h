@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-// Every way the service turns a redemption down, each with its HTTP status, its error number and
-// the Chinese message the game shows the player as it stands. The redeemer picks one; the server
-// answers with its error record and the access log names it.
+// Every way the service turns a redemption or a status request down, each with its HTTP status,
+// its error number and the Chinese message the game shows the player as it stands. The redeemer
+// picks one; the server answers with its error record and the access log names it.
 class GiftRefusal {
 public:
     enum class Kind {
@@ -22,6 +22,7 @@ public:
         Malformed,
         TooLarge,
         Unavailable,
+        NotRedeemed,
     };
 
     struct Entry {

@@ -103,9 +103,13 @@ void GiftServer::Configure() {
     server_->Post(REDEEM_PATH, [this](const httplib::Request& request, httplib::Response& response) {
         Redeem(request, response);
     });
-    server_->Options(REDEEM_PATH, [this](const httplib::Request& request, httplib::Response& response) {
-        Preflight(request, response);
+    server_->Post(STATUS_PATH, [this](const httplib::Request& request, httplib::Response& response) {
+        Status(request, response);
     });
+    for (const std::string& path : {REDEEM_PATH, STATUS_PATH})
+        server_->Options(path, [this](const httplib::Request& request, httplib::Response& response) {
+            Preflight(request, response);
+        });
     server_->Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("xiuxian gift service\n", "text/plain; charset=utf-8");
     });
@@ -155,10 +159,18 @@ void GiftServer::BeforeEach(const httplib::Request& request, httplib::Response& 
 }
 
 void GiftServer::Redeem(const httplib::Request& request, httplib::Response& response) {
-    tExchange.answer = redeemer_.Redeem(request.body, ClientAddress(request), std::time(nullptr));
-    if (!tExchange.answer.problem.empty()) log_.Problem(tExchange.answer.problem);
-    response.status = tExchange.answer.status;
-    response.set_content(tExchange.answer.body, kJson);
+    Reply(redeemer_.Redeem(request.body, ClientAddress(request), std::time(nullptr)), response);
+}
+
+void GiftServer::Status(const httplib::Request& request, httplib::Response& response) {
+    Reply(redeemer_.Status(request.body, ClientAddress(request), std::time(nullptr)), response);
+}
+
+void GiftServer::Reply(const GiftRedeemer::Answer& answer, httplib::Response& response) const {
+    tExchange.answer = answer;
+    if (!answer.problem.empty()) log_.Problem(answer.problem);
+    response.status = answer.status;
+    response.set_content(answer.body, kJson);
 }
 
 void GiftServer::Preflight(const httplib::Request& request, httplib::Response& response) const {
@@ -173,7 +185,7 @@ void GiftServer::Preflight(const httplib::Request& request, httplib::Response& r
 }
 
 void GiftServer::OnError(const httplib::Request& request, httplib::Response& response) const {
-    if (request.path != REDEEM_PATH || response.status != 413) return;
+    if ((request.path != REDEEM_PATH && request.path != STATUS_PATH) || response.status != 413) return;
     tExchange.answer = GiftRedeemer::Refuse(GiftRefusal::Kind::TooLarge);
     response.set_content(tExchange.answer.body, kJson);
 }

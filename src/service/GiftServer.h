@@ -17,7 +17,7 @@ struct Response;
 class ListeningSocket;
 
 // The gift service on HTTP (cpp-httplib), or HTTPS when the settings give a certificate and key:
-// the redemption path answers the game's signed requests through GiftRedeemer, every answer
+// the redemption and status paths answer the game's signed requests through GiftRedeemer, every answer
 // carries a Date header so the same address serves as the game's date server, browsers from the
 // listed origins may call it (preflight included), and the limits of the settings hold (body size,
 // read, write and whole-request timeouts). `xiuxian-gift serve` runs one; tests and the load
@@ -25,6 +25,8 @@ class ListeningSocket;
 class GiftServer {
 public:
     static inline const std::string REDEEM_PATH = "/api/v1.0/cdk/game/submit-simple";
+    // The same signed body as a redemption; answers whether that character redeemed that code.
+    static inline const std::string STATUS_PATH = "/api/v1.0/cdk/game/status-simple";
 
     // Throws std::runtime_error when the certificate or key cannot be used.
     GiftServer(GiftStore& store, const GiftSettings& settings, AccessLog& log);
@@ -47,6 +49,8 @@ private:
     void Configure();
     void BeforeEach(const httplib::Request& request, httplib::Response& response) const;
     void Redeem(const httplib::Request& request, httplib::Response& response);
+    void Status(const httplib::Request& request, httplib::Response& response);
+    void Reply(const GiftRedeemer::Answer& answer, httplib::Response& response) const;
     void Preflight(const httplib::Request& request, httplib::Response& response) const;
     void OnError(const httplib::Request& request, httplib::Response& response) const;
     void OnAnswered(const httplib::Request& request, const httplib::Response& response);

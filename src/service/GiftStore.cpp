@@ -166,6 +166,18 @@ GiftStore::Redemption GiftStore::Apply(SqlConnection& connection, const std::str
     return Redemption{Outcome::Redeemed, GiftReward::FromJson(nlohmann::json::parse(row[0].value_or("")))};
 }
 
+std::optional<std::vector<GiftReward>> GiftStore::RewardsRedeemed(const std::string& code,
+                                                                  const std::string& characterId) {
+    const auto found = WithConnection(pool_, [&](SqlConnection& connection) {
+        return connection.Run(
+            "SELECT c.rewards FROM gift_redemptions r JOIN gift_codes c ON c.code = r.code"
+            " WHERE r.code = $1 AND r.character_id = $2",
+            {code, characterId});
+    });
+    if (found.rows.empty()) return std::nullopt;
+    return GiftReward::FromJson(nlohmann::json::parse(found.rows.front()[0].value_or("")));
+}
+
 void GiftStore::Add(const std::vector<GiftCodeRecord>& codes) {
     WithConnection(pool_, [&](SqlConnection& connection) {
         return InTransaction(connection, [&] {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     int SchemaVersion() const { return schemaVersion_; }
     // Grants `code` to `characterId` at `now` (seconds since 1970) once, if the code allows it.
     Redemption Redeem(const std::string& code, const std::string& characterId, int64_t now);
+    // The rewards `characterId` was granted by redeeming `code`, in order; nothing when it never
+    // redeemed it. Reads only.
+    std::optional<std::vector<GiftReward>> RewardsRedeemed(const std::string& code, const std::string& characterId);
     // Adds new codes in one transaction: all of them or, on any fault, none.
     void Add(const std::vector<GiftCodeRecord>& codes);
     // Every code, oldest first, with how often it was redeemed.

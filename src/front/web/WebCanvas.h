@@ -9,7 +9,7 @@
 // The page's 2D canvas, drawn through the browser: square and rounded fills, vertical gradients,
 // polygons, clipping, and text in the game's two faces measured and drawn by the browser's own
 // text drawing. The canvas drawer
-// draws every frame through it; the page (page.js) owns the element and its size.
+// draws every frame through it; the page (page/CanvasFit.js) owns the element and its size.
 class WebCanvas {
 public:
     // The canvas's size in pixels, as the page last set it.

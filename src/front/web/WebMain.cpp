@@ -20,7 +20,7 @@
 #include "game/config/SaveFileError.h"
 #include "game/config/UserConfig.h"
 
-// The page's way into the game (page.js calls these): start, animation frames, the player's
+// The page's way into the game (its modules call these): start, animation frames, the player's
 // pointer and keys, the tab's visibility, the save file's export and import, and the driver's
 // commands and scenarios for the browser tests. The data folder /data is the page's IndexedDB,
 // loaded before start; the assets /assets come with the page.

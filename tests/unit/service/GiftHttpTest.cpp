@@ -73,19 +73,21 @@ TEST_P(GiftHttpTest, BrowsersFromTheListedOriginsMayRedeemAndNoOthers) {
     changed.corsOrigins = {"https://play.example.org"};
     Configure(changed);
     httplib::Client client("127.0.0.1", port);
-    const auto allowed = client.Options(GiftServer::REDEEM_PATH.c_str(),
-                                        {{"Origin", "https://play.example.org"},
-                                         {"Access-Control-Request-Method", "POST"},
-                                         {"Access-Control-Request-Headers", "content-type"}});
-    ASSERT_TRUE(allowed);
-    EXPECT_EQ(allowed->status, 204);
-    EXPECT_EQ(allowed->get_header_value("Access-Control-Allow-Origin"), "https://play.example.org");
-    EXPECT_NE(allowed->get_header_value("Access-Control-Allow-Methods").find("POST"), std::string::npos);
-    EXPECT_EQ(allowed->get_header_value("Access-Control-Allow-Headers"), "Content-Type");
-    const auto refused = client.Options(GiftServer::REDEEM_PATH.c_str(), {{"Origin", "https://evil.example.org"}});
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->status, 403);
-    EXPECT_FALSE(refused->has_header("Access-Control-Allow-Origin"));
+    for (const std::string& path : {GiftServer::REDEEM_PATH, GiftServer::STATUS_PATH}) {
+        SCOPED_TRACE(path);
+        const auto allowed = client.Options(path.c_str(), {{"Origin", "https://play.example.org"},
+                                                           {"Access-Control-Request-Method", "POST"},
+                                                           {"Access-Control-Request-Headers", "content-type"}});
+        ASSERT_TRUE(allowed);
+        EXPECT_EQ(allowed->status, 204);
+        EXPECT_EQ(allowed->get_header_value("Access-Control-Allow-Origin"), "https://play.example.org");
+        EXPECT_NE(allowed->get_header_value("Access-Control-Allow-Methods").find("POST"), std::string::npos);
+        EXPECT_EQ(allowed->get_header_value("Access-Control-Allow-Headers"), "Content-Type");
+        const auto refused = client.Options(path.c_str(), {{"Origin", "https://evil.example.org"}});
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 403);
+        EXPECT_FALSE(refused->has_header("Access-Control-Allow-Origin"));
+    }
 
     const std::string code = Mint(1, "金币:5").front();
     const Reply fromPage = Post(Body(code, "hero"), {{"Origin", "https://play.example.org"}});
@@ -117,8 +119,13 @@ TEST_P(GiftHttpTest, AnAddressOrACharacterThatAsksTooOftenIsSlowedDown) {
     changed.characterBurst = 3;
     Configure(changed);
     const int refusedStatus = GiftRefusal::Of(GiftRefusal::Kind::TooManyRequests).status;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Post(Body(GiftCode::Mint(""), "guesser")).status, 404);
+    // Status requests draw on the same allowance as redemptions.
+    for (int i = 0; i < 3; ++i) {
+        const std::string body = Body(GiftCode::Mint(""), "guesser");
+        EXPECT_EQ((i == 1 ? Status(body) : Post(body)).status, 404);
+    }
     EXPECT_EQ(Post(Body(GiftCode::Mint(""), "guesser")).status, refusedStatus);
+    EXPECT_EQ(Status(Body(GiftCode::Mint(""), "guesser")).status, refusedStatus);
     // Another character is not held back by the first one's guesses.
     EXPECT_EQ(Post(Body(GiftCode::Mint(""), "player")).status, 404);
 
@@ -128,6 +135,7 @@ TEST_P(GiftHttpTest, AnAddressOrACharacterThatAsksTooOftenIsSlowedDown) {
     Configure(changed);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Post(Body(GiftCode::Mint(""), "c" + std::to_string(i))).status, 404);
     EXPECT_EQ(Post(Body(GiftCode::Mint(""), "c9")).status, refusedStatus);
+    EXPECT_EQ(Status(Body(GiftCode::Mint(""), "c9")).status, refusedStatus);
     EXPECT_EQ(Post("not even JSON").status, refusedStatus);
 }
 

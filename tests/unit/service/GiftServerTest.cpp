@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <regex>
 
 #include "engine/DateTime.h"
@@ -84,6 +86,61 @@ TEST_P(GiftServerTest, EveryFaultyRequestIsRefusedWithItsOwnErrorAndCreditsNothi
     EXPECT_EQ(Post(signedBody).status, 200);
 }
 
+TEST_P(GiftServerTest, AStatusRequestTellsWhetherTheCharacterRedeemedTheCodeAndNeverRedeems) {
+    const std::string redeemed = Mint(1, "金币:100,钻石:50", 2).front();
+    const std::string untouched = Mint(1, "金币:7").front();
+    ASSERT_EQ(Post(Body(redeemed, "hero-1")).status, 200);
+    std::string wrongCheck = GiftCode::Read(untouched).value();
+    wrongCheck.back() = wrongCheck.back() == '0' ? '1' : '0';
+    std::string typedLoosely = redeemed;
+    std::transform(typedLoosely.begin(), typedLoosely.end(), typedLoosely.begin(), ::tolower);
+    const std::string signedBody = Body(untouched, "hero-1");
+    const std::string forged = std::regex_replace(signedBody, std::regex("\"sign\":\"[0-9a-f]"), "\"sign\":\"x");
+    using K = GiftRefusal::Kind;
+    const std::vector<std::string> granted = {"金币+100", "钻石+50"};
+    const struct {
+        const char* what;
+        std::string body;
+        std::optional<K> refusal;  // nothing: the success record with `granted`
+    } cases[] = {
+        {"the code it redeemed", Body(redeemed, "hero-1"), std::nullopt},
+        {"the same code typed loosely", Body(" " + typedLoosely + " ", "hero-1"), std::nullopt},
+        {"a code another character redeemed", Body(redeemed, "hero-2"), K::NotRedeemed},
+        {"a code nobody redeemed", signedBody, K::NotRedeemed},
+        {"a code that does not read as one", Body(wrongCheck, "hero-1"), K::NotRedeemed},
+        {"a forged signature", forged, K::BadSignature},
+        {"a stale timestamp", Body(redeemed, "hero-1", -360), K::StaleTimestamp},
+        {"not JSON", "{\"client_id\":", K::Malformed},
+        {"an empty character", Body(redeemed, ""), K::Malformed},
+        {"a body too large", std::string(settings.maxBodyBytes + 1, ' ') + signedBody, K::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reply reply = Status(c.body);
+        if (!c.refusal) {
+            EXPECT_EQ(reply.status, 200) << reply.body;
+            const auto success = GiftResponseReader::ReadSuccess(reply.body);
+            ASSERT_TRUE(success) << reply.body;
+            std::vector<std::string> rewards;
+            for (const auto& reward : success->content_obj) rewards.push_back(reward.ToString());
+            EXPECT_EQ(rewards, granted);
+            continue;
+        }
+        const GiftRefusal::Entry& entry = GiftRefusal::Of(*c.refusal);
+        EXPECT_EQ(reply.status, entry.status);
+        const auto refusal = GiftResponseReader::ReadError(reply.body);
+        ASSERT_TRUE(refusal && refusal->message) << reply.body;
+        EXPECT_EQ(refusal->error, entry.error);
+        EXPECT_EQ(*refusal->message, entry.message);
+    }
+    EXPECT_EQ(GiftRefusal::Of(K::NotRedeemed).message, "未兑换");
+    EXPECT_EQ(store->Redemptions().size(), 1u);
+    // Asking spent nothing: both codes still have the uses they had, and a repeat is refused as before.
+    EXPECT_EQ(Post(Body(untouched, "hero-1")).status, 200);
+    EXPECT_EQ(Post(Body(redeemed, "hero-2")).status, 200);
+    EXPECT_EQ(Post(Body(redeemed, "hero-1")).status, GiftRefusal::Of(K::AlreadyRedeemed).status);
+}
+
 TEST_P(GiftServerTest, AnExpiredCodeIsRefusedAsExpired) {
     const std::string code = GiftCode::Mint("");
     store->Add({GiftCodeRecord{code, {{"金币", 1}}, 1, 0, std::time(nullptr) - 1, false, std::time(nullptr) - 10}});
@@ -98,8 +155,10 @@ TEST_P(GiftServerTest, ACodeWithAWrongCheckSymbolIsRefusedWithoutAskingTheDataba
     wrongCheck.back() = wrongCheck.back() == '0' ? '1' : '0';
     database->Connect()->Run("ALTER TABLE gift_codes RENAME TO gift_codes_away");
     EXPECT_EQ(Post(Body(wrongCheck, "hero")).status, 404);
+    EXPECT_EQ(Status(Body(wrongCheck, "hero")).status, 404);
     // A code that passes its check does reach the database, which now fails.
     EXPECT_EQ(Post(Body(code, "hero")).status, 503);
+    EXPECT_EQ(Status(Body(code, "hero")).status, 503);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, GiftServerTest, testing::Values(Kind::Sqlite, Kind::Postgres), DatabaseName);

@@ -89,12 +89,16 @@ protected:
         return codes;
     }
 
-    Reply Post(const std::string& body, const httplib::Headers& headers = {}) const {
+    Reply Post(const std::string& body, const httplib::Headers& headers = {},
+               const std::string& path = GiftServer::REDEEM_PATH) const {
         httplib::Client client("127.0.0.1", port);
-        const auto result = client.Post(GiftServer::REDEEM_PATH.c_str(), headers, body, "application/json");
+        const auto result = client.Post(path.c_str(), headers, body, "application/json");
         if (!result) return Reply{};
         return Reply{result->status, result->body, result->headers};
     }
+
+    // A status request: the same body as a redemption, on the status path.
+    Reply Status(const std::string& body) const { return Post(body, {}, GiftServer::STATUS_PATH); }
 
     std::string AccessLogText() const {
         std::ifstream in(logFile);

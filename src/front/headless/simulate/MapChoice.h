@@ -15,8 +15,6 @@ public:
     // The battle area shows the tower (or nothing known, after a start): the next Go taps.
     void Forget() { shown_.reset(); }
 
-    // Experience and gold a strike brings on the map at this attack, on average.
-    static double PayPerStrike(const MapConfig& map, int32_t attack);
     // Whether the character may open the map's tab.
     static bool Open(const MapConfig& map, const RoleConfig& role);
 

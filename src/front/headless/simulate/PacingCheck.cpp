@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "front/headless/simulate/MilestoneTable.h"
-#include "front/headless/simulate/SpendPolicy.h"
+#include "front/headless/simulate/Offers.h"
 #include "game/manager/JsonManager.h"
 #include "game/panel/panel1/MapPanel.h"
 
@@ -256,7 +256,7 @@ std::vector<std::string> PacingCheck::Run(const std::function<void(const std::st
         add(Bosses(targets_, name, log, hours_));
         add(Tower(targets_, name, log));
         add(Hoard(targets_, name, log));
-        if (hours_ >= targets_.hours) add(Purchases(name, played.purchases, SpendPolicy::PurchaseKinds()));
+        if (hours_ >= targets_.hours) add(Purchases(name, played.purchases, Offers::Kinds()));
         add(Quiet(targets_, name, log, hours_));
         if (const auto spent = log.HoursTo(Kind::Level, targets_.idleLevel)) {
             Simulation::Options idle = spend;

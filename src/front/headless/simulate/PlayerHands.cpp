@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "front/headless/simulate/Routes.h"
 #include "game/config/JsonReader.h"
 
 Driver::Reply PlayerHands::Run(const std::string& line) {
@@ -25,6 +26,12 @@ void PlayerHands::Type(const std::string& selector, int64_t count) {
     Run("type " + selector + " " + std::to_string(count));
 }
 
+void PlayerHands::Show(const std::string& selector) { Run("tap " + selector); }
+
+std::string PlayerHands::Read(const std::string& selector) {
+    return Run("text " + selector).json.at("text").get<std::string>();
+}
+
 bool PlayerHands::Shown(const std::string& selector) {
     return Run("active " + selector).json.at("active").get<bool>();
 }
@@ -44,11 +51,6 @@ std::shared_ptr<UserInfo> PlayerHands::Look() {
 }
 
 int32_t PlayerHands::Attack() {
-    if (attack_) return *attack_;
-    Run("tap DownPanel/other_Btn");
-    const std::string text = Run("text OtherPanel/damage_Txt").json.at("text").get<std::string>();
-    const auto colon = text.find(':');
-    if (colon == std::string::npos) throw std::logic_error("simulated player: the attack reads " + text);
-    attack_ = std::stoi(text.substr(colon + 1));
+    if (!attack_) attack_ = Routes(*this).ReadAttack();
     return *attack_;
 }

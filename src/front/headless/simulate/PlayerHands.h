@@ -16,6 +16,10 @@ public:
     // Taps a button. A refusal shown to the player is fine; a command the driver refuses (no such
     // button, not shown) is a fault of the policy and throws.
     void Tap(const std::string& selector);
+    // Taps a button that only shows a panel: what the player holds stays as last seen.
+    void Show(const std::string& selector);
+    // A label's text.
+    std::string Read(const std::string& selector);
     // Whether the object is shown (active in the hierarchy): whether a tap opened its panel or
     // was refused.
     bool Shown(const std::string& selector);
