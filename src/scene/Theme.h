@@ -72,7 +72,7 @@ struct Theme {
     static constexpr float kInnerWidth = kCanvasWidth - 2 * kMargin;  // a screen's width within its margins
 
     // A name whose colour the game tables fix (an item's grade) and that reads under this against
-    // its card stands on a light plate instead (LegibleBacking).
+    // its card stands on a light plate instead (an entry card keeps its name legible on the card).
     static constexpr double kNameContrast = 4.5;
     static constexpr engine::TextPlate kNamePlate{kParchment, kGold, kGapLine, 2, 28};
 

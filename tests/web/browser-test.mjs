@@ -10,6 +10,10 @@
 //   input       on a phone-sized page, the player's own touches, mouse clicks and keys reach the
 //               game: a tap starts it, a click opens a panel, a field takes typed text from the
 //               phone's keyboard, Backspace takes a character back and Enter ends the editing
+//   app         the page loads under its title and bar with the save menu off until the game
+//               starts, offers a retry when a file cannot be had, is installable, and with its
+//               server gone a reload still starts it and plays a fight, while a request of the
+//               game's own to the page's address is never answered from the offline copy
 // Usage: node tests/web/browser-test.mjs CHECK PAGE_DIR XIUXIAN SCENARIO_DIR
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
@@ -302,7 +306,95 @@ async function checkInput(browser, base) {
   }
 }
 
-const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput };
+// The page's loading screen as the player sees it: shown, the bar's share, the save menu's state
+// (nothing while the page before it is still on show).
+const loadingState = (page) => page.evaluate(`!document.getElementById("loading") ? { shown: false, bar: 0 } : ({
+  shown: getComputedStyle(document.getElementById("loading")).display !== "none",
+  bar: parseFloat(document.getElementById("progress-fill").style.width) || 0,
+  menuOff: document.getElementById("menu-button").disabled,
+  notice: document.getElementById("notice").classList.contains("shown") ? document.getElementById("notice-text").textContent : "",
+})`);
+
+async function checkApp(browser) {
+  const server = await serve(pageDir);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  // Only a page outside a private context can be installed.
+  const page = await browser.newPage({ ownContext: false });
+  try {
+    await page.resize(390, 844, 3, true);
+    await page.send("Network.enable", {});
+    // On a slow line the title and a growing bar show while the files come; the save menu is off.
+    await page.send("Network.emulateNetworkConditions", { offline: false, latency: 20, downloadThroughput: 400e3, uploadThroughput: 400e3 });
+    const loaded = page.connection.once("Page.loadEventFired", page.sessionId);
+    await page.send("Page.navigate", { url: base });
+    let seen = await loadingState(page);
+    for (let waited = 0; seen.bar === 0 && waited < 100; ++waited) {
+      await new Promise((done) => setTimeout(done, 50));
+      seen = await loadingState(page);
+    }
+    expect(seen.shown && seen.bar > 0 && seen.bar < 100 && seen.menuOff,
+           `the loading screen did not show a growing bar with the save menu off: ${JSON.stringify(seen)}`);
+    await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await loaded;
+    await page.evaluate("window.xiuxian.ready");
+    seen = await loadingState(page);
+    expect(!seen.shown && !seen.menuOff, `after the start the loading screen stayed or the save menu was off: ${JSON.stringify(seen)}`);
+
+    const { installabilityErrors } = await page.send("Page.getInstallabilityErrors", {});
+    expect(installabilityErrors.length === 0, `the browser does not take the page as an app: ${JSON.stringify(installabilityErrors)}`);
+    const manifest = await page.send("Page.getAppManifest", {});
+    expect(manifest.errors.length === 0, `the manifest has faults: ${JSON.stringify(manifest.errors)}`);
+
+    // Offline once the service worker holds the page: a reload starts the game and a fight plays.
+    await page.evaluate("navigator.serviceWorker.ready.then(() => true)");
+    server.close();
+    server.closeAllConnections();
+    await page.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    const offline = page.connection.once("Page.loadEventFired", page.sessionId);
+    await page.send("Page.navigate", { url: `${base}?driven&seed=1` });
+    await offline;
+    await page.evaluate("window.xiuxian.ready");
+    const startError = await page.evaluate("window.xiuxian.startError");
+    expect(!startError, `offline, the page did not start: ${startError}`);
+    if (!startError) {
+      const fight = ["tap StartPanel/start_Btn", "tap DownPanel/map_Btn", "tap MapPanel/content1/MapPrefab/t_Btn", "frame 4", "frame 0.01",
+                     "expect-match LevelPanel/fight_Txt 战报"].join("\n");
+      const report = await page.evaluate(`window.xiuxian.scenario(${JSON.stringify(fight)})`);
+      expect(report === "", `offline, the fight did not play: ${report}`);
+    }
+    const answered = await page.evaluate(`fetch("./", { cache: "no-store" }).then(() => true, () => false)`);
+    expect(!answered, "offline, a request of the page's own address was answered from the offline copy");
+    await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  } finally {
+    await page.close();
+    server.close();
+  }
+
+  // A file that cannot be had stops the load with a message and a retry, which starts the game
+  // once the file comes.
+  const retryServer = await serve(pageDir);
+  const retryBase = `http://127.0.0.1:${retryServer.address().port}/`;
+  const failing = await browser.newPage();
+  try {
+    await failing.send("Network.enable", {});
+    await failing.send("Network.setBlockedURLs", { urls: ["*.wasm"] });
+    await failing.open(retryBase);
+    const seen = await loadingState(failing);
+    expect(seen.notice.includes("游戏无法加载") && seen.menuOff, `a missing wasm did not stop the load with its message: ${JSON.stringify(seen)}`);
+    await failing.send("Network.setBlockedURLs", { urls: [] });
+    const reloaded = failing.connection.once("Page.loadEventFired", failing.sessionId);
+    await failing.evaluate(`[...document.querySelectorAll("#notice-actions button")].find((b) => b.textContent === "重试").click()`);
+    await reloaded;
+    await failing.evaluate("window.xiuxian.ready");
+    const retried = await failing.evaluate("window.xiuxian.startError");
+    expect(!retried, `the retry did not start the game: ${retried}`);
+  } finally {
+    await failing.close();
+    retryServer.close();
+  }
+}
+
+const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput, app: checkApp };
 if (!checks[check] || !scenarioDir) {
   console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} PAGE_DIR XIUXIAN SCENARIO_DIR`);
   process.exit(2);
