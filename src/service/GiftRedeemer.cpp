@@ -5,7 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "engine/GiftSignature.h"
+#include "game/gift/GiftSignature.h"
 #include "service/GiftCode.h"
 
 namespace {
@@ -73,7 +73,7 @@ bool GiftRedeemer::IsSignedByAClient(const Request& request) const {
     if (client == settings_.clients.end()) return false;
     const bool nonceMatches = EqualInConstantTime(request.nonce, client->second);
     const bool signMatches =
-        EqualInConstantTime(request.sign, engine::GiftSignature::Of(request.timestamp, client->second, client->first));
+        EqualInConstantTime(request.sign, GiftSignature::Of(request.timestamp, client->second, client->first));
     return nonceMatches && signMatches;
 }
 

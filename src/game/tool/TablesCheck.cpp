@@ -22,7 +22,7 @@
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
 #include "game/manager/TableError.h"
-#include "game/panel/panel1/EndlessPanel.h"
+#include "game/rules/TowerCycle.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/ShopOdds.h"
 
@@ -383,7 +383,7 @@ void TablesCheck::CheckMaps() {
 void TablesCheck::CheckEndless() {
     if (!Readable({kEndless})) return;
     const auto& floors = tables_.EndlessConfigs();
-    constexpr auto cycle = static_cast<size_t>(EndlessPanel::FLOOR_CYCLE);
+    constexpr auto cycle = static_cast<size_t>(TowerCycle::FLOORS);
     if (floors.size() < cycle) {
         Add(kEndless, std::nullopt, "",
             "the tower needs at least " + std::to_string(cycle) + " enemies, found " + std::to_string(floors.size()));
