@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/Mathf.h"
 #include "game/config/UserConfig.h"
 #include "game/guide/KillOdds.h"
 #include "game/guide/MapGuide.h"
@@ -11,6 +10,7 @@
 #include "game/manager/JsonManager.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/LevelPanel.h"
+#include "game/rules/TowerCycle.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ std::optional<std::string> MapName(const std::optional<std::string>& id) {
 int32_t FloorLife(int32_t floor) {
     const auto& floors = JsonManager::Instance().EndlessConfigs();
     if (floors.empty()) return 0;
-    EnemyConfig enemy = floors.at(engine::Mathf::PositiveModulo(floor, EndlessPanel::FLOOR_CYCLE));
-    return enemy.TempEnemy(floor / EndlessPanel::FLOOR_CYCLE).hp;
+    return TowerCycle::EnemyOf(floor, floors).hp;
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ std::string FightAdvice::TowerAdvice(int32_t hp, int32_t fails, int32_t attack) 
 
 std::string FightAdvice::TowerLine(int32_t floor, int32_t hp, int32_t exp, int32_t attack) {
     return "本层击杀率" + MapVerdict::Percent(KillOdds::Chance(attack, hp)) + " · 每层经验" + std::to_string(exp) +
-           " 钻石" + std::to_string(EndlessPanel::FLOOR_DIAMONDS) + " · 下一层生命" + std::to_string(FloorLife(floor + 1));
+           " 钻石" + std::to_string(TowerCycle::FLOOR_DIAMONDS) + " · 下一层生命" + std::to_string(FloorLife(floor + 1));
 }
 
 void FightAdvice::Update() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/panel/panel1/BattlePanel.h"
+#include "game/rules/StrikeRoll.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 // from `low` to `high` (both included): all of them up to the attack, one fewer for each point of
 // life beyond it, none from attack + STRIKE_ROLLS on.
 int64_t KillingRolls(int64_t attack, int64_t low, int64_t high) {
-    constexpr int64_t rolls = BattlePanel::STRIKE_ROLLS;
+    constexpr int64_t rolls = StrikeRoll::ROLLS;
     int64_t sum = 0;
     const int64_t sure = std::min(high, attack);
     if (sure >= low) sum += (sure - low + 1) * rolls;
@@ -30,10 +30,10 @@ int64_t KillingRolls(int64_t attack, int64_t low, int64_t high) {
 double KillOdds::Chance(int32_t attack, int32_t minhp, int32_t maxhp) {
     const int64_t low = minhp;
     const int64_t high = std::max(minhp, maxhp);
-    const double outcomes = static_cast<double>(high - low + 1) * BattlePanel::STRIKE_ROLLS;
+    const double outcomes = static_cast<double>(high - low + 1) * StrikeRoll::ROLLS;
     return static_cast<double>(KillingRolls(attack, low, high)) / outcomes;
 }
 
 int64_t KillOdds::LeastDamage(int32_t attack) { return attack; }
 
-int64_t KillOdds::MostDamage(int32_t attack) { return static_cast<int64_t>(attack) + BattlePanel::STRIKE_ROLLS - 1; }
+int64_t KillOdds::MostDamage(int32_t attack) { return static_cast<int64_t>(attack) + StrikeRoll::ROLLS - 1; }

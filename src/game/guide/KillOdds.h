@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // How likely a strike kills: a strike deals the total attack plus a roll of 0 to
-// BattlePanel::STRIKE_ROLLS - 1, and kills when that reaches the enemy's life. The map rows, the
+// StrikeRoll::ROLLS - 1, and kills when that reaches the enemy's life. The map rows, the
 // tower's line, the boss rows and the stage's advice read it.
 class KillOdds {
 public:

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/config/UserConfig.h"
+#include "game/rules/StrikeRoll.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -48,7 +49,7 @@ void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
 }
 
 void BattlePanel::Strike() {
-    const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, STRIKE_ROLLS);
+    const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, StrikeRoll::ROLLS);
     strikeView.Strike(damage);
     failsInARow = damage < enemyConfig.hp ? failsInARow + 1 : 0;
     if (damage < enemyConfig.hp)

@@ -24,9 +24,6 @@ public:
     // advice reads it.
     int32_t FailsInARow() const { return failsInARow; }
 
-    // A strike adds a roll of 0 to STRIKE_ROLLS - 1 to the total attack.
-    static constexpr int32_t STRIKE_ROLLS = 10;
-
     // Set by the scene.
     engine::Text* level_Txt = nullptr;
     engine::Text* enemy_name_Txt = nullptr;

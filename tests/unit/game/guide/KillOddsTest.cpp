@@ -6,7 +6,7 @@
 #include "game/config/MapConfig.h"
 #include "game/guide/KillOdds.h"
 #include "game/guide/MapVerdict.h"
-#include "game/panel/panel1/BattlePanel.h"
+#include "game/rules/StrikeRoll.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 double CountedChance(int32_t attack, int32_t minhp, int32_t maxhp) {
     int64_t kills = 0, outcomes = 0;
     for (int32_t hp = minhp; hp <= maxhp; ++hp)
-        for (int32_t roll = 0; roll < BattlePanel::STRIKE_ROLLS; ++roll, ++outcomes)
+        for (int32_t roll = 0; roll < StrikeRoll::ROLLS; ++roll, ++outcomes)
             if (attack + roll >= hp) ++kills;
     return static_cast<double>(kills) / static_cast<double>(outcomes);
 }
