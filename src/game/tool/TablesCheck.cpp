@@ -152,20 +152,20 @@ void CheckOdds(const std::vector<Row>& rows, const char* table, const Items& ite
     std::map<int32_t, size_t> missing;
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto thresholds = rows[i].Thresholds();
-        int32_t below = 0;
+        const auto bands = ShopOdds::Bands(thresholds);
         for (size_t k = 0; k < thresholds.size(); ++k) {
             const auto drawn = static_cast<int32_t>(k);
-            if (thresholds[k] < below) {
+            if (thresholds[k] < bands[k].from) {
                 AddFault(faults, table, i, kThresholdKeys[k], "below the threshold before it");
-            } else if (thresholds[k] > below && itemsReadable) {
+            } else if (bands[k].Width() > 0 && itemsReadable) {
                 bool found = false;
                 for (const auto& item : items) found = found || classOf(*item) == drawn;
                 if (!found) missing.emplace(drawn, i);
             }
-            below = std::max(below, thresholds[k]);
         }
-        if (thresholds.back() != 10000) {
-            AddFault(faults, table, i, kThresholdKeys[thresholds.size() - 1], "the last threshold must be 10000");
+        if (thresholds.back() != ShopOdds::ROLL_RANGE) {
+            AddFault(faults, table, i, kThresholdKeys[thresholds.size() - 1],
+                     "the last threshold must be " + std::to_string(ShopOdds::ROLL_RANGE));
         }
     }
     for (const auto& [drawn, row] : missing) {
@@ -607,15 +607,12 @@ void TablesCheck::CheckSpiritPurchase() {
         const auto& rows = tables_.SpiritProbabilitiesConfigs();
         const SpiritProbability* row = ShopOdds::RowOfLevel(rows, shop->grade);
         if (!row) continue;
-        const auto thresholds = row->Thresholds();
+        const auto shares = ShopOdds::Shares(*row);
         double drawn = 0;
-        int32_t below = 0;
-        for (size_t k = 0; k < thresholds.size(); ++k) {
+        for (size_t k = 0; k < shares.size(); ++k) {
             const auto first = std::find_if(spirits.begin(), spirits.end(),
                                             [k](const auto& spirit) { return static_cast<size_t>(spirit->type) == k; });
-            const double share = std::max(0, thresholds[k] - below) / static_cast<double>(ShopOdds::ROLL_RANGE);
-            below = std::max(below, thresholds[k]);
-            if (first != spirits.end()) drawn += share * SpiritWorth(**first);
+            if (first != spirits.end()) drawn += shares[k] * SpiritWorth(**first);
         }
         const double shopPerDiamond = drawn / shop->diamond;
         const double listPerDiamond = listed / UserConfig::SPIRIT_PRICE;
