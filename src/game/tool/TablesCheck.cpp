@@ -47,7 +47,10 @@ constexpr const char* kConstitution = "json/Constitution";
 constexpr const char* kSect = "json/Sect";
 constexpr const char* kDan = "json/Dan";
 
-using Faults = std::vector<TablesCheck::Fault>;
+using Faults = TablesCheck::FaultList;
+
+// How many levels of a shop without odds are named one by one before the rest are counted.
+constexpr size_t kNamedMissingLevels = 10;
 
 void AddFault(Faults& faults, const std::string& table, std::optional<size_t> record, const std::string& key,
               const std::string& message) {
@@ -197,6 +200,20 @@ void CheckGoods(const std::vector<std::shared_ptr<Goods>>& goods, const char* ta
 
 }  // namespace
 
+void TablesCheck::FaultList::push_back(Fault fault) {
+    if (listed.size() < kMostFaults)
+        listed.push_back(std::move(fault));
+    else
+        ++unlisted;
+}
+
+std::vector<TablesCheck::Fault> TablesCheck::FaultList::All() const {
+    std::vector<Fault> all = listed;
+    if (unlisted > 0)
+        all.push_back({listed.back().table, std::nullopt, "", "and " + std::to_string(unlisted) + " more faults not listed"});
+    return all;
+}
+
 std::string TablesCheck::Fault::ToString() const {
     std::string text = table + ": ";
     if (record) text += "record " + std::to_string(*record) + ", ";
@@ -217,15 +234,15 @@ std::vector<TablesCheck::Fault> TablesCheck::Run(const std::filesystem::path& fo
             unreadableFaults.push_back({resource, std::nullopt, "", named ? message.substr(prefix.size()) : message});
         });
     TablesCheck check(tables, std::move(unreadable));
-    check.faults_ = std::move(unreadableFaults);
+    for (Fault& fault : unreadableFaults) check.faults_.push_back(std::move(fault));
     check.CheckAll();
-    return check.faults_;
+    return check.faults_.All();
 }
 
 std::vector<TablesCheck::Fault> TablesCheck::Run(const JsonManager& tables) {
     TablesCheck check(tables, {});
     check.CheckAll();
-    return check.faults_;
+    return check.faults_.All();
 }
 
 void TablesCheck::Require(const JsonManager& tables) {
@@ -504,11 +521,22 @@ void TablesCheck::CheckShops() {
         if (shop.name == ShopType::武器) collect(tables_.EquipmentProbabilitiesConfigs());
         if (shop.name == ShopType::功法) collect(tables_.SkillProbabilitiesConfigs());
         if (shop.name == ShopType::精灵) collect(tables_.SpiritProbabilitiesConfigs());
-        for (int32_t level = 1; level <= shop.maxgrade; ++level) {
-            if (!levels.count(level)) {
-                Add(rowsTable, std::nullopt, "grade",
-                    "no odds for level " + std::to_string(level) + " of the " + DisplayName(shop.name) + " shop");
-            }
+        // Every level from 1 to maxgrade needs its row; the rows are few, so past them only the
+        // count of the levels without one is told, however high maxgrade is.
+        const auto covered = static_cast<int64_t>(std::count_if(
+            levels.begin(), levels.end(), [&shop](int32_t level) { return level >= 1 && level <= shop.maxgrade; }));
+        int64_t missing = std::max<int64_t>(shop.maxgrade, 0) - covered;
+        const int64_t scanned = std::min<int64_t>(shop.maxgrade, static_cast<int64_t>(levels.size() + kNamedMissingLevels));
+        for (int64_t level = 1; level <= scanned && missing > 0; ++level) {
+            if (levels.count(static_cast<int32_t>(level))) continue;
+            Add(rowsTable, std::nullopt, "grade",
+                "no odds for level " + std::to_string(level) + " of the " + DisplayName(shop.name) + " shop");
+            --missing;
+        }
+        if (missing > 0) {
+            Add(rowsTable, std::nullopt, "grade",
+                "no odds for " + std::to_string(missing) + " more levels of the " + DisplayName(shop.name) +
+                    " shop, up to its maxgrade " + std::to_string(shop.maxgrade));
         }
     }
     for (int32_t kind = 0; kind < EnumNames<ShopType::精灵>::kCount; ++kind) {
@@ -574,9 +602,11 @@ void TablesCheck::CheckSect() {
         return;
     }
     CheckBetween(faults_, kSect, std::nullopt, "grade", sect->grade, 1, sect->maxgrade, "level", "maxgrade");
+    if (sect->gold < 0) Add(kSect, std::nullopt, "gold", "a price below 0");
     if (!sect->cave) {
         Add(kSect, std::nullopt, "cave", "the sect has no cave");
     } else {
+        if (sect->cave->gold < 0) Add(kSect, std::nullopt, "cave.gold", "a price below 0");
         CheckBetween(faults_, kSect, std::nullopt, "cave.grade", sect->cave->grade, 1, sect->cave->maxgrade,
                      "cave level", "maxgrade");
     }
