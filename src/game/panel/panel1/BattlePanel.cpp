@@ -50,7 +50,7 @@ void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
 
 void BattlePanel::Strike() {
     const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, StrikeRoll::ROLLS);
-    strikeView.Strike(damage);
+    strikeView.Strike(damage, damage >= enemyConfig.hp);
     failsInARow = damage < enemyConfig.hp ? failsInARow + 1 : 0;
     if (damage < enemyConfig.hp)
         ReportFail(damage);
