@@ -88,7 +88,8 @@ void GuideScreens::Build(const ScreenContext& context) {
     bossGuide.beaten = Theme::kVerdictSure;
     bossGuide.short_ = Theme::kVerdictHopeless;
 
-    auto& advice = context.battleArea.AddComponent<FightAdvice>();
+    // On the stage's last child, so that it reads a strike in the frame the strike comes.
+    auto& advice = context.battleArea.CreateChild("stage_guide").AddComponent<FightAdvice>();
     advice.levelPanel = context.uiManager.levelPanel;
     advice.endlessPanel = context.uiManager.endlessPanel;
     const float adviceTop = Theme::kStageFloor - Theme::kAdviceHeight;

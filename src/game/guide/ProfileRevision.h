@@ -8,8 +8,9 @@
 class ProfileRevision {
 public:
     static uint64_t Now();
-    // Called by the profile's currency and experience operations.
-    static void Bump() { ++bumps_; }
+    // Called by the profile's currency and experience operations; the looks that follow are
+    // drawn on the next frame, which a resting window is asked for.
+    static void Bump();
 
 private:
     static inline uint64_t bumps_ = 0;

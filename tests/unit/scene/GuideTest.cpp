@@ -60,8 +60,7 @@ TEST_F(GuideTest, AHopelessMapIsAdvisedAgainstAtItsFirstFailedStrikeNamingTheMap
     SetAttack(16);
     Profile().ChallengeMap(JsonManager::Instance().MapConfigs().at(2));
     scene->Tick(4.01f);
-    scene->Tick(0.01f);  // the stage draws it on the frame after the strike
-    EXPECT_TRUE(AdviceShown());
+    EXPECT_TRUE(AdviceShown()) << "in the strike's own frame";
     const MapConfig& best = JsonManager::Instance().MapConfigs().at(0);
     EXPECT_NE(TextOf("BattleArea/advice_Txt").find("推荐的" + best.name.value_or("")), std::string::npos)
         << TextOf("BattleArea/advice_Txt");
@@ -173,7 +172,6 @@ TEST_F(GuideTest, TheTowerSaysTheFloorsOddsItsPayAndTheNextFloorsLife) {
     EXPECT_EQ(TextOf("BattleArea/tower_Txt"), "本层击杀率0% · 每层经验" + std::to_string(floors.at(0).ep) +
                                                   " 钻石100 · 下一层生命" + std::to_string(floors.at(1).hp));
     scene->Tick(4.0f);
-    scene->Tick(0.01f);
     EXPECT_TRUE(Active("BattleArea/advice_plate")) << "a floor no strike can pass is advised against";
     EXPECT_FALSE(Active("BattleArea/tower_plate")) << "the advice stands in the tower line's place";
 }
