@@ -20,6 +20,8 @@
 //               for the save itself; and a broken table. The good save plays and the broken copy is
 //               kept aside; a save that cannot be read offers its export and a new game; a table
 //               is not called the save
+//   tabs        one tab plays a save: a second tab of the same site shows a notice with a button
+//               to play there, which stops the first (it says so) and goes on from its save
 //   date        no request waits on the page's thread: with a date server that takes the request
 //               and never answers, the game starts and draws and a sign-in tap goes through with
 //               no network date; with one that answers, the sign-in stamps its date
@@ -497,6 +499,32 @@ async function checkStorage(browser, base) {
   }
 }
 
+async function checkTabs(browser, base) {
+  const game = `${base}?driven&seed=1&settings=/test/test-settings.json`;
+  const first = await browser.newPage();
+  try {
+    await first.open(game);
+    await command(first, "tap StartPanel/start_Btn");
+    await command(first, "wait 30");
+    const played = JSON.stringify((await command(first, "profile")).profile);
+    const second = await browser.newPage({ beside: first });
+    await second.open(game);
+    const waiting = await second.evaluate(`({ otherTab: window.xiuxian.otherTab, playing: window.xiuxian.playing,
+      text: document.getElementById("notice-text").textContent })`);
+    expect(waiting.otherTab && !waiting.playing && waiting.text.includes("另一个标签页"),
+           `a second tab did not wait with its notice: ${JSON.stringify(waiting)}`);
+    expect(await first.evaluate("window.xiuxian.playing"), "the first tab stopped when a second one opened");
+    await second.evaluate(`[...document.querySelectorAll("#notice-actions button")].find((b) => b.textContent === "在这里玩").click()`);
+    await second.evaluate(`new Promise((done) => { const look = () => (window.xiuxian.playing ? done() : setTimeout(look, 20)); look(); })`);
+    const taken = await first.evaluate(`({ playing: window.xiuxian.playing, text: document.getElementById("notice-text").textContent })`);
+    expect(!taken.playing && taken.text.includes("另一个标签页"), `the first tab went on playing: ${JSON.stringify(taken)}`);
+    const goesOn = JSON.stringify((await command(second, "profile")).profile);
+    expect(goesOn === played, `the second tab did not go on from the first one's save:\n${played}\n${goesOn}`);
+  } finally {
+    await first.close();
+  }
+}
+
 // Every synchronous request the page opens, which would hold its one thread until answered.
 const kCountSyncRequests = `window.syncRequests = [];
   const open = XMLHttpRequest.prototype.open;
@@ -544,7 +572,7 @@ async function checkDate(browser, base) {
 }
 
 const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput, app: checkApp,
-                 date: checkDate, storage: checkStorage };
+                 date: checkDate, storage: checkStorage, tabs: checkTabs };
 if (!checks[check] || !scenarioDir) {
   console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} PAGE_DIR XIUXIAN SCENARIO_DIR`);
   process.exit(2);
