@@ -117,14 +117,14 @@ void GiftPanel::Credit(const GiftReturnSuccessConfig& gift) {
 }
 
 bool GiftPanel::Creditable(int32_t amount, int64_t balance) {
-    return amount > 0 && balance <= std::numeric_limits<int64_t>::max() - amount;
+    return amount >= 0 && balance <= std::numeric_limits<int64_t>::max() - amount;
 }
 
 void GiftPanel::ShowRefusal(const std::string& body, const Redemption& redemption) {
     const auto refusal = GiftResponseReader::ReadError(body);
     if (!refusal || !refusal->message) return;
     engine::Debug::Log(ForLog(*refusal->message, redemption));
-    Refuse(*refusal->message);
+    Refuse(engine::TextExcerpt::Shown(*refusal->message));
 }
 
 std::string GiftPanel::ForLog(std::string text, const Redemption& redemption) {
