@@ -31,3 +31,7 @@ void MapChoice::Go(PlayerHands& hands, const UserInfo& info, int32_t attack) {
     Routes(hands).ShowMap(map.type, static_cast<size_t>(inTab));
     shown_ = best;
 }
+
+std::string MapChoice::Shown() const {
+    return shown_ ? JsonManager::Instance().MapConfigs()[*shown_].name.value_or("") : std::string();
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "front/headless/simulate/PlayerHands.h"
 #include "game/config/MapConfig.h"
@@ -14,6 +15,8 @@ public:
     void Go(PlayerHands& hands, const UserInfo& info, int32_t attack);
     // The battle area shows the tower (or nothing known, after a start): the next Go taps.
     void Forget() { shown_.reset(); }
+    // The name of the map shown, or empty when none is known.
+    std::string Shown() const;
 
     // Whether the character may open the map's tab.
     static bool Open(const MapConfig& map, const RoleConfig& role);
