@@ -24,6 +24,7 @@
 #include "game/manager/TableError.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/tool/ConstValue.h"
+#include "game/tool/PacingRules.h"
 #include "game/tool/ShopOdds.h"
 
 namespace {
@@ -256,6 +257,7 @@ void TablesCheck::CheckAll() {
     CheckRole();
     CheckSect();
     CheckSpiritPurchase();
+    CheckPacing();
 }
 
 bool TablesCheck::Readable(std::initializer_list<const char*> tables) const {
@@ -628,4 +630,27 @@ void TablesCheck::CheckSpiritPurchase() {
             Add(kSpiritProbability, static_cast<size_t>(row - rows.data()), "", text.str());
         }
     }
+}
+
+// The rules across rows that keep the pacing: maps pay more as their enemies toughen, and the
+// odds rise with the shop and say so.
+void TablesCheck::CheckPacing() {
+    const auto reportTo = [this](const char* table) {
+        return [this, table](std::optional<size_t> record, const std::string& key, const std::string& message) {
+            Add(table, record, key, message);
+        };
+    };
+    if (Readable({kMap})) PacingRules::CheckMapPay(tables_.MapConfigs(), reportTo(kMap));
+    if (Readable({kEquipmentProbability}))
+        PacingRules::CheckOdds(
+            tables_.EquipmentProbabilitiesConfigs(),
+            [](size_t k) { return DisplayName(static_cast<EquipmentQuality>(k)); }, reportTo(kEquipmentProbability));
+    if (Readable({kSkillProbability}))
+        PacingRules::CheckOdds(
+            tables_.SkillProbabilitiesConfigs(), [](size_t k) { return DisplayName(static_cast<SkillType>(k)); },
+            reportTo(kSkillProbability));
+    if (Readable({kSpiritProbability}))
+        PacingRules::CheckOdds(
+            tables_.SpiritProbabilitiesConfigs(), [](size_t k) { return DisplayName(static_cast<SpiritType>(k)); },
+            reportTo(kSpiritProbability));
 }

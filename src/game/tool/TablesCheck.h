@@ -62,6 +62,7 @@ private:
     void CheckRole();
     void CheckSect();
     void CheckSpiritPurchase();
+    void CheckPacing();
 
     void Add(const std::string& table, std::optional<size_t> record, const std::string& key,
              const std::string& message);

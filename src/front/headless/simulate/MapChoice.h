@@ -7,7 +7,8 @@
 #include "game/config/MapConfig.h"
 
 // The map a player fights on: of the maps whose tab the character may open, the one that pays
-// the most experience and gold per strike at the present attack. Both policies choose with it;
+// the most experience per strike at the present attack (strikes come at a steady pace, so per
+// second too); gold follows experience in the tables. Both policies choose with it;
 // it remembers the map shown so that it taps only when the choice changes.
 class MapChoice {
 public:

@@ -78,6 +78,8 @@ void ProgressLog::Spent(const UserInfo& info, int64_t goldGained, int64_t diamon
 
 void ProgressLog::FightsOn(double seconds, const std::string& place) {
     if (!place_.empty()) hoursOn_[place_] += (seconds - placeSince_) / 3600;
+    if (!place.empty() && std::find(placesInOrder_.begin(), placesInOrder_.end(), place) == placesInOrder_.end())
+        placesInOrder_.push_back(place);
     place_ = place;
     placeSince_ = seconds;
 }
