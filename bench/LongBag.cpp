@@ -17,7 +17,7 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/BagPanel.h"
 
-// A bag of weapons (10, and 1000), each of its own id and so each its own entry: a frame with the
+// A bag of weapons (10, 1000, and for the game's own frame 10,000), each of its own id and so each its own entry: a frame with the
 // list shown, the game's part alone, then drawn as the window draws it (where it changed) and drawn
 // whole; and the redraw of the list's last entry, which is found by a scan.
 namespace {
@@ -49,7 +49,7 @@ void BM_FrameWithLongBagShown(benchmark::State& state) {
     for (auto _ : state) game.scene.Tick(kFrame);
     state.counters["entries"] = static_cast<double>(game.List().Entries().size());
 }
-BENCHMARK(BM_FrameWithLongBagShown)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithLongBagShown)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Frames of the long bag ticked, placed and handed to `draw` with a software renderer at the
 // window's starting size, as the window's own frame goes.

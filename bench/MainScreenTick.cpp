@@ -8,8 +8,8 @@
 #include "game/manager/PoolManager.h"
 
 // One logic frame of the running game: the main screen, the main screen under a stream of
-// floating messages, and a map battle on the shipped map table and on one of 10,000 rows; and,
-// apart from them, a frame on which the autosave falls due.
+// floating messages, the map screen and a map battle each on the shipped map table and on one of
+// 10,000 rows; and, apart from them, a frame on which the autosave falls due.
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
@@ -31,6 +31,16 @@ void BM_MainScreenTickWithMessages(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainScreenTickWithMessages);
+
+// One frame of the map screen open, no battle yet; the argument is the map table's length (0: as shipped).
+void BM_MapScreenTick(benchmark::State& state) {
+    const auto rows = static_cast<size_t>(state.range(0));
+    std::unique_ptr<MapTableFolder> tables = rows ? std::make_unique<MapTableFolder>(rows) : nullptr;
+    RunningGame game(tables ? tables->path() : std::filesystem::path(XIUXIAN_ASSETS_DIR));
+    game.Do("tap DownPanel/map_Btn");
+    for (auto _ : state) game.scene.Tick(kFrame);
+}
+BENCHMARK(BM_MapScreenTick)->ArgName("map_rows")->Arg(0)->Arg(10000);
 
 // One frame of a battle on the first map; the argument is the map table's length (0: as shipped).
 void BM_MapBattleTick(benchmark::State& state) {

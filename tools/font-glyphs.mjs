@@ -1,12 +1,12 @@
-// Writes every character the game can draw in its display face: printable ASCII, and each other
-// character that stands in the game's tables and sources (names, titles and marks come from
-// there). The web build keeps only these glyphs of the display face, which is large; a character
-// outside them is drawn in the body face, which the page serves whole.
+// Writes every character the game can draw of its own: printable ASCII, and each other character
+// that stands in the game's tables, sources and page (names, titles, marks and messages come from
+// there). The web build keeps only these glyphs of both faces; a character outside them is drawn
+// in the whole body face, which the page fetches only then.
 // Usage: node tools/font-glyphs.mjs OUT.txt FOLDER...
 import { readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { extname, join } from "node:path";
 
-const kRead = new Set([".json", ".cpp", ".h"]);
+const kRead = new Set([".json", ".cpp", ".h", ".js", ".html"]);
 
 function* files(folder) {
   for (const name of readdirSync(folder).sort()) {

@@ -1,5 +1,7 @@
 #include "engine/BackgroundWork.h"
 
+#include "engine/FrameDemand.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <map>
@@ -42,6 +44,8 @@ void BackgroundWork::Ticket::End() {
         if (work.deadlines.erase(id_) == 0) return;
     }
     work.ended.notify_all();
+    // Its result is for the main thread: a resting window takes it at once.
+    FrameDemand::Wake();
 }
 
 bool BackgroundWork::InFlight() {

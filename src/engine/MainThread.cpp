@@ -1,5 +1,7 @@
 #include "engine/MainThread.h"
 
+#include "engine/FrameDemand.h"
+
 #include <cstddef>
 #include <iterator>
 #include <mutex>
@@ -19,8 +21,11 @@ std::vector<std::function<void()>>& Queue() {
 }  // namespace
 
 void MainThread::Post(std::function<void()> work) {
-    std::lock_guard lock(QueueMutex());
-    Queue().push_back(std::move(work));
+    {
+        std::lock_guard lock(QueueMutex());
+        Queue().push_back(std::move(work));
+    }
+    FrameDemand::Wake();
 }
 
 void MainThread::RunPosted() {

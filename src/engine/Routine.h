@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -13,6 +14,7 @@ class Routine {
 public:
     struct promise_type {
         std::function<bool()> resumeWhen;  // empty: resume on the next pass
+        std::optional<double> resumeAt;    // the game time a timed wait ends, for FrameDemand
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -37,6 +39,7 @@ public:
 
     bool done() const { return !handle_ || handle_.done(); }
     // Resumes the routine if its wait is over; rethrows what the routine raised. True while it runs on.
+    // While it waits for a time, the next frame is asked for by then.
     bool Step();
 
 private:

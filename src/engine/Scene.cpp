@@ -109,21 +109,37 @@ void Scene::ArrangeChangedStacks() {
             const float height = object.rect.h;
             if (layout->Arrange() != height && object.parent_) object.parent_->StackChanged();
         }
-        if (object.scroll_) object.scroll_->ScrollBy(0);
+        // A scroll at the top is within any content; one further down keeps within its content.
+        if (object.scroll_ && object.scroll_->scroll != 0) object.scroll_->ScrollBy(0);
     }
+}
+
+namespace {
+
+constexpr bool Behaviour::RecurringCalls::*kRecurringCalls[] = {
+    &Behaviour::RecurringCalls::fixedUpdate, &Behaviour::RecurringCalls::update, &Behaviour::RecurringCalls::pause};
+
+}  // namespace
+
+std::vector<Behaviour*>& Scene::LiveFor(bool Behaviour::RecurringCalls::*which) {
+    if (which == &Behaviour::RecurringCalls::fixedUpdate) return liveFixed_;
+    if (which == &Behaviour::RecurringCalls::update) return liveUpdate_;
+    return livePause_;
 }
 
 void Scene::Enlist(Behaviour& behaviour) {
     if (!behaviour.recurring_.any()) return;
     const GameObject& object = behaviour.gameObject();
-    InsertInOrder(live_, &behaviour, [&](const Behaviour& other) {
+    const auto comesBefore = [&](const Behaviour& other) {
         if (&other.gameObject() != &object) return Precedes(object, other.gameObject());
         for (const Behaviour* own : object.behaviours_) {
             if (own == &behaviour) return true;
             if (own == &other) return false;
         }
         return false;
-    });
+    };
+    for (const auto which : kRecurringCalls)
+        if (behaviour.recurring_.*which) InsertInOrder(LiveFor(which), &behaviour, comesBefore);
     for (size_t i = 0; i < runningPasses_; ++i) ReturnToPass(passes_[i], behaviour);
 }
 
@@ -145,7 +161,8 @@ void Scene::ReturnToPass(Pass& pass, Behaviour& behaviour) {
 
 void Scene::Delist(Behaviour& behaviour) {
     if (!behaviour.recurring_.any()) return;
-    std::erase(live_, &behaviour);
+    for (const auto which : kRecurringCalls)
+        if (behaviour.recurring_.*which) std::erase(LiveFor(which), &behaviour);
     for (size_t i = 0; i < runningPasses_; ++i) LeavePass(passes_[i], behaviour);
 }
 
@@ -153,7 +170,8 @@ template <class Call>
 void Scene::RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Call call) {
     if (passes_.size() == runningPasses_) passes_.emplace_back();
     Pass& pass = passes_[runningPasses_];
-    pass.order.assign(live_.begin(), live_.end());
+    const std::vector<Behaviour*>& live = LiveFor(which);
+    pass.order.assign(live.begin(), live.end());
     pass.left.clear();
     ++runningPasses_;
     struct Finish {
@@ -162,7 +180,7 @@ void Scene::RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Cal
     } finish{runningPasses_};
     for (size_t i = 0; i < pass.order.size(); ++i) {
         Behaviour* behaviour = pass.order[i];
-        if (behaviour && behaviour->recurring_.*which && (behaviour->started_ || !needsStart))
+        if (behaviour && (behaviour->started_ || !needsStart))
             Contained([&call, behaviour] { call(*behaviour); });
     }
 }
@@ -203,7 +221,14 @@ void Scene::RunPendingStarts() {
         behaviour->started_ = true;
         Contained([behaviour] { behaviour->Start(); });
     }
-    std::erase_if(pendingStarts_, [](Behaviour* b) { return !b || b->destroyed_ || b->started_; });
+    // One that went to sleep before its Start leaves the queue, and queues again when it wakes:
+    // a panel hidden at build time waits there for free, however long it stays hidden.
+    std::erase_if(pendingStarts_, [](Behaviour* b) {
+        if (!b || b->destroyed_ || b->started_) return true;
+        if (b->enabled_) return false;
+        b->startQueued_ = false;
+        return true;
+    });
 }
 
 void Scene::RunFixedSteps(float deltaTime) {

@@ -65,8 +65,9 @@ private:
         for (const auto& child : object.children()) Visit(*child, visit);
     }
 
-    // The live list: every enabled behaviour with a recurring call, in depth-first order
-    // (parents before children, siblings and components in order). Kept as objects wake and sleep.
+    // The live lists, one for each recurring call: every enabled behaviour whose class has that
+    // call, in depth-first order (parents before children, siblings and components in order), so
+    // that a pass visits only the behaviours it calls. Kept as objects wake and sleep.
     void Enlist(Behaviour& behaviour);
     void Delist(Behaviour& behaviour);
     // One running pass: its order, with null where a behaviour left the list, and the behaviours
@@ -77,9 +78,10 @@ private:
     };
     static void LeavePass(Pass& pass, Behaviour& behaviour);
     static void ReturnToPass(Pass& pass, Behaviour& behaviour);
-    // Calls `call` on each behaviour of the live list, as it stood when the pass began, whose
-    // class has that recurring call (and, with needsStart, whose Start has run); one that leaves
-    // the list during the pass is skipped, unless it comes back before its turn.
+    std::vector<Behaviour*>& LiveFor(bool Behaviour::RecurringCalls::*which);
+    // Calls `call` on each behaviour of that call's live list, as it stood when the pass began
+    // (with needsStart, only those whose Start has run); one that leaves the list during the pass
+    // is skipped, unless it comes back before its turn.
     template <class Call>
     void RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Call call);
 
@@ -103,7 +105,9 @@ private:
     void Contained(Call&& call);
 
     std::unique_ptr<GameObject> root_;
-    std::vector<Behaviour*> live_;
+    std::vector<Behaviour*> liveFixed_;
+    std::vector<Behaviour*> liveUpdate_;
+    std::vector<Behaviour*> livePause_;
     std::vector<GameObject*> arranged_;
     // The passes running now (a pass may start another, as a pause inside an Update), innermost
     // last; the buffers stay allocated from frame to frame.

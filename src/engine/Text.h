@@ -27,6 +27,14 @@ struct TextPlate {
     friend bool operator==(const TextPlate&, const TextPlate&) = default;
 };
 
+// The ground under a label whose colour others choose (names in the grade colours of the game
+// tables): while that colour reads under `contrast` against `ground`, the label stands on `plate`.
+struct LegibleGround {
+    Color ground;
+    double contrast = 0;
+    TextPlate plate;
+};
+
 // A text label: its text (with optional rich-text colour tags), colour, size, face and alignment
 // within its object's rectangle, and the plate it stands on, if any. Panels write it; front ends
 // draw it.
@@ -39,6 +47,20 @@ public:
     TextFace face = TextFace::Body;
     bool richText = true;
     std::optional<TextPlate> plate;
+
+    // From now on the label keeps readable on `ground` (see LegibleGround).
+    void KeepLegibleOn(const LegibleGround& ground);
+    // The plate the label is drawn on: `plate` when set, else the ground's while the colour reads
+    // faintly on it. Front ends ask only for the labels they draw, and the contrast is worked out
+    // again only when the colour has changed since the last asking, so a label costs nothing while
+    // it stays as it is or out of sight.
+    const std::optional<TextPlate>& PlateShown() const;
+
+private:
+    std::optional<LegibleGround> legible_;
+    // The colour the ground's plate was last judged for, and that judgement.
+    mutable std::optional<Color> judged_;
+    mutable std::optional<TextPlate> groundPlate_;
 };
 
 }  // namespace engine

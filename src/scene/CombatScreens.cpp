@@ -1,19 +1,25 @@
 #include "scene/CombatScreens.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "engine/Sound.h"
+#include "game/config/UserConfig.h"
 #include "game/panel/panel1/ChallengePanel.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/LevelPanel.h"
 #include "game/panel/panel1/MapPanel.h"
 #include "game/prefab/ChallengePrefab.h"
 #include "game/prefab/MapPrefab.h"
+#include "scene/EnemyKinds.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ScrollList.h"
 #include "scene/Stage.h"
+#include "scene/SoundBook.h"
+#include "scene/SoundCues.h"
 #include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -38,13 +44,22 @@ constexpr LabelField<ChallengePrefab> kBossLabels[] = {
     {"hp_Txt", "", &ChallengePrefab::hp_Txt, Theme::kSmallText.Left()},
 };
 
+// Which colour variant a battle's enemies take: a map's world, the tower's band of floors.
+EnemyFigure::Band FigureBand(const LevelPanel& panel) {
+    return [&panel] { return static_cast<size_t>(std::max(0, static_cast<int32_t>(panel.Map().type))); };
+}
+EnemyFigure::Band FigureBand(const EndlessPanel&) {
+    return [] { return static_cast<size_t>(std::max(0, UserConfig::Instance().Endless_Index())) /
+                       static_cast<size_t>(EnemyKinds::Shipped().TowerBand()); };
+}
+
 // A battle panel stands on the stage's landscape, over its hint, and is listed with the panel
 // manager, which never shows it: choosing a map or the tower does.
 template <class Panel>
 Panel& AddBattlePanel(const ScreenContext& context, std::string name) {
     auto object = Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight});
     auto& panel = object->template AddComponent<Panel>();
-    Stage::Actors(*object, panel);
+    Stage::Actors(*object, panel, FigureBand(panel));
     object->SetActive(false);
     context.uiManager.panelList.push_back(&panel);
     context.battleArea.AddChild(std::move(object));
@@ -108,6 +123,14 @@ void AddChallengePanel(const ScreenContext& context) {
     context.AddPanel(std::move(object));
 }
 
+// The game's sound follows the battles and the messages from beside the stage.
+void AddSoundCues(engine::GameObject& area, BattleStage& stage) {
+    auto& cues = area.CreateChild("SoundCues").AddComponent<SoundCues>();
+    cues.stage = &stage;
+    cues.battles = {stage.levelPanel, stage.endlessPanel};
+    engine::Sound::SetBankMaker(&SoundBook::Render);
+}
+
 }  // namespace
 
 void BuildCombatScreens(const ScreenContext& context) {
@@ -116,6 +139,7 @@ void BuildCombatScreens(const ScreenContext& context) {
     stage.endlessPanel = context.uiManager.endlessPanel = &AddBattlePanel<EndlessPanel>(context, "EndlessPanel");
     Stage::BossFight(context.battleArea, stage);
     context.uiManager.battleStage = &stage;
+    AddSoundCues(context.battleArea, stage);
     AddMapPanel(context);
     AddChallengePanel(context);
 }

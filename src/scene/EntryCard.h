@@ -10,7 +10,6 @@
 #include "scene/CardSlots.h"
 #include "scene/Field.h"
 #include "scene/LabelGrid.h"
-#include "scene/LegibleBacking.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 
@@ -60,7 +59,7 @@ public:
     EntryCard& Labels(std::span<const LabelField<std::type_identity_t<Prefab>>> labels) {
         LabelGrid::Row(*object_, labels_, entry_, labels);
         if (!labels.empty() && labels.front().field)
-            object_->template AddComponent<LegibleBacking>(*(entry_.*(labels.front().field)), Theme::kInkDeep);
+            (entry_.*(labels.front().field))->KeepLegibleOn({Theme::kInkDeep, Theme::kNameContrast, Theme::kNamePlate});
         return *this;
     }
 

@@ -6,18 +6,18 @@
 #include "engine/Text.h"
 
 void LabelFit::Fit(float smallest) {
-    largest_ = gameObject().GetComponent<engine::Text>()->fontSize;
+    label_ = gameObject().GetComponent<engine::Text>();
+    largest_ = label_->fontSize;
     smallest_ = smallest;
     fitted_.clear();
 }
 
 void LabelFit::Update() {
-    auto* label = gameObject().GetComponent<engine::Text>();
-    if (!label || label->text == fitted_) return;
-    fitted_ = label->text;
+    if (!label_ || label_->text == fitted_) return;
+    fitted_ = label_->text;
     const float ems = Ems(fitted_);
     const float fitting = ems > 0 ? gameObject().rect.w / ems : largest_;
-    label->fontSize = std::clamp(fitting, smallest_, largest_);
+    label_->fontSize = std::clamp(fitting, smallest_, largest_);
 }
 
 float LabelFit::Ems(const std::string& text) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Text.h"
 
 // Keeps a name on one line of its label, for the stage's enemy plate and the tower's long enemy
 // names: a text wider than the label at its size shrinks to fit, counting a character beyond the
@@ -16,6 +17,7 @@ public:
     static float Ems(const std::string& text);
 
 private:
+    engine::Text* label_ = nullptr;  // its object's label, from Fit on
     std::string fitted_;
     float largest_ = 0;
     float smallest_ = 0;

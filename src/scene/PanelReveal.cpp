@@ -1,5 +1,6 @@
 #include "scene/PanelReveal.h"
 
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -23,6 +24,7 @@ void PanelReveal::Update() {
     // Eases out: quick at first, settling into place.
     const float left = 1 - age_ / seconds_;
     MoveTo(rise_ * left * left);
+    engine::FrameDemand::Within(0);
 }
 
 void PanelReveal::Finish() { MoveTo(0); }

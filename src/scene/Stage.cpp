@@ -37,13 +37,6 @@ std::vector<engine::Point> BankPoints(const StageShapes::Ridge& low, const Stage
     return points;
 }
 
-// The shape's points grown by `scale` about its box's top-left corner.
-std::vector<engine::Point> Scaled(std::span<const engine::Point> points, float scale) {
-    std::vector<engine::Point> scaled;
-    for (const engine::Point& point : points) scaled.push_back({point.x * scale, point.y * scale});
-    return scaled;
-}
-
 // The two columns of the stage and the report between them.
 struct StageColumns {
     engine::Rect hero, report, enemy;
@@ -80,7 +73,7 @@ BattleStage& Stage::Backdrop(engine::GameObject& area) {
     return stage;
 }
 
-void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
+void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFigure::Band band) {
     const StageColumns columns = Columns();
     panel.level_Txt = &Widgets::Label(panelObject, "level_Txt", {0, Theme::kGapLine, kWidth, Theme::kBattleTitleHeight},
                                       "", Theme::kTitleText);
@@ -97,7 +90,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
                                                         hero.Top(Theme::kRhythmGaugeHeight), Theme::kJade);
     panel.strikeView.rhythm_scrollbar->size = 0;
 
-    Enemy(panelObject, FigureBox(columns.enemy));
+    EnemyFigure& enemyFigure = Enemy(panelObject, FigureBox(columns.enemy));
     constexpr float kEnemyPlateHeight =
         LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kGaugeHeight}, Theme::kGapLine, Theme::kGap);
     engine::GameObject& enemyPlate = Plate(panelObject, "enemy_plate",
@@ -106,6 +99,8 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel) {
     panel.enemy_name_Txt = &Widgets::Label(enemyPlate, "enemy_name_Txt", enemy.Top(Theme::kNamePlateHeight), "",
                                            Theme::kNameText);
     panel.enemy_name_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    enemyFigure.name_Txt = panel.enemy_name_Txt;
+    enemyFigure.band = std::move(band);
     panel.hp_scrollbar = &Widgets::Gauge(enemyPlate, "hp_scrollbar", enemy.Top(Theme::kGaugeHeight), Theme::kCinnabar);
     // The enemy's life, as long as its numbers grow, along the stage's foot under the report and the
     // enemy; its plate reaches out to the enemy column's edge, as the plate above it does.
@@ -141,12 +136,14 @@ void Stage::BossFight(engine::GameObject& area, BattleStage& stage) {
     Widgets::Label(root, "boss_title_Txt", {0, Theme::kGapLine, kWidth, Theme::kBattleTitleHeight}, "首领挑战",
                    Theme::kTitleText);
     Hero(root, FigureBox(columns.hero));
-    constexpr float kBossScale = 1.25f;
-    Enemy(root, FigureBox(columns.enemy, kBossScale), kBossScale);
+    EnemyFigure& boss = Enemy(root, FigureBox(columns.enemy, Theme::kBossScale), Theme::kBossScale);
+    boss.aura = true;
+    boss.auraColor = Theme::kBossAura;
     engine::GameObject& plate = Plate(root, "boss_plate", {columns.enemy.x, columns.enemy.y, columns.enemy.w,
                                                             Theme::kNamePlateHeight});
     stage.boss_name_Txt = &Widgets::Label(plate, "boss_name_Txt", LayoutCursor::Bounds(plate), "",
                                           Theme::kNameText);
+    boss.name_Txt = stage.boss_name_Txt;
     // The outcome stands over the hero, facing the boss's name, clear of the rewards' messages
     // that rise up the middle of the stage at the same moment.
     engine::GameObject& result = Plate(root, "boss_result", {columns.hero.x, columns.hero.y, columns.hero.w,
@@ -198,10 +195,12 @@ void Stage::Hero(engine::GameObject& parent, engine::Rect rect) {
     Shape(body.gameObject(), "hero_blade", LayoutCursor::Bounds(body.gameObject()), StageShapes::kHeroBlade, Theme::kHeroBlade);
 }
 
-void Stage::Enemy(engine::GameObject& parent, engine::Rect rect, float scale) {
-    engine::Polygon& body = Shape(parent, "enemy_figure", rect, Scaled(StageShapes::kEnemyBody, scale), Theme::kEnemyBody);
-    Shape(body.gameObject(), "enemy_eyes", LayoutCursor::Bounds(body.gameObject()), Scaled(StageShapes::kEnemyEyes, scale),
-          Theme::kEnemyEyes);
+EnemyFigure& Stage::Enemy(engine::GameObject& parent, engine::Rect rect, float scale) {
+    engine::GameObject& object = parent.CreateChild("enemy_figure");
+    object.rect = rect;
+    auto& figure = object.AddComponent<EnemyFigure>();
+    figure.scale = scale;
+    return figure;
 }
 
 engine::GameObject& Stage::Plate(engine::GameObject& parent, std::string name, engine::Rect rect) {

@@ -8,6 +8,7 @@
 #include "engine/Rect.h"
 #include "game/panel/panel1/BattlePanel.h"
 #include "game/panel/panel1/BattleStage.h"
+#include "scene/EnemyFigure.h"
 #include "scene/Theme.h"
 
 // Builds the battle stage from shapes: the landscapes of the worlds and the tower behind the
@@ -18,8 +19,9 @@ public:
     // The landscapes and the hint, as the battle area's first children, and the stage behaviour
     // that switches them; its panels and boss fight are wired by the calls below.
     static BattleStage& Backdrop(engine::GameObject& area);
-    // A battle panel's look on the stage, wired into the panel and its strike view.
-    static void Actors(engine::GameObject& panelObject, BattlePanel& panel);
+    // A battle panel's look on the stage, wired into the panel and its strike view; its enemy's
+    // colours follow `band`.
+    static void Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFigure::Band band);
     // The boss fight over everything on the stage, hidden until a challenge shows it.
     static void BossFight(engine::GameObject& area, BattleStage& stage);
     // A landscape filling `rect` of its parent (the stage's own, unless given), its ridges `relief`
@@ -37,5 +39,5 @@ private:
     static engine::Polygon& Shape(engine::GameObject& parent, std::string name, engine::Rect rect,
                                   std::span<const engine::Point> points, engine::Color color);
     static void Hero(engine::GameObject& parent, engine::Rect rect);
-    static void Enemy(engine::GameObject& parent, engine::Rect rect, float scale = 1);
+    static EnemyFigure& Enemy(engine::GameObject& parent, engine::Rect rect, float scale = 1);
 };

@@ -5,8 +5,8 @@
 #include "engine/Polygon.h"
 
 // The outlines the battle stage is drawn from, in canvas units: the ridge profiles its landscapes
-// layer, the tower's pagoda, and the figures of the hero and the enemy in their boxes (the hero
-// faces right, the enemy left). The stage builder turns them into polygons.
+// layer, the tower's pagoda, and the hero's figure in its box (facing right; the enemies' figures, facing
+// left in a box of the same size, are EnemyShapes). The stage builder turns them into polygons.
 struct StageShapes {
     // A ridge: its height above the stage's floor at evenly spaced points across the stage.
     using Ridge = std::array<float, 11>;
@@ -26,12 +26,6 @@ struct StageShapes {
         {136, 110}, {160, 122}, {190, 146}, {204, 140}, {210, 152}, {192, 168}, {160, 160}, {158, 200},
         {184, 280}};
     static constexpr engine::Point kHeroBlade[] = {{198, 150}, {214, 38}, {220, 40}, {206, 154}};
-    static constexpr engine::Point kEnemyBody[] = {
-        {30, 280},  {46, 214},  {14, 190},  {2, 156},   {24, 150},  {40, 170},  {62, 150}, {58, 112},
-        {44, 70},   {30, 28},   {62, 60},   {84, 52},   {110, 56},  {132, 20},  {130, 70}, {150, 100},
-        {196, 118}, {218, 170}, {206, 230}, {190, 280}, {150, 280}, {120, 240}, {92, 240}, {74, 280}};
-    static constexpr engine::Point kEnemyEyes[] = {{66, 82}, {80, 78}, {74, 90}, {66, 82}, {96, 80}, {110, 84},
-                                                  {100, 92}, {96, 80}};
     // The tower's pagoda, centred on the stage, standing on its floor: tiers of roofs narrowing upwards.
     static constexpr float kPagodaWidth = 300;
     static constexpr float kPagodaHeight = 430;

@@ -72,7 +72,7 @@ struct Theme {
     static constexpr float kInnerWidth = kCanvasWidth - 2 * kMargin;  // a screen's width within its margins
 
     // A name whose colour the game tables fix (an item's grade) and that reads under this against
-    // its card stands on a light plate instead (LegibleBacking).
+    // its card stands on a light plate instead (an entry card keeps its name legible on the card).
     static constexpr double kNameContrast = 4.5;
     static constexpr engine::TextPlate kNamePlate{kParchment, kGold, kGapLine, 2, 28};
 
@@ -125,8 +125,8 @@ struct Theme {
     static constexpr engine::Color kPagoda = engine::Color::FromBytes(0x0c, 0x05, 0x06);
     static constexpr engine::Color kHeroRobe = engine::Color::FromBytes(0xe8, 0xdc, 0xbe);
     static constexpr engine::Color kHeroBlade = engine::Color::FromBytes(0xa8, 0xd8, 0xe0);
-    static constexpr engine::Color kEnemyBody = engine::Color::FromBytes(0x5a, 0x1c, 0x1a);
-    static constexpr engine::Color kEnemyEyes = kGold;
+    static constexpr engine::Color kBossAura = engine::Color::FromBytes(0xf0, 0x9a, 0x3a, 0x2c);  // the glow behind a boss
+    static constexpr float kBossScale = 1.25f;  // a boss stands this much larger than a foe
     static constexpr engine::Color kPlate = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xc8);  // name plates, the report
     static constexpr engine::Color kPlateDeep = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xe6);  // what stands over shapes
     static constexpr TextStyle kDamageText{kTitle, kGold, kCentred, kDisplay};                  // a strike's damage

@@ -1,5 +1,6 @@
 #include "scene/ValueFlash.h"
 
+#include "engine/FrameDemand.h"
 #include "engine/Time.h"
 
 void ValueFlash::Add(engine::Text& label, engine::Color flash, float seconds) {
@@ -22,6 +23,7 @@ void ValueFlash::Update() {
             entry.left -= dt;
             if (entry.left <= 0) entry.label->color = entry.own;
         }
+        if (entry.left > 0) engine::FrameDemand::Within(entry.left);
     }
 }
 

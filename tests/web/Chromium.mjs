@@ -58,12 +58,14 @@ class Connection {
   }
 }
 
-// One tab in a browser context of its own.
+// One tab in a browser context of its own, or in the browser's own (the one profile a player's
+// browser has, where a page may be installed).
 export class Page {
-  constructor(connection, sessionId, contextId) {
+  constructor(connection, sessionId, contextId, targetId) {
     this.connection = connection;
     this.sessionId = sessionId;
     this.contextId = contextId;
+    this.targetId = targetId;
     this.console = [];
     connection.listeners.push((message) => {
       if (message.sessionId !== sessionId) return;
@@ -114,7 +116,8 @@ export class Page {
   }
 
   async close() {
-    await this.connection.send("Target.disposeBrowserContext", { browserContextId: this.contextId });
+    if (this.contextId) await this.connection.send("Target.disposeBrowserContext", { browserContextId: this.contextId });
+    else await this.connection.send("Target.closeTarget", { targetId: this.targetId });
   }
 }
 
@@ -156,11 +159,13 @@ export class Chromium {
     this.connection = connection;
   }
 
-  async newPage() {
-    const { browserContextId } = await this.connection.send("Target.createBrowserContext", { disposeOnDetach: true });
+  // `{ ownContext: false }`: in the browser's own context, which keeps its storage until the
+  // browser closes.
+  async newPage({ ownContext = true } = {}) {
+    const { browserContextId } = ownContext ? await this.connection.send("Target.createBrowserContext", { disposeOnDetach: true }) : {};
     const { targetId } = await this.connection.send("Target.createTarget", { url: "about:blank", browserContextId });
     const { sessionId } = await this.connection.send("Target.attachToTarget", { targetId, flatten: true });
-    const page = new Page(this.connection, sessionId, browserContextId);
+    const page = new Page(this.connection, sessionId, browserContextId, targetId);
     await page.send("Page.enable", {});
     await page.send("Runtime.enable", {});
     return page;

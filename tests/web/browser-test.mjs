@@ -10,8 +10,22 @@
 //   input       on a phone-sized page, the player's own touches, mouse clicks and keys reach the
 //               game: a tap starts it, a click opens a panel, a field takes typed text from the
 //               phone's keyboard, Backspace takes a character back and Enter ends the editing
+//   app         the page loads under its title and bar with the save menu off until the game
+//               starts, offers a retry when a file cannot be had, is installable, and with its
+//               server gone a reload still starts it and plays a fight, while a request of the
+//               game's own to the page's address is never answered from the offline copy
+//   storage     each way the browser's storage breaks: a copy kept as the page was left that is
+//               not JSON, has no files, bad base64, a path outside the data folder, or a save the
+//               game cannot read; an entry of the store without its contents, for another file or
+//               for the save itself; and a broken table. The good save plays and the broken copy is
+//               kept aside; a save that cannot be read offers its export and a new game; a table
+//               is not called the save
+//   date        no request waits on the page's thread: with a date server that takes the request
+//               and never answers, the game starts and draws and a sign-in tap goes through with
+//               no network date; with one that answers, the sign-in stamps its date
 // Usage: node tests/web/browser-test.mjs CHECK PAGE_DIR XIUXIAN SCENARIO_DIR
 import { execFileSync } from "node:child_process";
+import { createServer } from "node:net";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
@@ -160,7 +174,7 @@ async function checkSave(browser, base) {
     expect(kept === broken, "the broken save was written over");
     // Set aside by the player, it makes way for a new game.
     const loaded = page.connection.once("Page.loadEventFired", page.sessionId);
-    await page.evaluate(`document.querySelector("#notice-actions button").click()`);
+    await page.evaluate(`[...document.querySelectorAll("#notice-actions button")].find((b) => b.textContent.startsWith("把旧存档放在一边")).click()`);
     await loaded;
     await page.evaluate("window.xiuxian.ready");
     const fresh = await page.evaluate("window.xiuxian.startError");
@@ -290,7 +304,247 @@ async function checkInput(browser, base) {
   }
 }
 
-const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput };
+// The page's loading screen as the player sees it: shown, the bar's share, the save menu's state
+// (nothing while the page before it is still on show).
+const loadingState = (page) => page.evaluate(`!document.getElementById("loading") ? { shown: false, bar: 0 } : ({
+  shown: getComputedStyle(document.getElementById("loading")).display !== "none",
+  bar: parseFloat(document.getElementById("progress-fill").style.width) || 0,
+  menuOff: document.getElementById("menu-button").disabled,
+  notice: document.getElementById("notice").classList.contains("shown") ? document.getElementById("notice-text").textContent : "",
+})`);
+
+async function checkApp(browser) {
+  const server = await serve(pageDir);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  // Only a page outside a private context can be installed.
+  const page = await browser.newPage({ ownContext: false });
+  try {
+    await page.resize(390, 844, 3, true);
+    await page.send("Network.enable", {});
+    // On a slow line the title and a growing bar show while the files come; the save menu is off.
+    await page.send("Network.emulateNetworkConditions", { offline: false, latency: 20, downloadThroughput: 400e3, uploadThroughput: 400e3 });
+    const loaded = page.connection.once("Page.loadEventFired", page.sessionId);
+    await page.send("Page.navigate", { url: base });
+    let seen = await loadingState(page);
+    for (let waited = 0; seen.bar === 0 && waited < 100; ++waited) {
+      await new Promise((done) => setTimeout(done, 50));
+      seen = await loadingState(page);
+    }
+    expect(seen.shown && seen.bar > 0 && seen.bar < 100 && seen.menuOff,
+           `the loading screen did not show a growing bar with the save menu off: ${JSON.stringify(seen)}`);
+    await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await loaded;
+    await page.evaluate("window.xiuxian.ready");
+    seen = await loadingState(page);
+    expect(!seen.shown && !seen.menuOff, `after the start the loading screen stayed or the save menu was off: ${JSON.stringify(seen)}`);
+
+    const { installabilityErrors } = await page.send("Page.getInstallabilityErrors", {});
+    expect(installabilityErrors.length === 0, `the browser does not take the page as an app: ${JSON.stringify(installabilityErrors)}`);
+    const manifest = await page.send("Page.getAppManifest", {});
+    expect(manifest.errors.length === 0, `the manifest has faults: ${JSON.stringify(manifest.errors)}`);
+
+    // Offline once the service worker holds the page: a reload starts the game and a fight plays.
+    await page.evaluate("navigator.serviceWorker.ready.then(() => true)");
+    server.close();
+    server.closeAllConnections();
+    await page.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    const offline = page.connection.once("Page.loadEventFired", page.sessionId);
+    await page.send("Page.navigate", { url: `${base}?driven&seed=1` });
+    await offline;
+    await page.evaluate("window.xiuxian.ready");
+    const startError = await page.evaluate("window.xiuxian.startError");
+    expect(!startError, `offline, the page did not start: ${startError}`);
+    if (!startError) {
+      const fight = ["tap StartPanel/start_Btn", "tap DownPanel/map_Btn", "tap MapPanel/content1/MapPrefab/t_Btn", "frame 4", "frame 0.01",
+                     "expect-match LevelPanel/fight_Txt 战报"].join("\n");
+      const report = await page.evaluate(`window.xiuxian.scenario(${JSON.stringify(fight)})`);
+      expect(report === "", `offline, the fight did not play: ${report}`);
+    }
+    const answered = await page.evaluate(`fetch("./", { cache: "no-store" }).then(() => true, () => false)`);
+    expect(!answered, "offline, a request of the page's own address was answered from the offline copy");
+    await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  } finally {
+    await page.close();
+    server.close();
+  }
+
+  // A file that cannot be had stops the load with a message and a retry, which starts the game
+  // once the file comes.
+  const retryServer = await serve(pageDir);
+  const retryBase = `http://127.0.0.1:${retryServer.address().port}/`;
+  const failing = await browser.newPage();
+  try {
+    await failing.send("Network.enable", {});
+    await failing.send("Network.setBlockedURLs", { urls: ["*.wasm"] });
+    await failing.open(retryBase);
+    const seen = await loadingState(failing);
+    expect(seen.notice.includes("游戏无法加载") && seen.menuOff, `a missing wasm did not stop the load with its message: ${JSON.stringify(seen)}`);
+    await failing.send("Network.setBlockedURLs", { urls: [] });
+    const reloaded = failing.connection.once("Page.loadEventFired", failing.sessionId);
+    await failing.evaluate(`[...document.querySelectorAll("#notice-actions button")].find((b) => b.textContent === "重试").click()`);
+    await reloaded;
+    await failing.evaluate("window.xiuxian.ready");
+    const retried = await failing.evaluate("window.xiuxian.startError");
+    expect(!retried, `the retry did not start the game: ${retried}`);
+  } finally {
+    await failing.close();
+    retryServer.close();
+  }
+}
+
+// Runs a script in a page of the game's site without the game, which would save as it is left.
+async function onSite(page, base, script) {
+  await page.open(`${base}test/blank.html`);
+  return page.evaluate(script);
+}
+const kStore = `new Promise((done, fail) => {
+  const open = indexedDB.open("/data");
+  open.onerror = () => fail(open.error);
+  open.onsuccess = () => done(open.result);
+})`;
+// Puts an entry into the data folder's store.
+const putEntry = (path, entry) => `${kStore}.then((db) => new Promise((done, fail) => {
+  const transaction = db.transaction(["FILE_DATA"], "readwrite");
+  transaction.objectStore("FILE_DATA").put(${entry}, ${JSON.stringify(path)});
+  transaction.oncomplete = () => { db.close(); done(); };
+  transaction.onerror = () => fail(transaction.error);
+}))`;
+const storeKeys = `${kStore}.then((db) => new Promise((done) => {
+  const request = db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").getAllKeys();
+  request.onsuccess = () => { db.close(); done(request.result); };
+}))`;
+const base64 = (text) => Buffer.from(text).toString("base64");
+const unsavedCopy = (files) => JSON.stringify({ time: Date.now() + 1e9, files, removed: [] });
+const kLater = Date.now() + 1e9;
+// Breaks one of the game's tables as the game's script has loaded, before its start.
+const kBreakTable = `(() => {
+  let held;
+  Object.defineProperty(window, "Module", { configurable: true, get: () => held, set: (module) => {
+    held = module;
+    const start = module.onRuntimeInitialized;
+    module.onRuntimeInitialized = () => { module.FS.writeFile("/assets/json/Shop.json", "{ broken"); start(); };
+  } });
+})()`;
+
+const kStorageCases = [
+  { what: "a copy that is not JSON", unsaved: "{not json", plays: true },
+  { what: "a copy without files", unsaved: JSON.stringify({ time: Date.now(), files: null, removed: [] }), plays: true },
+  { what: "a copy with bad base64", unsaved: unsavedCopy({ "/data/one.txt": { timestamp: kLater, bytes: "%%not base64%%" } }), plays: true },
+  { what: "a copy with a path outside the data folder",
+    unsaved: unsavedCopy({ "/data/../assets/settings.json": { timestamp: kLater, bytes: base64("{}") } }), plays: true },
+  { what: "a newer copy of a save the game cannot read",
+    unsaved: unsavedCopy({ "/data/one.txt": { timestamp: kLater, bytes: base64("{不是存档") } }), plays: true },
+  { what: "a store entry of another file without contents",
+    entry: ["/data/extra.bin", "{ timestamp: new Date(), mode: 0o100644 }"], plays: true },
+  { what: "the save's store entry without contents", entry: ["/data/one.txt", "{ timestamp: new Date(), mode: 0o100644 }"],
+    plays: false, saveFault: true },
+  { what: "a broken table", script: kBreakTable, plays: false, saveFault: false },
+];
+
+async function checkStorage(browser, base) {
+  writeFileSync(join(work, "blank.html"), "<!doctype html><title>-</title><script>window.xiuxian = { ready: true };</script>");
+  const game = `${base}?driven&seed=1&settings=/test/test-settings.json`;
+  for (const { what, unsaved, entry, script, plays, saveFault } of kStorageCases) {
+    const page = await browser.newPage();
+    try {
+      await page.open(game);
+      await command(page, "tap StartPanel/start_Btn");
+      await command(page, "wait 10");
+      await command(page, "pause");
+      await page.evaluate("window.xiuxian.persisted()");
+      const good = JSON.stringify((await command(page, "profile")).profile);
+      if (unsaved) await onSite(page, base, `localStorage.setItem("xiuxian-unsaved", ${JSON.stringify(unsaved)})`);
+      if (entry) await onSite(page, base, putEntry(entry[0], entry[1]));
+      if (script) await page.send("Page.addScriptToEvaluateOnNewDocument", { source: script });
+      await page.open(game);
+      const startError = await page.evaluate("window.xiuxian.startError");
+      const shown = await page.evaluate(`({ text: document.getElementById("notice-text").textContent,
+        buttons: [...document.querySelectorAll("#notice-actions button")].map((b) => b.textContent) })`);
+      if (plays) {
+        const now = startError ? null : JSON.stringify((await command(page, "profile")).profile);
+        expect(now === good, `${what}: the good save did not play (${startError || now})`);
+      } else {
+        expect(startError, `${what}: the game started`);
+        const calledSave = shown.text.includes("存档无法读取");
+        expect(calledSave === saveFault, `${what}: the notice says ${JSON.stringify(shown.text)}`);
+      }
+      if (unsaved) {
+        const kept = await page.evaluate(`[localStorage.getItem("xiuxian-unsaved"), localStorage.getItem("xiuxian-unsaved-aside")]`);
+        expect(kept[0] === null && kept[1] === unsaved, `${what}: the copy was not kept aside: ${JSON.stringify(kept)}`);
+        const settings = await page.evaluate(`Module.FS.readFile("/assets/settings.json", { encoding: "utf8" })`);
+        expect(settings !== "{}", `${what}: the copy wrote outside the data folder`);
+      }
+      if (entry && plays) {
+        const keys = await onSite(page, base, storeKeys);
+        expect(keys.includes(entry[0]), `${what}: the entry the page could not read went from the store: ${keys}`);
+      }
+      if (saveFault) {
+        expect(shown.buttons.includes("导出原存档") && shown.buttons.includes("把旧存档放在一边，开始新游戏"),
+               `${what}: the notice offers ${shown.buttons}`);
+        const loaded = page.connection.once("Page.loadEventFired", page.sessionId);
+        await page.evaluate(`[...document.querySelectorAll("#notice-actions button")].find((b) => b.textContent.startsWith("把旧存档")).click()`);
+        await loaded;
+        await page.evaluate("window.xiuxian.ready");
+        const fresh = await page.evaluate("window.xiuxian.startError");
+        expect(!fresh, `${what}: no new game after setting the save aside: ${fresh}`);
+        const keys = await onSite(page, base, storeKeys);
+        expect(keys.some((key) => key.startsWith("/data/one.txt.broken-")), `${what}: the unreadable save was not kept aside: ${keys}`);
+      }
+    } finally {
+      await page.close();
+    }
+    console.log(`${what}: checked`);
+  }
+}
+
+// Every synchronous request the page opens, which would hold its one thread until answered.
+const kCountSyncRequests = `window.syncRequests = [];
+  const open = XMLHttpRequest.prototype.open;
+  XMLHttpRequest.prototype.open = function (method, url, async) {
+    if (async === false) window.syncRequests.push(String(url));
+    return open.apply(this, arguments);
+  };`;
+
+async function checkDate(browser, base) {
+  const held = [];
+  const silent = createServer((socket) => held.push(socket));
+  await new Promise((done) => silent.listen(0, "127.0.0.1", done));
+  writeFileSync(join(work, "silent-date.json"), JSON.stringify({ date_server_url: `http://127.0.0.1:${silent.address().port}/` }));
+  const signIn = ["tap StartPanel/start_Btn", "tap DownPanel/other_Btn", "tap OtherPanel/signin_Btn"];
+  try {
+    for (const { what, query, signed } of [
+      { what: "a silent date server", query: "driven&seed=1&settings=/test/silent-date.json", signed: false },
+      { what: "the page's own address as date server", query: "driven&seed=1", signed: true },
+    ]) {
+      const page = await browser.newPage();
+      try {
+        await page.send("Page.addScriptToEvaluateOnNewDocument", { source: kCountSyncRequests });
+        await page.open(`${base}?${query}`);
+        const started = await page.evaluate("({ error: window.xiuxian.startError, drew: window.xiuxian.firstFrameMs !== null })");
+        expect(!started.error && started.drew, `${what}: the game did not start and draw: ${JSON.stringify(started)}`);
+        // The answer, where one comes, is in before the tap reads it.
+        await page.evaluate("Promise.all([...Module.networkDate.asking.values()])");
+        for (const line of signIn) {
+          const reply = await command(page, line);
+          expect(reply.ok, `${what}: ${line}: ${JSON.stringify(reply)}`);
+        }
+        const stamped = (await command(page, "profile")).profile?.signin_time;
+        expect((stamped !== "0001/1/1") === signed, `${what}: the sign-in was stamped ${stamped}`);
+        const waited = await page.evaluate("window.syncRequests");
+        expect(waited.length === 0, `${what}: the page sent requests that hold its thread: ${waited}`);
+      } finally {
+        await page.close();
+      }
+    }
+    expect(held.length > 0, "the silent date server was never asked");
+  } finally {
+    for (const socket of held) socket.destroy();
+    silent.close();
+  }
+}
+
+const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput, app: checkApp,
+                 date: checkDate, storage: checkStorage };
 if (!checks[check] || !scenarioDir) {
   console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} PAGE_DIR XIUXIAN SCENARIO_DIR`);
   process.exit(2);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/advert/StandInRewardVideoAd.h"
@@ -40,6 +41,8 @@ void StandInVideoScreen::Update() {
     remaining_ -= Time::deltaTime();
     if (remaining_ <= 0) ad_->PlayedToEnd();
     ShowRemaining();
+    // The countdown shows whole seconds: the next frame when the next one begins.
+    if (remaining_ > 0) FrameDemand::Within(remaining_ - std::floor(remaining_));
 }
 
 void StandInVideoScreen::ShowRemaining() {

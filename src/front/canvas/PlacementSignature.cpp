@@ -67,12 +67,12 @@ void AddControls(Digest& digest, const engine::GameObject& object, const Pointer
         digest.Add(text->fontSize);
         digest.Add(static_cast<uint64_t>(text->alignment) * 2 + text->richText);
         digest.Add(static_cast<uint64_t>(text->face));
-        if (text->plate) {
-            digest.Add(text->plate->fill);
-            digest.Add(text->plate->edge);
-            digest.Add(text->plate->padding);
-            digest.Add(text->plate->edgeWidth);
-            digest.Add(text->plate->inset);
+        if (const auto& plate = text->PlateShown()) {
+            digest.Add(plate->fill);
+            digest.Add(plate->edge);
+            digest.Add(plate->padding);
+            digest.Add(plate->edgeWidth);
+            digest.Add(plate->inset);
         }
     }
     if (const auto* button = object.GetComponent<engine::Button>()) {

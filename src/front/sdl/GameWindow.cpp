@@ -1,10 +1,13 @@
 #include "front/sdl/GameWindow.h"
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FrameDemand.h"
 #include "front/canvas/ControlLook.h"
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/RendererChoice.h"
@@ -13,11 +16,9 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kMinimisedFrameSeconds = 1.0 / 10;
-// A picture that stood still this many frames is awaited at the slower pace: a frame
-// may be any length, so the scene ticks when input comes or the wait is over.
-constexpr int kStillFramesBeforeWaiting = 10;
-constexpr int kStillWaitMs = 100;
+// The longest rest between two frames when nothing asked for one sooner (FrameDemand), and the
+// pace while minimised: a frame may be any length, so the game's time goes on all the same.
+constexpr double kRestSeconds = 0.5;
 constexpr int kSmallestWidth = 270;
 constexpr int kSmallestHeight = 480;
 
@@ -68,14 +69,22 @@ GameWindow::GameWindow(engine::Scene& scene, const WindowOptions& options)
       window_(OpenWindow(options)),
       renderer_(RendererChoice::Open(*window_)),
       drawer_(*renderer_, fonts_),
-      input_(scene.root()) {
+      input_(scene.root()),
+      wakeEvent_(SDL_RegisterEvents(1)) {
     SDL_StopTextInput();
     UpdateView();
+    engine::FrameDemand::SetWaker([type = wakeEvent_] {
+        SDL_Event wake{};
+        wake.type = type;
+        SDL_PushEvent(&wake);
+    });
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     engine::Debug::Log("game window open, " + std::to_string(options.width) + "x" + std::to_string(options.height) +
                        ", drawn by the " + (info.name ? info.name : "unknown") + " renderer");
 }
+
+GameWindow::~GameWindow() { engine::FrameDemand::SetWaker({}); }
 
 void GameWindow::ShowError(const std::string& title, const std::string& message) {
     std::cerr << "xiuxian: " << message << '\n';
@@ -107,13 +116,24 @@ int GameWindow::Run() {
 }
 
 void GameWindow::AwaitNextFrame(Uint64 frameStart) {
-    if (minimised_ || stillFrames_ < kStillFramesBeforeWaiting) {
-        const double period = minimised_ ? kMinimisedFrameSeconds : kFrameSeconds;
-        SleepUntil(frameStart + static_cast<Uint64>(period * SDL_GetPerformanceFrequency()));
-        return;
-    }
+    double wait = kRestSeconds;
+    if (const std::optional<double> asked = engine::FrameDemand::Take(); asked && !minimised_) wait = *asked;
+    if (const std::optional<double> blink = CaretBlinkWait(); blink && !minimised_) wait = std::min(wait, *blink);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Never faster than the display's pace; then, resting, until the frame asked for or an event.
+    SleepUntil(frameStart + static_cast<Uint64>(kFrameSeconds * frequency));
+    const Uint64 due = frameStart + static_cast<Uint64>(std::clamp(wait, kFrameSeconds, kRestSeconds) * frequency);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= due) return;
+    const auto restMs = static_cast<int>(static_cast<double>(due - now) * 1000 / frequency);
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, kStillWaitMs)) HandleEvent(event);
+    if (restMs > 0 && SDL_WaitEventTimeout(&event, restMs)) HandleEvent(event);
+}
+
+std::optional<double> GameWindow::CaretBlinkWait() const {
+    if (!input_.look().focused) return std::nullopt;
+    const auto blink = static_cast<Uint32>(ControlLook::kCaretBlinkMs);
+    return (blink - SDL_GetTicks() % blink) / 1000.0;
 }
 
 void GameWindow::HandleEvent(const SDL_Event& event) {
@@ -121,8 +141,8 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
         case SDL_QUIT: Close(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         default:
-            stillFrames_ = 0;
-            input_.Handle(event);
+            // A wake-up only ends the rest; the frame after it takes what came back.
+            if (event.type != wakeEvent_) input_.Handle(event);
             break;
     }
 }
@@ -151,6 +171,7 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void GameWindow::UpdateBackground() {
+    audio_.SetHidden(minimised_);
     const bool background = !focused_ || minimised_;
     if (background == background_ || !running_) return;
     background_ = background;
@@ -172,6 +193,7 @@ void GameWindow::UpdateView() {
 
 bool GameWindow::Frame(float deltaTime) {
     if (engine::Guarded([this, deltaTime] { scene_.Tick(deltaTime); })) return false;
+    audio_.Tick();
     const std::vector<Placement> placed = CanvasPlacement::Place(scene_.root());
     input_.Forget(placed);
     if (!minimised_) Redraw(placed);
@@ -182,12 +204,7 @@ void GameWindow::Redraw(const std::vector<Placement>& placed) {
     const PointerLook look = input_.look();
     const bool caretShown = look.focused && (SDL_GetTicks() / static_cast<Uint32>(ControlLook::kCaretBlinkMs)) % 2 == 0;
     const std::vector<SDL_Rect>& drawn = drawer_.DrawChanges(placed, look, caretShown);
-    if (drawn.empty()) {
-        ++stillFrames_;
-        return;
-    }
-    stillFrames_ = 0;
-    Present(drawn);
+    if (!drawn.empty()) Present(drawn);
 }
 
 void GameWindow::Present(const std::vector<SDL_Rect>& drawn) {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,19 @@
 #include "front/sdl/SceneInput.h"
 #include "front/sdl/SceneRenderer.h"
 #include "front/sdl/SdlHandles.h"
+#include "front/sdl/WindowAudio.h"
 #include "front/sdl/WindowOptions.h"
 
-// The game's resizable window: runs the scene frame after frame (60 a second, 10 while
-// minimised), draws where the picture changed, feeds it the player's input, and reports the
+// The game's resizable window: runs the scene's frames when the picture changes (as often as 60 a
+// second while something moves, as FrameDemand asks; at rest, at input, at work coming back from
+// another thread, or every half second), draws where it changed, feeds it the player's input, and reports the
 // application lifecycle: losing focus or being minimised pauses, coming back resumes, closing
 // the window (or SIGINT/SIGTERM) pauses once more, so the game saves, and ends the run.
 class GameWindow {
 public:
     // Throws std::runtime_error with the cause when there is no display, no font or no window.
     GameWindow(engine::Scene& scene, const WindowOptions& options);
+    ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
@@ -35,6 +39,7 @@ public:
     // Handles one event as the loop would; tests push events through it.
     void HandleEvent(const SDL_Event& event);
     bool running() const { return running_; }
+    const WindowAudio& audio() const { return audio_; }
 
     // A message box for a game that cannot start (a broken save file); stderr gets it as well.
     static void ShowError(const std::string& title, const std::string& message);
@@ -56,9 +61,11 @@ private:
     void Redraw(const std::vector<Placement>& placed);
     // Shows the areas just drawn.
     void Present(const std::vector<SDL_Rect>& drawn);
-    // Between frames: the rest of the frame period, or, once the picture has stood still for a
-    // while, until input arrives or a longer period is over.
+    // Between frames: at least the rest of the frame period, then until the next frame the scene
+    // asked for, the caret's next blink, an event or the rest period, whichever comes first.
     void AwaitNextFrame(Uint64 frameStart);
+    // Seconds to the caret's next blink while a field has the focus.
+    std::optional<double> CaretBlinkWait() const;
     void UpdateView();
 
     engine::Scene& scene_;
@@ -68,11 +75,12 @@ private:
     RendererHandle renderer_;
     SceneRenderer drawer_;
     SceneInput input_;
+    WindowAudio audio_;
     bool running_ = true;
     bool focused_ = true;
     bool minimised_ = false;
     bool background_ = false;
-    int stillFrames_ = 0;  // frames in a row that drew nothing new
+    Uint32 wakeEvent_;  // what FrameDemand::Wake pushes
 };
 
 // Opens the window on the empty scene and shows it, then boots the game with `boot` and, when

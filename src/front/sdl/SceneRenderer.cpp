@@ -164,8 +164,8 @@ SceneRenderer::Shape SceneRenderer::PrepareShape(const Placement& placement, SDL
         shape.label = &texts_.Get(shape.text, style_);
         shape.labelAt = LabelArea(*shape.label, style_.justify, shape.text->alignment, shape.area);
         if (shape.label->texture) SDL_UnionRect(&reach, &shape.labelAt, &reach);
-        if (shape.label->texture && shape.text->plate) {
-            shape.plateAt = PlateArea(*shape.text->plate, shape.labelAt, shape.area);
+        if (const auto& plate = shape.text->PlateShown(); shape.label->texture && plate) {
+            shape.plateAt = PlateArea(*plate, shape.labelAt, shape.area);
             SDL_UnionRect(&reach, &shape.plateAt, &reach);
         }
     }
@@ -279,7 +279,7 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
     if (shape.field) {
         DrawField(shape, look.focused == shape.field, caretShown);
     } else if (shape.label && shape.label->texture) {
-        if (shape.text->plate) DrawPlate(*shape.text->plate, shape.plateAt, shape.text->color.a);
+        if (const auto& plate = shape.text->PlateShown()) DrawPlate(*plate, shape.plateAt, shape.text->color.a);
         if (labelsShown_) SDL_RenderCopy(&renderer_, shape.label->texture, nullptr, &shape.labelAt);
     }
 }

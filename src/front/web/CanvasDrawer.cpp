@@ -118,7 +118,7 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
     const LaidOutLabel& label = labels_.Get(&text, style);
     if (label.lines.empty()) return;
     const int left = LabelPlacement::Align(area.x, area.w, label.width, LabelPlacement::ColumnOf(style.justify));
-    if (text.plate) DrawPlate(*text.plate, text.color.a, left, label.width, area);
+    if (const auto& plate = text.PlateShown()) DrawPlate(*plate, text.color.a, left, label.width, area);
     DrawLines(label, style, left, LabelPlacement::Align(area.y, area.h, label.height, LabelPlacement::RowOf(text.alignment)));
 }
 

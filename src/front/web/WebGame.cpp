@@ -4,20 +4,24 @@
 
 #include "engine/Application.h"
 #include "engine/Guarded.h"
+#include "engine/InputField.h"
 #include "engine/Layout.h"
 #include "front/canvas/ControlLook.h"
 #include "scene/GameBoot.h"
 #include "scene/PanelReveal.h"
 
-// The page shows its text entry over the field being edited, which brings up a phone's keyboard,
-// and hides it when editing ends.
-EM_JS(void, xiuxian_page_edit, (int editing), {
-    if (Module.editText) Module.editText(editing !== 0);
+// The page shows its text entry over the field being edited (its canvas rectangle), which brings
+// up a phone's keyboard, and hides it when editing ends.
+EM_JS(void, xiuxian_page_edit, (int editing, float x, float y, float w, float h), {
+    if (Module.editText) Module.editText(editing !== 0, [ x, y, w, h ]);
 });
 
 WebGame::WebGame(bool driven) : driven_(driven) {
     BootGame(scene_);
-    pointer_.SetFocusListener([](engine::InputField* field) { xiuxian_page_edit(field != nullptr); });
+    pointer_.SetFocusListener([](engine::InputField* field) {
+        const engine::Rect box = field ? engine::Layout::CanvasRect(field->gameObject()) : engine::Rect{};
+        xiuxian_page_edit(field != nullptr, box.x, box.y, box.w, box.h);
+    });
 }
 
 bool WebGame::Frame(double nowMs) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/FrameDemand.h"
 #include "engine/Time.h"
 #include "game/config/UserConfig.h"
 
@@ -33,6 +34,8 @@ void CorManager::Update() {
         timer -= GOLD_TIME;
         UserConfig::Instance().Gold_Update();
     }
+    // The balance shows the tick as it comes.
+    engine::FrameDemand::Within(GOLD_TIME - timer);
 }
 
 void CorManager::OnDestroy() {

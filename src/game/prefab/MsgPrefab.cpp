@@ -1,5 +1,6 @@
 #include "game/prefab/MsgPrefab.h"
 
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "game/manager/PoolManager.h"
@@ -24,4 +25,5 @@ void MsgPrefab::FixedUpdate() {
         PoolManager::Instance()->IntoQueue(gameObject());
     }
     gameObject().rect.y -= speed;  // up is -y
+    engine::FrameDemand::Within(0);
 }

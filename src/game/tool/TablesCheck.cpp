@@ -22,7 +22,7 @@
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
 #include "game/manager/TableError.h"
-#include "game/panel/panel1/EndlessPanel.h"
+#include "game/rules/TowerCycle.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/PacingRules.h"
 #include "game/tool/ShopOdds.h"
@@ -48,7 +48,10 @@ constexpr const char* kConstitution = "json/Constitution";
 constexpr const char* kSect = "json/Sect";
 constexpr const char* kDan = "json/Dan";
 
-using Faults = std::vector<TablesCheck::Fault>;
+using Faults = TablesCheck::FaultList;
+
+// How many levels of a shop without odds are named one by one before the rest are counted.
+constexpr size_t kNamedMissingLevels = 10;
 
 void AddFault(Faults& faults, const std::string& table, std::optional<size_t> record, const std::string& key,
               const std::string& message) {
@@ -153,20 +156,20 @@ void CheckOdds(const std::vector<Row>& rows, const char* table, const Items& ite
     std::map<int32_t, size_t> missing;
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto thresholds = rows[i].Thresholds();
-        int32_t below = 0;
+        const auto bands = ShopOdds::Bands(thresholds);
         for (size_t k = 0; k < thresholds.size(); ++k) {
             const auto drawn = static_cast<int32_t>(k);
-            if (thresholds[k] < below) {
+            if (thresholds[k] < bands[k].from) {
                 AddFault(faults, table, i, kThresholdKeys[k], "below the threshold before it");
-            } else if (thresholds[k] > below && itemsReadable) {
+            } else if (bands[k].Width() > 0 && itemsReadable) {
                 bool found = false;
                 for (const auto& item : items) found = found || classOf(*item) == drawn;
                 if (!found) missing.emplace(drawn, i);
             }
-            below = std::max(below, thresholds[k]);
         }
-        if (thresholds.back() != 10000) {
-            AddFault(faults, table, i, kThresholdKeys[thresholds.size() - 1], "the last threshold must be 10000");
+        if (thresholds.back() != ShopOdds::ROLL_RANGE) {
+            AddFault(faults, table, i, kThresholdKeys[thresholds.size() - 1],
+                     "the last threshold must be " + std::to_string(ShopOdds::ROLL_RANGE));
         }
     }
     for (const auto& [drawn, row] : missing) {
@@ -198,6 +201,20 @@ void CheckGoods(const std::vector<std::shared_ptr<Goods>>& goods, const char* ta
 
 }  // namespace
 
+void TablesCheck::FaultList::push_back(Fault fault) {
+    if (listed.size() < kMostFaults)
+        listed.push_back(std::move(fault));
+    else
+        ++unlisted;
+}
+
+std::vector<TablesCheck::Fault> TablesCheck::FaultList::All() const {
+    std::vector<Fault> all = listed;
+    if (unlisted > 0)
+        all.push_back({listed.back().table, std::nullopt, "", "and " + std::to_string(unlisted) + " more faults not listed"});
+    return all;
+}
+
 std::string TablesCheck::Fault::ToString() const {
     std::string text = table + ": ";
     if (record) text += "record " + std::to_string(*record) + ", ";
@@ -218,15 +235,15 @@ std::vector<TablesCheck::Fault> TablesCheck::Run(const std::filesystem::path& fo
             unreadableFaults.push_back({resource, std::nullopt, "", named ? message.substr(prefix.size()) : message});
         });
     TablesCheck check(tables, std::move(unreadable));
-    check.faults_ = std::move(unreadableFaults);
+    for (Fault& fault : unreadableFaults) check.faults_.push_back(std::move(fault));
     check.CheckAll();
-    return check.faults_;
+    return check.faults_.All();
 }
 
 std::vector<TablesCheck::Fault> TablesCheck::Run(const JsonManager& tables) {
     TablesCheck check(tables, {});
     check.CheckAll();
-    return check.faults_;
+    return check.faults_.All();
 }
 
 void TablesCheck::Require(const JsonManager& tables) {
@@ -385,7 +402,7 @@ void TablesCheck::CheckMaps() {
 void TablesCheck::CheckEndless() {
     if (!Readable({kEndless})) return;
     const auto& floors = tables_.EndlessConfigs();
-    constexpr auto cycle = static_cast<size_t>(EndlessPanel::FLOOR_CYCLE);
+    constexpr auto cycle = static_cast<size_t>(TowerCycle::FLOORS);
     if (floors.size() < cycle) {
         Add(kEndless, std::nullopt, "",
             "the tower needs at least " + std::to_string(cycle) + " enemies, found " + std::to_string(floors.size()));
@@ -506,11 +523,22 @@ void TablesCheck::CheckShops() {
         if (shop.name == ShopType::武器) collect(tables_.EquipmentProbabilitiesConfigs());
         if (shop.name == ShopType::功法) collect(tables_.SkillProbabilitiesConfigs());
         if (shop.name == ShopType::精灵) collect(tables_.SpiritProbabilitiesConfigs());
-        for (int32_t level = 1; level <= shop.maxgrade; ++level) {
-            if (!levels.count(level)) {
-                Add(rowsTable, std::nullopt, "grade",
-                    "no odds for level " + std::to_string(level) + " of the " + DisplayName(shop.name) + " shop");
-            }
+        // Every level from 1 to maxgrade needs its row; the rows are few, so past them only the
+        // count of the levels without one is told, however high maxgrade is.
+        const auto covered = static_cast<int64_t>(std::count_if(
+            levels.begin(), levels.end(), [&shop](int32_t level) { return level >= 1 && level <= shop.maxgrade; }));
+        int64_t missing = std::max<int64_t>(shop.maxgrade, 0) - covered;
+        const int64_t scanned = std::min<int64_t>(shop.maxgrade, static_cast<int64_t>(levels.size() + kNamedMissingLevels));
+        for (int64_t level = 1; level <= scanned && missing > 0; ++level) {
+            if (levels.count(static_cast<int32_t>(level))) continue;
+            Add(rowsTable, std::nullopt, "grade",
+                "no odds for level " + std::to_string(level) + " of the " + DisplayName(shop.name) + " shop");
+            --missing;
+        }
+        if (missing > 0) {
+            Add(rowsTable, std::nullopt, "grade",
+                "no odds for " + std::to_string(missing) + " more levels of the " + DisplayName(shop.name) +
+                    " shop, up to its maxgrade " + std::to_string(shop.maxgrade));
         }
     }
     for (int32_t kind = 0; kind < EnumNames<ShopType::精灵>::kCount; ++kind) {
@@ -576,9 +604,11 @@ void TablesCheck::CheckSect() {
         return;
     }
     CheckBetween(faults_, kSect, std::nullopt, "grade", sect->grade, 1, sect->maxgrade, "level", "maxgrade");
+    if (sect->gold < 0) Add(kSect, std::nullopt, "gold", "a price below 0");
     if (!sect->cave) {
         Add(kSect, std::nullopt, "cave", "the sect has no cave");
     } else {
+        if (sect->cave->gold < 0) Add(kSect, std::nullopt, "cave.gold", "a price below 0");
         CheckBetween(faults_, kSect, std::nullopt, "cave.grade", sect->cave->grade, 1, sect->cave->maxgrade,
                      "cave level", "maxgrade");
     }
@@ -609,15 +639,12 @@ void TablesCheck::CheckSpiritPurchase() {
         const auto& rows = tables_.SpiritProbabilitiesConfigs();
         const SpiritProbability* row = ShopOdds::RowOfLevel(rows, shop->grade);
         if (!row) continue;
-        const auto thresholds = row->Thresholds();
+        const auto shares = ShopOdds::Shares(*row);
         double drawn = 0;
-        int32_t below = 0;
-        for (size_t k = 0; k < thresholds.size(); ++k) {
+        for (size_t k = 0; k < shares.size(); ++k) {
             const auto first = std::find_if(spirits.begin(), spirits.end(),
                                             [k](const auto& spirit) { return static_cast<size_t>(spirit->type) == k; });
-            const double share = std::max(0, thresholds[k] - below) / static_cast<double>(ShopOdds::ROLL_RANGE);
-            below = std::max(below, thresholds[k]);
-            if (first != spirits.end()) drawn += share * SpiritWorth(**first);
+            if (first != spirits.end()) drawn += shares[k] * SpiritWorth(**first);
         }
         const double shopPerDiamond = drawn / shop->diamond;
         const double listPerDiamond = listed / UserConfig::SPIRIT_PRICE;

@@ -27,6 +27,17 @@ public:
         std::string ToString() const;
     };
 
+    // The faults found, up to kMostFaults of them, and how many more there were: a table set
+    // broken everywhere is told in full measure without a list that grows with the damage.
+    static constexpr size_t kMostFaults = 1000;
+    struct FaultList {
+        std::vector<Fault> listed;
+        size_t unlisted = 0;
+        void push_back(Fault fault);
+        // The listed faults, and a last one counting the unlisted ones when there are any.
+        std::vector<Fault> All() const;
+    };
+
     // Reads the eighteen tables from `folder` (Map.json, Endless.json ...) and checks them; a
     // table that cannot be read or parsed is one fault, and its content is not checked further.
     static std::vector<Fault> Run(const std::filesystem::path& folder);
@@ -69,5 +80,5 @@ private:
 
     const JsonManager& tables_;
     std::set<std::string> unreadable_;
-    std::vector<Fault> faults_;
+    FaultList faults_;
 };

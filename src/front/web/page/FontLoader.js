@@ -1,10 +1,10 @@
-// The game's faces, loaded from the files beside the page, their line metrics read from the files
-// themselves so that lines sit as the window draws them. The page's start loads them before the
-// game's first frame.
+// The game's faces: the body face and the display face, each cut to the glyphs the game can show
+// and fetched with the page, and the whole body face, fetched by the browser only if a character
+// outside the cut is ever drawn. Their line metrics, read from the font files by the page's build,
+// let lines sit as the window draws them. The page's start adds them before the game's first frame.
 
 // The faces in the page's order: body, display ("xiuxian-0", "xiuxian-1"). The canvas font list
-// for each face: the display face, which holds only the glyphs the game's own texts use, falls
-// back on the body face for any other character.
+// for each face: the display face falls back on the body face for any character it lacks.
 export const kFaceLists = ["xiuxian-0", "xiuxian-1, xiuxian-0"];
 
 // A font file's ascent and line skip as shares of its em, from its head and hhea tables.
@@ -24,15 +24,16 @@ export function readLineMetrics(bytes) {
   return { ascent: ascender / unitsPerEm, lineSkip: (ascender - descender + lineGap) / unitsPerEm };
 }
 
-// Loads the faces' files in order and adds them to the document; their line metrics.
-export function loadFonts(files) {
-  return Promise.all(files.map(async (file, index) => {
-    const response = await fetch(file);
-    if (!response.ok) throw new Error("the game's font " + file + " could not be loaded (" + response.status + ")");
-    const bytes = await response.arrayBuffer();
-    const font = new FontFace("xiuxian-" + index, bytes);
-    await font.load();
-    document.fonts.add(font);
-    return readLineMetrics(bytes);
-  }));
+// Adds the faces to the document from the cut faces' bytes; their line metrics, body first. The
+// whole body face goes in first: of two faces of one family, the one added last is asked first
+// for each character it covers.
+export async function addFaces(faces, bodyBytes, displayBytes) {
+  document.fonts.add(new FontFace("xiuxian-0", `url(${faces.bodyWhole.name}) format("woff2")`));
+  const cut = [
+    new FontFace("xiuxian-0", bodyBytes, { unicodeRange: faces.body.unicodeRange }),
+    new FontFace("xiuxian-1", displayBytes, { unicodeRange: faces.display.unicodeRange }),
+  ];
+  await Promise.all(cut.map((face) => face.load()));
+  for (const face of cut) document.fonts.add(face);
+  return [faces.body.metrics, faces.display.metrics];
 }

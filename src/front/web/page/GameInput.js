@@ -1,15 +1,19 @@
 // Turns the player's pointer, wheel and keys and the phone's keyboard into the game's input. The
-// text entry lies over the canvas while a field is edited: focusing it brings up a phone's
-// keyboard, and what is typed into it (an input method's composition once it is complete) goes to
-// the field. The page's start attaches it; the game asks for the entry through Module.editText.
+// text entry lies over the field being edited: focusing it brings up a phone's keyboard, which a
+// phone raises only inside the player's tap, so a field a touch presses is focused as the finger
+// lifts; what is typed into it (an input method's composition once it is complete) goes to the
+// field. The page's start attaches it; the game asks for the entry through Module.editText.
 import { withText } from "./GameText.js";
 
 export class GameInput {
-  constructor(Module, loop, canvas, entry) {
+  constructor(Module, loop, fit, entry) {
     this.Module = Module;
     this.loop = loop;
-    this.canvas = canvas;
+    this.fit = fit;
+    this.canvas = fit.canvas;
     this.entry = entry;
+    this.touching = false;        // a touch's press is being handed to the game
+    this.focusAtRelease = false;  // the game began editing in that press
   }
 
   attach() {
@@ -20,7 +24,7 @@ export class GameInput {
     canvas.addEventListener("pointercancel", this.pointer(2));
     canvas.addEventListener("wheel", (event) => this.wheel(event), { passive: false });
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-    this.Module.editText = (editing) => this.editText(editing);
+    this.Module.editText = (editing, box) => this.editText(editing, box);
     const entry = this.entry;
     entry.addEventListener("input", (event) => {
       if (!event.isComposing) this.typeEntry();
@@ -40,8 +44,13 @@ export class GameInput {
     return (event) => {
       if (!this.loop.started || !event.isPrimary) return;
       const [x, y] = this.canvasPixels(event);
+      const mouse = event.pointerType === "mouse";
       if (kind === 0) this.canvas.setPointerCapture(event.pointerId);
-      this.Module._xiuxian_pointer(kind, x, y, event.pointerType === "mouse" ? 1 : 0);
+      this.touching = kind === 0 && !mouse;
+      this.Module._xiuxian_pointer(kind, x, y, mouse ? 1 : 0);
+      this.touching = false;
+      if (kind === 2 && this.focusAtRelease) this.entry.focus({ preventScroll: true });
+      if (kind === 2) this.focusAtRelease = false;
       event.preventDefault();
     };
   }
@@ -52,16 +61,18 @@ export class GameInput {
     event.preventDefault();
   }
 
-  editText(editing) {
+  // `box`: the field's rectangle on the game's canvas, in canvas units.
+  editText(editing, box) {
     const entry = this.entry;
     if (editing) {
       entry.value = "";
-      entry.style.left = this.canvas.style.left;
-      entry.style.top = this.canvas.style.top;
-      entry.style.width = this.canvas.style.width;
-      entry.focus({ preventScroll: true });
-    } else if (document.activeElement === entry) {
-      entry.blur();
+      const [left, top, width, height] = this.fit.cssBox(box);
+      Object.assign(entry.style, { left: left + "px", top: top + "px", width: width + "px", height: height + "px" });
+      if (this.touching) this.focusAtRelease = true;
+      else entry.focus({ preventScroll: true });
+    } else {
+      this.focusAtRelease = false;
+      if (document.activeElement === entry) entry.blur();
     }
   }
 

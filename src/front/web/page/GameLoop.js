@@ -10,6 +10,7 @@ export class GameLoop {
     this.firstFrameMs = null;
     // The script time of the last animation frame, in milliseconds, and whether it drew.
     this.lastFrame = { scriptMs: 0, drew: false };
+    this.onFirstFrame = () => {};
     this.frame = this.frame.bind(this);
   }
 
@@ -34,7 +35,10 @@ export class GameLoop {
     const drew = this.Module._xiuxian_frame(now) !== 0;
     const after = performance.now();
     this.lastFrame = { scriptMs: after - before, drew };
-    if (drew && this.firstFrameMs === null) this.firstFrameMs = after;
+    if (drew && this.firstFrameMs === null) {
+      this.firstFrameMs = after;
+      this.onFirstFrame();
+    }
     requestAnimationFrame(this.frame);
   }
 

@@ -1,5 +1,6 @@
 #include "game/panel/panel1/BattlePanel.h"
 
+#include "engine/FrameDemand.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/config/UserConfig.h"
@@ -12,7 +13,13 @@ const std::string GAINS_TITLE = "<color=green>收获:</color>\n";
 
 std::string HpText(int32_t hp) { return "生命:" + std::to_string(hp); }
 
-std::string RoleName() { return UserConfig::Instance().Role()->name.value_or(""); }
+const std::string NO_NAME;
+
+// The character's name, read where it is kept: the frame compares it with the stage's every frame.
+const std::string& RoleName() {
+    const auto& name = UserConfig::Instance().Role()->name;
+    return name ? *name : NO_NAME;
+}
 
 }  // namespace
 
@@ -29,6 +36,8 @@ void BattlePanel::Update() {
         NextRound();
     }
     strikeView.Show(timer1, INTERVAL_TIME, fight_Txt->text, RoleName());
+    // The stage changes again at the next strike, or at the next round while a report stands.
+    engine::FrameDemand::Within((roundend ? INTERVAL_ROUND_TIME : INTERVAL_TIME) - timer1);
 }
 
 void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
@@ -40,7 +49,7 @@ void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
 
 void BattlePanel::Strike() {
     const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, 10);
-    strikeView.Strike(damage);
+    strikeView.Strike(damage, damage >= enemyConfig.hp);
     if (damage < enemyConfig.hp)
         ReportFail(damage);
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FrameDemand.h"
 #include "engine/Time.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/LevelPanel.h"
@@ -13,7 +14,10 @@ void BattleStage::Update() {
     battle_hint->SetActive(!levelPanel->gameObject().activeSelf() && !endlessPanel->gameObject().activeSelf());
     if (!boss_root->activeSelf()) return;
     bossLeft -= engine::Time::deltaTime();
-    if (bossLeft <= 0) boss_root->SetActive(false);
+    if (bossLeft <= 0)
+        boss_root->SetActive(false);
+    else
+        engine::FrameDemand::Within(bossLeft);
 }
 
 void BattleStage::ShowBossFight(const std::string& bossName, bool won) {

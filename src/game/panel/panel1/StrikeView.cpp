@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-void StrikeView::Strike(int32_t damage) {
+#include "engine/FrameDemand.h"
+
+void StrikeView::Strike(int32_t damage, bool killed) {
     engine::GameObject& number = damage_Txt->gameObject();
     if (!damageRest) damageRest = number.rect.y;
     number.rect.y = *damageRest;
@@ -11,11 +13,15 @@ void StrikeView::Strike(int32_t damage) {
     damage_Txt->color.a = 1;
     damageAge = 0;
     number.SetActive(true);
+    for (const auto& listener : strikeListeners) listener(damage, killed);
 }
 
 void StrikeView::Show(float timer, float interval, const std::string& report, const std::string& heroName) {
     const float share = std::clamp(timer / interval, 0.0f, 1.0f);
-    rhythm_scrollbar->size = std::floor(share * kRhythmSteps) / kRhythmSteps;
+    const float steps = std::floor(share * kRhythmSteps);
+    rhythm_scrollbar->size = steps / kRhythmSteps;
+    // The gauge's next step.
+    engine::FrameDemand::Within((steps + 1) / kRhythmSteps * interval - timer);
     report_plate->SetActive(!report.empty());
     if (hero_name_Txt->text != heroName) hero_name_Txt->text = heroName;
 }
@@ -32,4 +38,5 @@ void StrikeView::Rise(float deltaTime) {
     const float t = damageAge / kDamageSeconds;
     number.rect.y = *damageRest - kDamageRise * (1 - (1 - t) * (1 - t));
     damage_Txt->color.a = 1 - t * t;
+    engine::FrameDemand::Within(0);
 }
