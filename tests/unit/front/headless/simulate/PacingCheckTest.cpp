@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "front/headless/simulate/Milestone.h"
 #include "front/headless/simulate/PacingCheck.h"
+#include "unit/front/headless/simulate/AttackLog.h"
 #include "game/manager/JsonManager.h"
 
 namespace {
@@ -240,18 +241,8 @@ TEST_F(PacingCheckTest, EveryMapIsTheBestPlaceForAWhileInTheOrderOfTheTable) {
 TEST_F(PacingCheckTest, TheAttackMayNotMoreThanDoubleInHalfAnHour) {
     PacingTargets targets = Targets();
     targets.mostAttackGrowthInHalfAnHour = 2;
-    const auto attackAt = [](const std::vector<std::pair<double, int32_t>>& attacks) {
-        ProgressLog log;
-        for (const auto& [hours, attack] : attacks) {
-            UserInfo info;
-            info.roleconfig = std::make_shared<RoleConfig>();
-            info.sectconfig = std::make_shared<SectConfig>();
-            log.Observe(hours * 3600, info, attack);
-        }
-        return log;
-    };
-    EXPECT_TRUE(PacingCheck::Jumps(targets, "seed 1", attackAt({{0.5, 100}, {1.0, 200}, {1.5, 400}})).empty());
-    const auto faults = PacingCheck::Jumps(targets, "seed 1", attackAt({{0.5, 100}, {0.75, 100}, {1.0, 250}}));
+    EXPECT_TRUE(PacingCheck::Jumps(targets, "seed 1", AttackLog({{0.5, 100}, {1.0, 200}, {1.5, 400}})).empty());
+    const auto faults = PacingCheck::Jumps(targets, "seed 1", AttackLog({{0.5, 100}, {0.75, 100}, {1.0, 250}}));
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("grows 2.50 times in the half hour to 1.0 h"), std::string::npos) << faults[0];
 }

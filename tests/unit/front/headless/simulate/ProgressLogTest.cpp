@@ -6,24 +6,13 @@
 
 #include "engine/Application.h"
 #include "front/headless/simulate/ProgressLog.h"
+#include "unit/front/headless/simulate/AttackLog.h"
 
 namespace {
 
 class ProgressLogTest : public testing::Test {
 protected:
     void SetUp() override { engine::Application::SetAssetsPath(XIUXIAN_ASSETS_DIR); }
-
-    // Samples the attack at the given hours, ten minutes or more apart.
-    static ProgressLog AttackAt(const std::vector<std::pair<double, int32_t>>& attacks) {
-        ProgressLog log;
-        for (const auto& [hours, attack] : attacks) {
-            UserInfo info;
-            info.roleconfig = std::make_shared<RoleConfig>();
-            info.sectconfig = std::make_shared<SectConfig>();
-            log.Observe(hours * 3600, info, attack);
-        }
-        return log;
-    }
 };
 
 TEST_F(ProgressLogTest, EachPlaceIsCreditedTheTimeUntilThePlayerMovesOn) {
@@ -55,7 +44,7 @@ TEST_F(ProgressLogTest, TheLargestJumpIsTheMostTheAttackGrewWithinTheWindow) {
         {"a fall is no jump", {{0.5, 100}, {0.75, 50}}, 1, 0},
     };
     for (const Case& c : cases) {
-        const ProgressLog::Jump jump = AttackAt(c.attacks).LargestJump(0.5, 10.0 / 60);
+        const ProgressLog::Jump jump = AttackLog(c.attacks).LargestJump(0.5, 10.0 / 60);
         EXPECT_NEAR(jump.factor, c.factor, 1e-9) << c.what;
         EXPECT_DOUBLE_EQ(jump.atHours, c.atHours) << c.what;
     }
