@@ -1,10 +1,9 @@
-#include "game/tool/PacingRules.h"
+#include "game/tool/tablecheck/PacingRules.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
 
-#include "game/tool/ShopOdds.h"
 
 namespace {
 
@@ -65,25 +64,21 @@ void PacingRules::CheckOddsRise(const std::vector<std::vector<int32_t>>& thresho
     }
 }
 
-std::string PacingRules::OddsText(const std::vector<int32_t>& thresholds,
-                                  const std::function<std::string(size_t)>& className) {
+std::string PacingRules::OddsText(const std::vector<double>& shares, const std::function<std::string(size_t)>& className) {
     std::string text;
-    int32_t below = 0;
-    for (size_t k = 0; k < thresholds.size(); ++k) {
-        const int32_t share = std::max(0, thresholds[k] - below);
-        below = std::max(below, thresholds[k]);
+    for (size_t k = 0; k < shares.size(); ++k) {
         char percent[32];
-        std::snprintf(percent, sizeof percent, "%.2f%%", share * 100.0 / ShopOdds::ROLL_RANGE);
+        std::snprintf(percent, sizeof percent, "%.2f%%", shares[k] * 100);
         text += (k ? "+" : "") + className(k) + ":" + percent;
     }
     return text;
 }
 
-void PacingRules::CheckOddsTexts(const std::vector<std::vector<int32_t>>& thresholds,
+void PacingRules::CheckOddsTexts(const std::vector<std::vector<double>>& shares,
                                  const std::vector<std::optional<std::string>>& texts,
                                  const std::function<std::string(size_t)>& className, const Report& report) {
-    for (size_t i = 0; i < thresholds.size(); ++i) {
-        const std::string expected = OddsText(thresholds[i], className);
+    for (size_t i = 0; i < shares.size(); ++i) {
+        const std::string expected = OddsText(shares[i], className);
         if (texts[i] != expected)
             report(i, "introduce", "the text does not match the thresholds, which give \"" + expected + "\"");
     }
