@@ -48,7 +48,7 @@ int Run(const std::vector<std::string>& command) {
 
 std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
     std::filesystem::create_directories(kScratch);
-    const std::filesystem::path file = kScratch / name;
+    std::filesystem::path file = kScratch / name;
     std::ofstream(file, std::ios::trunc) << text;
     return file;
 }

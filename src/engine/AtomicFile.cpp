@@ -67,7 +67,7 @@ std::filesystem::path WriteAndSync(const std::filesystem::path& path, std::strin
     FileSteps& steps = FileSteps::Current();
     // O_CREAT | O_EXCL: a name that exists, even as a dangling link, is never opened.
     Descriptor file(steps.CreateTemporary(name));
-    const std::filesystem::path temporary = name;
+    std::filesystem::path temporary = name;
     if (file.get() < 0) Fail("cannot create", temporary, errno);
     try {
         if (steps.SetMode(file.get(), 0644) != 0) Fail("cannot set the mode of", temporary, errno);

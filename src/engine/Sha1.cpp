@@ -13,7 +13,7 @@ std::string Sha1::HexDigest(std::string_view bytes) {
         throw std::runtime_error("the SHA-1 digest could not be computed");
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
-    text.reserve(2 * length);
+    text.reserve(size_t{2} * length);
     for (unsigned int i = 0; i < length; ++i) {
         text += kHex[digest[i] >> 4];
         text += kHex[digest[i] & 0x0F];

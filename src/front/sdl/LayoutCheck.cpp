@@ -111,7 +111,7 @@ engine::Color Behind(const SDL_Surface& surface, const SDL_Rect& area) {
     const auto* bytes = static_cast<const uint8_t*>(surface.pixels);
     for (int y = area.y; y < area.y + area.h; y += 2)
         for (int x = area.x; x < area.x + area.w; x += 2) {
-            const uint8_t* p = bytes + y * surface.pitch + x * 4;
+            const uint8_t* p = bytes + static_cast<ptrdiff_t>(y) * surface.pitch + static_cast<ptrdiff_t>(x) * 4;
             const engine::Color color = engine::Color::FromBytes(p[0], p[1], p[2]);
             pixels.emplace_back(Brightness(color), color);
         }

@@ -43,8 +43,8 @@ std::string ReadBytes(const fs::path& file) {
     if (!fs::is_regular_file(status)) throw SaveFileError(file, "无法读取（不是普通文件）");
     try {
         return engine::RegularFile::Read(file);
-    } catch (const std::runtime_error& error) {
-        throw SaveFileError(file, std::string("无法读取（") + error.what() + "）");
+    } catch (const std::runtime_error& failure) {
+        throw SaveFileError(file, std::string("无法读取（") + failure.what() + "）");
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(LocalZoneTest, NowIsTheLocalWallClock) {
     // Eight hours east of GMT: the wall clock reads the GMT parts plus eight hours.
     const auto wall = [](std::time_t t) {
         std::tm gmt{};
-        t += 8 * 3600;
+        t += time_t{8} * 3600;
         gmtime_r(&t, &gmt);
         return DateTime::FromParts(gmt.tm_year + 1900, gmt.tm_mon + 1, gmt.tm_mday, gmt.tm_hour, gmt.tm_min, gmt.tm_sec);
     };

@@ -24,7 +24,7 @@ PacingTargets PacingTargets::Load(const std::filesystem::path& file) {
         targets.mostFloorsInAnHour = json.at("most_floors_in_an_hour").get<int32_t>();
         targets.mostHoursOfIncomeHeld = json.at("most_hours_of_income_held").get<double>();
         targets.longestQuietShare = json.at("longest_quiet_share").get<double>();
-        const auto idle = json.at("idle_slowdown_to_level");
+        const auto& idle = json.at("idle_slowdown_to_level");
         targets.idleLevel = idle.at(0).get<int32_t>();
         targets.idleSlowdown = idle.at(1).get<double>();
         targets.steadyHours = json.at("steady_hours").get<double>();

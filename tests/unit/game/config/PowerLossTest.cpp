@@ -177,7 +177,9 @@ TEST_F(PowerLossTest, ACutAtAnyStepOfASaveLeavesTheOldSaveOrTheNew) {
         }
         PowerCutDisk disk(folder);
         engine::FileSteps::Use(&disk);
-        if (c.withBackup) ASSERT_TRUE(SaveFile::KeepBackup(save));
+        if (c.withBackup) {
+            ASSERT_TRUE(SaveFile::KeepBackup(save));
+        }
         SaveFile::Write(save, *Profile(2));
         engine::FileSteps::Use(nullptr);
         ASSERT_FALSE(disk.steps.empty());
@@ -187,7 +189,9 @@ TEST_F(PowerLossTest, ACutAtAnyStepOfASaveLeavesTheOldSaveOrTheNew) {
             ASSERT_NE(found, after.end()) << "no save after a cut at step " << cut;
             const std::optional<int64_t> gold = GoldOf(found->second);
             ASSERT_TRUE(gold == 1 || gold == 2) << "neither save loads after a cut at step " << cut;
-            if (cut == disk.steps.size()) EXPECT_EQ(gold, 2) << "the finished save lasts";
+            if (cut == disk.steps.size()) {
+                EXPECT_EQ(gold, 2) << "the finished save lasts";
+            }
         }
     }
 }

@@ -45,7 +45,9 @@ TEST_P(ShopOddsTest, BandsFollowOneAnotherWithoutGapOrOverlap) {
     EXPECT_EQ(bands[0].from, 0);
     for (size_t k = 0; k < bands.size(); ++k) {
         EXPECT_GE(bands[k].Width(), 0) << "class " << k;
-        if (k > 0) EXPECT_EQ(bands[k].from, bands[k - 1].to) << "class " << k;
+        if (k > 0) {
+            EXPECT_EQ(bands[k].from, bands[k - 1].to) << "class " << k;
+        }
     }
 }
 
