@@ -2,11 +2,13 @@
 // it, on a phone-sized canvas of 1080 x 1920 pixels: how long after its navigation began the page
 // drew its first frame (new games, then a reload onto a save) and the bytes it took over the
 // network, beside an empty emscripten page's; the same first visit and reload on a throttled
-// phone (CPU four times slower, 1.6 Mbit/s down, 150 ms each way); and the script time of every
-// animation frame while a new character fights on the first map. Prints the figures; judges
-// nothing.
+// phone (CPU four times slower, 1.6 Mbit/s down, 150 ms each way); with a date server that takes
+// the request and never answers, the first frame and how long a sign-in tap holds the page's
+// thread; and the script time of every animation frame while a new character fights on the
+// first map. Prints the figures; judges nothing.
 // Usage: node bench/web-page.mjs [PAGE_DIR] [BATTLE_SECONDS]
 import { execFileSync } from "node:child_process";
+import { createServer } from "node:net";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
@@ -110,6 +112,28 @@ async function phoneFigures(browser, base) {
   return { first, firstBytes, again, againBytes: visit.bytes - firstBytes };
 }
 
+// With a date server that never answers: the first frame, and the script time of a sign-in tap.
+async function silentDateFigures(browser, base) {
+  const held = [];
+  const silent = createServer((socket) => held.push(socket));
+  await new Promise((done) => silent.listen(0, "127.0.0.1", done));
+  writeFileSync(join(emptyDir, "silent-date.json"), JSON.stringify({ date_server_url: `http://127.0.0.1:${silent.address().port}/` }));
+  const page = await browser.newPage();
+  await page.resize(540, 960, 2);
+  await page.open(`${base}?settings=/empty/silent-date.json`);
+  const first = await firstFrame(page);
+  const tap = await page.evaluate(`(() => {
+    for (const line of ["tap StartPanel/start_Btn", "tap DownPanel/other_Btn"]) window.xiuxian.command(line);
+    const before = performance.now();
+    window.xiuxian.command("tap OtherPanel/signin_Btn");
+    return performance.now() - before;
+  })()`);
+  await page.close();
+  for (const socket of held) socket.destroy();
+  silent.close();
+  return { first, tap };
+}
+
 async function openPage(browser, base) {
   const page = await browser.newPage();
   await page.resize(540, 960, 2);
@@ -128,6 +152,9 @@ try {
   const emptyMs = [...empty.map((e) => e.ms)].sort((a, b) => a - b)[Math.floor(empty.length / 2)];
   console.log(`empty emscripten page: main runs at ${empty.map((e) => e.ms.toFixed(1)).join(", ")} ms from navigation; ` +
               `${kB(empty[0].bytes)} kB in ${empty[0].requests} requests`);
+  const silent = await silentDateFigures(browser, base);
+  console.log(`silent date server: first frame ${silent.first.toFixed(1)} ms from navigation; a sign-in tap holds the page ` +
+              `${silent.tap.toFixed(1)} ms`);
   const phone = await phoneFigures(browser, base);
   console.log(`throttled phone: first frame of a first visit ${(phone.first / 1000).toFixed(2)} s (${kB(phone.firstBytes)} kB), ` +
               `of a reload ${(phone.again / 1000).toFixed(2)} s (${kB(phone.againBytes)} kB)`);

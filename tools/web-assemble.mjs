@@ -81,7 +81,9 @@ function assemble(stage, source, out, emscriptenVersion) {
 
   // The page's version: the hash of everything it is made of but the service worker itself.
   const version = contentHash(Buffer.concat(written.sort().map((name) => Buffer.concat([Buffer.from(name), readFileSync(join(out, name))]))));
-  const files = { version, game, faces, icons };
+  // The date server the page's own settings name, which the page asks from its first bytes.
+  const dateServer = JSON.parse(readFileSync(join(source, "settings.json"), "utf8")).date_server_url ?? "";
+  const files = { version, game, faces, icons, dateServer };
   let html = readFileSync(join(source, "index.html"), "utf8");
   // Everything the start loads is asked for from the page's first bytes, not module by module.
   const preloads = [

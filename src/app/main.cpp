@@ -14,6 +14,7 @@
 #include "app/WindowModuleLoader.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FolderLock.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "front/headless/Driver.h"
@@ -104,6 +105,11 @@ bool LayoutIsSound(engine::Scene& scene, const Options& options) {
     return faults.empty();
 }
 
+// Whether the options ask for a run without a window: --headless, --script, --screenshot, --check-layout.
+bool RunsHeadless(const Options& options) {
+    return options.headless || !options.script.empty() || !options.screenshot.empty() || options.checkLayout;
+}
+
 // --headless, --script and --screenshot: the game booted without a window.
 int RunHeadless(const Options& options) {
     engine::Scene scene;
@@ -127,7 +133,7 @@ bool StartStep(const std::function<void()>& step) {
         step();
         return true;
     } catch (const std::exception& error) {
-        std::cerr << "xiuxian: " << error.what() << '\n';
+        engine::Debug::Failure(std::string("xiuxian: ") + error.what());
         WindowModuleLoader::Get().showError("修仙 xiuxian", error.what());
         return false;
     }
@@ -156,6 +162,16 @@ int PlayInWindow(const Options& options) {
         return 1;
     }
     return status;
+}
+
+// A second start on a data folder a game is playing from: it says so and leaves the folder as
+// it is.
+int RefuseSecondGame(const Options& options) {
+    const std::string message = "修仙已经在这个存档文件夹里运行：" + engine::Application::persistentDataPath().string() +
+                                "\n同一个存档只能由一个游戏使用。请先关闭正在运行的那个游戏，或用 --data-dir 选另一个文件夹。";
+    engine::Debug::Failure("xiuxian: " + message);
+    if (!RunsHeadless(options)) WindowModuleLoader::Get().showError("修仙 xiuxian", message);
+    return 1;
 }
 
 }  // namespace
@@ -231,13 +247,14 @@ int main(int argc, char** argv) {
             if (simulation.seeds.empty()) simulation.seeds.push_back(options.seeded ? options.seed : 1);
             return simulation.Run();
         }
+        // Held until the process ends: a second game on this folder would save over this one.
+        const std::optional<engine::FolderLock> lock = engine::FolderLock::Take(engine::Application::persistentDataPath());
+        if (!lock) return RefuseSecondGame(options);
         if (options.newGame) SaveFile::SetAside(SaveFile::Path());
         engine::Debug::Notice("xiuxian: 存档位置 " + SaveFile::Path().string());
-        if (options.headless || !options.script.empty() || !options.screenshot.empty() || options.checkLayout)
-            return RunHeadless(options);
-        return PlayInWindow(options);
+        return RunsHeadless(options) ? RunHeadless(options) : PlayInWindow(options);
     } catch (const std::exception& error) {
-        std::cerr << "xiuxian: " << error.what() << '\n';
+        engine::Debug::Failure(std::string("xiuxian: ") + error.what());
         return 1;
     }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/FolderSync.h"
+#include "engine/FileSteps.h"
 
 namespace engine {
 
@@ -27,11 +27,11 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) FileSteps::Current().Close(fd_);
     }
     int get() const { return fd_; }
     int Close() {
-        const int result = ::close(fd_);
+        const int result = FileSteps::Current().Close(fd_);
         fd_ = -1;
         return result;
     }
@@ -42,7 +42,7 @@ private:
 
 void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const long written = FileSteps::Current().Write(fd, bytes);
         if (written < 0) {
             if (errno == EINTR) continue;
             Fail("cannot write", path, errno);
@@ -64,17 +64,18 @@ std::filesystem::path WriteAndSync(const std::filesystem::path& path, std::strin
     std::string name = path.string();
     name += kTemporaryMark;
     name += kTemporaryPattern;
+    FileSteps& steps = FileSteps::Current();
     // O_CREAT | O_EXCL: a name that exists, even as a dangling link, is never opened.
-    Descriptor file(::mkostemp(name.data(), O_CLOEXEC));
+    Descriptor file(steps.CreateTemporary(name));
     const std::filesystem::path temporary = name;
     if (file.get() < 0) Fail("cannot create", temporary, errno);
     try {
-        if (::fchmod(file.get(), 0644) != 0) Fail("cannot set the mode of", temporary, errno);
+        if (steps.SetMode(file.get(), 0644) != 0) Fail("cannot set the mode of", temporary, errno);
         WriteAll(file.get(), bytes, temporary);
-        if (::fsync(file.get()) != 0) Fail("cannot flush", temporary, errno);
+        if (steps.SyncFile(file.get()) != 0) Fail("cannot flush", temporary, errno);
         if (file.Close() != 0) Fail("cannot close", temporary, errno);
     } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
+        steps.Remove(temporary);
         throw;
     }
     return temporary;
@@ -106,14 +107,15 @@ int AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
 
 void AtomicFile::WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path temporary = WriteAndSync(path, bytes);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    FileSteps& steps = FileSteps::Current();
+    if (steps.Rename(temporary, path) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
+        steps.Remove(temporary);
         Fail("cannot replace", path, error);
     }
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
-    FolderSync::Flush(folder);
+    steps.SyncFolder(folder);
 }
 
 }  // namespace engine

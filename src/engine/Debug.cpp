@@ -75,6 +75,7 @@ void Debug::Log(std::string_view message) { Write(0, message); }
 void Debug::LogWarning(std::string_view message) { Write(1, message); }
 void Debug::LogError(std::string_view message) { Write(2, message); }
 void Debug::Notice(std::string_view message) { Write(0, message, true); }
+void Debug::Failure(std::string_view message) { Write(2, message, true); }
 
 void Debug::SetLogFile(const std::filesystem::path& path) {
     LogState& state = State();

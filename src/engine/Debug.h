@@ -16,6 +16,9 @@ public:
     static void LogError(std::string_view message);
     // An information line that stderr shows whatever the console level, without a level mark.
     static void Notice(std::string_view message);
+    // A line that ends the program (a save or table it cannot start from): always on stderr, as
+    // it stands, and in the log file as an error, so the reason is kept where the log is read.
+    static void Failure(std::string_view message);
 
     // Appends every later line to this file as well; an empty path stops that. A file already
     // past kLogFileLimit bytes is moved aside to <file>.old first, so the log never grows unbounded.

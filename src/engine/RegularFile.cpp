@@ -8,12 +8,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/TextExcerpt.h"
+
 namespace engine {
 
 namespace {
 
 [[noreturn]] void Refuse(const std::filesystem::path& path, const std::string& cause) {
-    throw std::runtime_error(path.string() + ": " + cause);
+    throw std::runtime_error(TextExcerpt::Of(path.string()) + ": " + cause);
 }
 
 // What a file that is not a regular one is, for the refusal.
@@ -72,6 +74,10 @@ std::string RegularFile::Read(const std::filesystem::path& path) {
 
 int RegularFile::OpenForAppend(const std::filesystem::path& path) {
     return OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT);
+}
+
+int RegularFile::OpenForWriting(const std::filesystem::path& path) {
+    return OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/Debug.h"
+#include "engine/JsonText.h"
 #include "engine/RegularFile.h"
 
 namespace engine {
@@ -43,14 +44,7 @@ void MergeFile(const std::filesystem::path& path) {
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(std::string("settings file ") + error.what());
     }
-    nlohmann::json layer;
-    try {
-        layer = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error("settings file " + path.string() + ": " + error.what());
-    }
-    if (!layer.is_object()) throw std::runtime_error("settings file " + path.string() + ": not a JSON object");
-    for (auto& [key, value] : layer.items()) Values()[key] = value;
+    Settings::Merge(text, "settings file " + path.string());
 }
 
 // What a value is, for a warning; the value itself is never shown, as a setting may be a key.
@@ -112,6 +106,17 @@ void Settings::Load(const std::filesystem::path& build, const std::filesystem::p
     MergeFile(build);
     MergeFile(dataFolder);
     MergeFile(overrides);
+}
+
+void Settings::Merge(std::string_view text, const std::string& source) {
+    nlohmann::json layer;
+    try {
+        layer = JsonText::Parse(text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(source + ": " + error.what());
+    }
+    if (!layer.is_object()) throw std::runtime_error(source + ": not a JSON object");
+    for (auto& [key, value] : layer.items()) Values()[key] = value;
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) {

@@ -18,6 +18,10 @@ public:
     // regular file (a link, a FIFO, a folder) throws naming it.
     static void Load(const std::filesystem::path& build, const std::filesystem::path& dataFolder,
                      const std::filesystem::path& overrides);
+    // Overrides the keys that the JSON object `text` names; `source` names it in every error. A
+    // text that is not a JSON object, or nests deeper than engine::JsonText allows, throws
+    // std::runtime_error and changes nothing. Load merges each file through it.
+    static void Merge(std::string_view text, const std::string& source);
     // The text at `key`, or `fallback` when there is none. A value of another type gives
     // `fallback` too, with a warning naming the key and the value used (once a key until the
     // settings load again); the value given is never logged, as a setting may be a key or id.

@@ -72,4 +72,23 @@ std::string TextExcerpt::Of(std::string_view text, size_t mostCharacters) {
     return excerpt;
 }
 
+std::string TextExcerpt::Shown(std::string_view text, size_t mostCharacters) {
+    std::string shown;
+    size_t at = 0;
+    for (size_t characters = 0; at < text.size() && characters < mostCharacters;) {
+        const auto byte = static_cast<uint8_t>(text[at]);
+        const bool plain = byte >= 0x20 && byte < 0x7F;
+        const size_t length = plain ? 1 : byte >= 0x80 ? CharacterLength(text.substr(at)) : 0;
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        shown.append(text.substr(at, length));
+        at += length;
+        ++characters;
+    }
+    if (at < text.size()) shown += "…";
+    return shown;
+}
+
 }  // namespace engine

@@ -14,6 +14,12 @@ public:
 
     // At most `mostCharacters` characters of `text`, each escape counted as one.
     static std::string Of(std::string_view text, size_t mostCharacters = kMostCharacters);
+
+    // What a player is shown of outside text (a service's refusal): at most `mostCharacters` of
+    // its printable characters, control characters and broken bytes left out, and "…" after a
+    // text that was cut.
+    static constexpr size_t kMostShown = 60;
+    static std::string Shown(std::string_view text, size_t mostCharacters = kMostShown);
 };
 
 }  // namespace engine

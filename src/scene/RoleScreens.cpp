@@ -7,6 +7,7 @@
 #include "game/panel/panel1/RolePanel.h"
 #include "game/panel/panel3/RoleCultivationPanel.h"
 #include "game/panel/panel3/RoleEpPanel.h"
+#include "game/rules/PillYield.h"
 #include "game/tool/ConstValue.h"
 #include "scene/CardSlots.h"
 #include "scene/Field.h"
@@ -39,7 +40,7 @@ std::array<Action, 6> Actions() {
     const std::string spend = "消耗";
     return {{
         {{"ep_Txt", "", &RolePanel::ep_Txt}, spend + ConstValue::ZHENYUAN_DAN + "，每颗经验+" +
-                                                  std::to_string(RoleEpPanel::EP_PER_PILL),
+                                                  std::to_string(PillYield::ROLE_EP),
          {}, {"ep_Btn", "服丹", &RolePanel::ep_Btn}},
         {{"state_Txt", "", &RolePanel::state_Txt}, spend + ConstValue::ZHUJI_DAN + "×1与本境修为",
          {}, {"state_Btn", "突破", &RolePanel::state_Btn}},
@@ -51,7 +52,7 @@ std::array<Action, 6> Actions() {
         {{"con_Txt", "", &RolePanel::con_Txt}, spend + ConstValue::XIUSUI_DAN + "×1，随机重塑",
          {}, {"con_up_Btn", "洗髓", &RolePanel::con_up_Btn}},
         {{"cul_Txt", "", &RolePanel::cul_Txt}, spend + ConstValue::HUANGLONG_DAN + "，每颗修为+" +
-                                                   std::to_string(RoleCultivationPanel::CUL_PER_PILL),
+                                                   std::to_string(PillYield::CULTIVATION),
          {}, {"cul_up_Btn", "服丹", &RolePanel::cul_up_Btn}},
     }};
 }

@@ -10,6 +10,7 @@
 #include "game/panel/panel1/OtherOutlook.h"
 #include "game/panel/panel1/OtherPanel.h"
 #include "game/panel/panel2/GiftPanel.h"
+#include "game/rules/OfflineReward.h"
 #include "game/tool/GetOAID.h"
 #include "scene/BlankCaption.h"
 #include "scene/Field.h"
@@ -70,8 +71,8 @@ constexpr ButtonField<GetOAID> kIdentifierRows[][2] = {
 };
 
 std::string OfflineHint() {
-    return "离线满" + std::to_string(OtherPanel::OFFLINE_MIN_MINUTES) + "分钟可领取离线奖励，最多计" +
-           std::to_string(OtherPanel::OFFLINE_MAX_MINUTES) + "分钟";
+    return "离线满" + std::to_string(OfflineReward::MIN_MINUTES) + "分钟可领取离线奖励，最多计" +
+           std::to_string(OfflineReward::MAX_MINUTES) + "分钟";
 }
 
 // The other panel; returns its debug line for the advert manager.

@@ -94,7 +94,7 @@ engine::GameObject& AddSpiritAttributePanel(const ScreenContext& context) {
     LayoutCursor lines = LayoutCursor::Inside(sheet);
     LabelGrid::Fill(sheet, lines, kValuesPerLine, panel, kSpiritValues);
     auto& look = object->AddComponent<StateLook>();
-    look.AddWhileReads(*panel.equip_Btn, *panel.equip_Txt, "状态:" + SpiritAttributePanel::DEPLOYED, Theme::kMutedLook);
+    look.AddWhileReads(*panel.equip_Btn, *panel.equip_Txt, "状态:" + ConstValue::SPIRIT_DEPLOYED, Theme::kMutedLook);
     look.AddWhileReads(*panel.ep_Btn, *panel.ep_Txt, ConstValue::EXPERIENCE_AT_TOP, Theme::kMutedLook);
     return context.AddPanel(std::move(object));
 }

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "service/RegularFile.h"
+
 namespace {
 
 std::string UtcNow() {
@@ -24,9 +26,13 @@ std::string Token(const std::string& text) {
 
 }  // namespace
 
-AccessLog::AccessLog(const std::string& file)
-    : file_(file.empty() ? stderr : std::fopen(file.c_str(), "a")), owned_(!file.empty()) {
-    if (!file_) throw std::runtime_error("cannot open the access log " + file);
+AccessLog::AccessLog(const std::string& file) : file_(stderr), owned_(!file.empty()) {
+    if (!owned_) return;
+    try {
+        file_ = RegularFile::Append(file);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("the access log " + file + " " + error.what());
+    }
 }
 
 AccessLog::~AccessLog() {

@@ -21,7 +21,7 @@ public:
     };
 
     // Appends to `file`; standard error when it is empty. Throws std::runtime_error naming a
-    // file that cannot be opened.
+    // file that cannot be opened or is not a regular file (a FIFO would hold every request up).
     explicit AccessLog(const std::string& file);
     ~AccessLog();
     AccessLog(const AccessLog&) = delete;

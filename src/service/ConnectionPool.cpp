@@ -1,5 +1,8 @@
 #include "service/ConnectionPool.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 ConnectionPool::Lease::Lease(ConnectionPool& pool, std::unique_ptr<SqlConnection> connection)
@@ -9,7 +12,13 @@ ConnectionPool::Lease::~Lease() {
     pool_.GiveBack(std::move(connection_), discarded_);
 }
 
-ConnectionPool::ConnectionPool(Opener opener, size_t size) : opener_(std::move(opener)), size_(size) {}
+ConnectionPool::ConnectionPool(Opener opener, size_t size, std::chrono::milliseconds wait)
+    : opener_(std::move(opener)), size_(size), wait_(wait) {}
+
+size_t ConnectionPool::InUse() {
+    const std::lock_guard lock(mutex_);
+    return open_ - idle_.size();
+}
 
 ConnectionPool::Lease ConnectionPool::Take() {
     std::unique_lock lock(mutex_);
@@ -25,7 +34,11 @@ ConnectionPool::Lease ConnectionPool::Take() {
     }
     Waiter waiter;
     waiters_.push_back(&waiter);
-    waiter.handed.wait(lock, [&waiter] { return waiter.connection || waiter.mayOpen; });
+    const bool handed = waiter.handed.wait_for(lock, wait_, [&waiter] { return waiter.connection || waiter.mayOpen; });
+    if (!handed) {
+        waiters_.erase(std::find(waiters_.begin(), waiters_.end(), &waiter));
+        throw std::runtime_error("no database connection came free within " + std::to_string(wait_.count()) + " ms");
+    }
     if (waiter.connection) return Lease(*this, std::move(waiter.connection));
     lock.unlock();
     return Open();

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -34,10 +35,14 @@ public:
         bool discarded_ = false;
     };
 
-    ConnectionPool(Opener opener, size_t size);
+    ConnectionPool(Opener opener, size_t size, std::chrono::milliseconds wait = std::chrono::hours(24));
 
-    // Waits while every connection is leased; throws what opening a connection throws.
+    // Waits while every connection is leased, at most the pool's wait; throws std::runtime_error
+    // when that passes, and what opening a connection throws.
     Lease Take();
+    // Connections leased now, and the most there may be.
+    size_t InUse();
+    size_t Size() const { return size_; }
 
 private:
     // A thread waiting its turn: handed a connection, or the right to open one in place of a
@@ -54,6 +59,7 @@ private:
 
     Opener opener_;
     size_t size_;
+    std::chrono::milliseconds wait_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<SqlConnection>> idle_;
     std::deque<Waiter*> waiters_;

@@ -1,8 +1,10 @@
 #include "service/GiftOperator.h"
 
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <span>
 #include <string_view>
 
 #include "service/GiftCode.h"
@@ -27,12 +29,30 @@ std::string ExpiresText(const GiftCodeRecord& code) {
     return code.expiresAt ? GiftOperator::UtcText(*code.expiresAt) : "never";
 }
 
+// Characters a spreadsheet skips before it decides whether a cell is a formula: ASCII white space
+// and, in UTF-8, the no-break space, the zero-width characters, the word joiner and the byte-order mark.
+constexpr std::string_view kInvisible[] = {" ",  "\t", "\r", "\n", "\xC2\xA0", "\xE2\x80\x8B", "\xE2\x80\x8C",
+                                           "\xE2\x80\x8D", "\xE2\x81\xA0", "\xEF\xBB\xBF"};
+
+// Whether a spreadsheet would read the text as a formula: its first visible character starts one.
+bool LooksLikeFormula(std::string_view text) {
+    for (bool skipped = true; skipped && !text.empty();) {
+        skipped = false;
+        for (std::string_view invisible : kInvisible)
+            if (text.starts_with(invisible)) {
+                text.remove_prefix(invisible.size());
+                skipped = true;
+            }
+    }
+    return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos;
+}
+
 // A character id is the client's text: quoted with its quotes doubled, so it stays one field, and
 // one that starts like a formula is led by an apostrophe, so a spreadsheet opening the export
 // shows it instead of running it.
 std::string CsvCell(const std::string& text) {
     std::string cell = "\"";
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) cell += '\'';
+    if (LooksLikeFormula(text)) cell += '\'';
     for (const char c : text) cell += c == '"' ? std::string("\"\"") : std::string(1, c);
     return cell + "\"";
 }
@@ -46,6 +66,14 @@ std::string GiftOperator::UtcText(int64_t seconds) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
+}
+
+int64_t GiftOperator::UsesOf(const std::string& text) {
+    int64_t uses = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), uses);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || uses < 1)
+        throw std::invalid_argument("--uses is a whole number from 1 to 9223372036854775807: " + text);
+    return uses;
 }
 
 int64_t GiftOperator::ExpiryOf(const std::string& text) {
@@ -81,14 +109,24 @@ void GiftOperator::Mint(const MintOrder& order, int64_t now, std::ostream& out) 
     std::vector<GiftCodeRecord> codes;
     for (int i = 0; i < order.count; ++i)
         codes.push_back(GiftCodeRecord{GiftCode::Mint(order.prefix), rewards, order.uses, 0, expires, false, now});
-    store_.Add(codes);
     if (order.csv) out << "code,rewards,uses,expires\n";
-    for (const GiftCodeRecord& code : codes) {
-        if (order.csv)
-            out << GiftCode::Grouped(code.code) << ",\"" << GiftReward::ToText(code.rewards) << "\","
-                << (code.uses ? std::to_string(*code.uses) : "unlimited") << "," << ExpiresText(code) << "\n";
-        else
-            out << GiftCode::Grouped(code.code) << "\n";
+    // Each batch is printed once it is in the database, so what was printed is what can be redeemed.
+    size_t printed = 0;
+    try {
+        store_.Add(codes, [&](std::span<const GiftCodeRecord> batch) {
+            for (const GiftCodeRecord& code : batch) {
+                if (order.csv)
+                    out << GiftCode::Grouped(code.code) << ",\"" << GiftReward::ToText(code.rewards) << "\","
+                        << (code.uses ? std::to_string(*code.uses) : "unlimited") << "," << ExpiresText(code) << "\n";
+                else
+                    out << GiftCode::Grouped(code.code) << "\n";
+            }
+            out.flush();
+            printed += batch.size();
+        });
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string(error.what()) + " (the " + std::to_string(printed) +
+                                 " codes printed before it were added)");
     }
 }
 

@@ -23,6 +23,7 @@ public:
 
     explicit GiftOperator(GiftStore& store) : store_(store) {}
 
+    // Prints the codes as the store commits them, a batch at a time.
     void Mint(const MintOrder& order, int64_t now, std::ostream& out);
     void List(bool csv, int64_t now, std::ostream& out);
     // Throws std::invalid_argument when there is no such code.
@@ -30,6 +31,8 @@ public:
     void Stats(std::ostream& out);
     void Export(std::ostream& out);
 
+    // The uses of `--uses TEXT`; throws std::invalid_argument for anything but 1 to 2^63-1.
+    static int64_t UsesOf(const std::string& text);
     // The first second at which a code of `--expires TEXT` is refused.
     static int64_t ExpiryOf(const std::string& text);
     // "2026-12-25T09:00:00Z".

@@ -2,10 +2,11 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "engine/GiftSignature.h"
+#include "game/gift/GiftSignature.h"
 #include "service/GiftCode.h"
 
 namespace {
@@ -42,8 +43,8 @@ Kind RefusalOf(GiftStore::Outcome outcome) {
 GiftRedeemer::GiftRedeemer(GiftStore& store, const GiftSettings& settings)
     : store_(store),
       settings_(settings),
-      addresses_(settings.addressPerMinute, settings.addressBurst),
-      characters_(settings.characterPerMinute, settings.characterBurst) {}
+      addresses_(settings.addressPerMinute, settings.addressBurst, settings.limiterKeys),
+      characters_(settings.characterPerMinute, settings.characterBurst, settings.limiterKeys) {}
 
 GiftRedeemer::Answer GiftRedeemer::Refuse(Kind kind) {
     const GiftRefusal::Entry& entry = GiftRefusal::Of(kind);
@@ -65,7 +66,21 @@ bool GiftRedeemer::Parse(std::string_view body, Request& request) {
     request.nonce = json["nonce_str"].get<std::string>();
     request.sign = json["sign"].get<std::string>();
     request.timestamp = timestamp.get<int64_t>();
-    return !request.characterId.empty();
+    return true;
+}
+
+// A character id is a short line of text; a code, as typed, may carry the white space the reader
+// drops but no other control character.
+bool GiftRedeemer::IsWithinBounds(const Request& request) {
+    const auto controls = [](std::string_view text, std::string_view allowed) {
+        return std::any_of(text.begin(), text.end(), [allowed](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 || byte == 0x7F) && allowed.find(c) == std::string_view::npos;
+        });
+    };
+    return !request.characterId.empty() && request.characterId.size() <= MAX_CHARACTER_ID_BYTES &&
+           !controls(request.characterId, "") && request.giftCode.size() <= MAX_TYPED_CODE_BYTES &&
+           !controls(request.giftCode, "\t\r\n");
 }
 
 bool GiftRedeemer::IsSignedByAClient(const Request& request) const {
@@ -73,7 +88,7 @@ bool GiftRedeemer::IsSignedByAClient(const Request& request) const {
     if (client == settings_.clients.end()) return false;
     const bool nonceMatches = EqualInConstantTime(request.nonce, client->second);
     const bool signMatches =
-        EqualInConstantTime(request.sign, engine::GiftSignature::Of(request.timestamp, client->second, client->first));
+        EqualInConstantTime(request.sign, GiftSignature::Of(request.timestamp, client->second, client->first));
     return nonceMatches && signMatches;
 }
 
@@ -90,7 +105,7 @@ GiftRedeemer::Answer GiftRedeemer::Serve(Purpose purpose, std::string_view body,
     if (!addresses_.Allow(address)) return Refuse(Kind::TooManyRequests);
     Request request;
     if (!Parse(body, request)) return Refuse(Kind::Malformed);
-    Answer answer = Checked(purpose, request, now);
+    Answer answer = IsWithinBounds(request) ? Checked(purpose, request, now) : Refuse(Kind::Malformed);
     answer.characterId = request.characterId;
     answer.codeExcerpt = Excerpt(request.giftCode);
     return answer;

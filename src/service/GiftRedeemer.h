@@ -10,8 +10,9 @@
 #include "service/RateLimiter.h"
 
 // Answers one redemption request as the game sends it: the six members of its signed body are
-// checked (known client, that client's nonce, the signature and the timestamp window, the limits of
-// the address and the character, the code's check symbol) before the store grants the code. A
+// checked (their bounds, known client, that client's nonce, the signature and the timestamp window,
+// the limits of the address and the character, the code's check symbol) before the store grants
+// the code. A
 // status request carries the same body and passes the same checks, but only looks up whether that
 // character redeemed that code. The server hands it each body; it answers with the success record
 // or a refusal's error record.
@@ -29,6 +30,10 @@ public:
         std::string problem;
     };
 
+    // The longest character id and typed code taken; longer ones are refused as malformed.
+    static constexpr size_t MAX_CHARACTER_ID_BYTES = 128;
+    static constexpr size_t MAX_TYPED_CODE_BYTES = 64;
+
     GiftRedeemer(GiftStore& store, const GiftSettings& settings);
 
     // `now` is seconds since 1970 (UTC) on the service's clock.
@@ -38,6 +43,9 @@ public:
     Answer Status(std::string_view body, const std::string& address, int64_t now);
     // The error record of a refusal, also for the server's own (a body too large).
     static Answer Refuse(GiftRefusal::Kind kind);
+    // For the server's metrics.
+    const RateLimiter& addresses() const { return addresses_; }
+    const RateLimiter& characters() const { return characters_; }
 
 private:
     struct Request {
@@ -54,6 +62,7 @@ private:
 
     Answer Serve(Purpose purpose, std::string_view body, const std::string& address, int64_t now);
     static bool Parse(std::string_view body, Request& request);
+    static bool IsWithinBounds(const Request& request);
     bool IsSignedByAClient(const Request& request) const;
     Answer Checked(Purpose purpose, const Request& request, int64_t now);
     Answer Grant(const std::optional<std::string>& code, const std::string& characterId, int64_t now);

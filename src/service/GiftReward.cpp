@@ -32,7 +32,12 @@ std::vector<GiftReward> GiftReward::ParseList(std::string_view text) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t comma = std::min(text.find(',', start), text.size());
-        rewards.push_back(ParseItem(text.substr(start, comma - start)));
+        const std::string_view item = text.substr(start, comma - start);
+        GiftReward reward = ParseItem(item);
+        for (const GiftReward& earlier : rewards)
+            if (earlier.name == reward.name)
+                throw std::invalid_argument("a reward is named once; add the amounts up: " + std::string(item));
+        rewards.push_back(std::move(reward));
         start = comma + 1;
     }
     return rewards;

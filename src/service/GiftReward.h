@@ -19,7 +19,8 @@ struct GiftReward {
     bool operator==(const GiftReward&) const = default;
 
     // "金币:100,钻石:50" in order; throws std::invalid_argument naming the faulty item (an unknown
-    // name, an amount that is not a whole number from 1 to 2147483647, an empty list).
+    // name, an amount that is not a whole number from 1 to 2147483647, an empty list, a name given
+    // twice).
     static std::vector<GiftReward> ParseList(std::string_view text);
     // [{"name":"金币","number":100},...], the game's reward records.
     static nlohmann::json ToJson(const std::vector<GiftReward>& rewards);

@@ -1,5 +1,6 @@
 #include "service/GiftSchema.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "service/SqlConnection.h"
@@ -27,24 +28,36 @@ const std::vector<GiftSchema::Migration>& GiftSchema::Migrations() {
     return migrations;
 }
 
+// One transaction under the schema lock: a process that starts while another migrates waits for
+// it, then finds every version claimed and applies none.
 int GiftSchema::Migrate(SqlConnection& connection, int64_t now) {
-    connection.Run("CREATE TABLE IF NOT EXISTS gift_schema (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
-    int version = 0;
-    for (const Migration& migration : Migrations()) {
-        connection.Begin();
-        try {
-            // Claiming the version first makes a second process wait here, then skip it.
+    connection.Begin();
+    try {
+        connection.LockSchema();
+        connection.Run(
+            "CREATE TABLE IF NOT EXISTS gift_schema (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
+        int version = 0;
+        for (const Migration& migration : Migrations()) {
             const auto claimed = connection.Run(
                 "INSERT INTO gift_schema (version, applied_at) VALUES ($1, $2) ON CONFLICT DO NOTHING",
                 {std::to_string(migration.version), std::to_string(now)});
             if (claimed.affected == 1)
                 for (std::string_view statement : migration.statements) connection.Run(std::string(statement));
-            connection.Commit();
-        } catch (...) {
-            connection.Rollback();
-            throw;
+            version = migration.version;
         }
-        version = migration.version;
+        connection.Commit();
+        return version;
+    } catch (...) {
+        connection.Rollback();
+        throw;
     }
-    return version;
+}
+
+int GiftSchema::Version(SqlConnection& connection) {
+    try {
+        const auto found = connection.Run("SELECT MAX(version) FROM gift_schema");
+        if (!found.rows.empty() && found.rows.front()[0]) return std::stoi(*found.rows.front()[0]);
+    } catch (const std::runtime_error&) {
+    }
+    throw std::runtime_error("not a gift database: it has no schema");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,10 @@ public:
     };
 
     static const std::vector<Migration>& Migrations();
-    // Applies every migration the database has not recorded, each in its own transaction, and
-    // returns the version it is at. Two processes starting at once apply each migration once.
+    // Applies every migration the database has not recorded, in one transaction under the schema
+    // lock, and returns the version it is at. Any number of processes starting at once on a new
+    // database apply each migration once, and none fails for another.
     static int Migrate(SqlConnection& connection, int64_t now);
+    // The version of a database opened read-only; throws std::runtime_error when it has no schema.
+    static int Version(SqlConnection& connection);
 };

@@ -1,76 +1,82 @@
 #include "service/GiftServer.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <sys/resource.h>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <stdexcept>
+#include <thread>
 
-// The HTTP library's server with its listening socket in our hands. The library listens with a
-// queue of 5 pending connections, which a burst of players connecting at once overflows (their
-// connections are dropped unanswered): the queue is widened on the bound socket, as listen() may
-// do at any time. And its stop() does nothing before the serving loop has begun, so a stop that
-// comes first would be lost: closing the socket ourselves ends the loop whenever it starts.
-class ListeningSocket {
-public:
-    virtual ~ListeningSocket() = default;
-    virtual void WidenQueue() = 0;
-    virtual void Close() = 0;
-};
+#include "service/HttpListener.h"
 
 namespace {
 
+namespace http = boost::beast::http;
 using Clock = std::chrono::steady_clock;
+using Kind = GiftRefusal::Kind;
 
-// What one worker thread learnt of the request it is answering, for the access log line.
-struct Exchange {
-    Clock::time_point started;
-    GiftRedeemer::Answer answer;
-};
-thread_local Exchange tExchange;
-
-constexpr size_t kRequestsPerConnection = 1000;
-constexpr int kListenBacklog = 1024;
-
-template <class Base>
-class OwnSocketServer : public Base, public ListeningSocket {
-public:
-    using Base::Base;
-    void WidenQueue() override { ::listen(this->svr_sock_, kListenBacklog); }
-    void Close() override {
-        const socket_t socket = this->svr_sock_.exchange(INVALID_SOCKET);
-        if (socket == INVALID_SOCKET) return;
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-    }
-};
 constexpr int kPreflightMaxAgeSeconds = 600;
 const std::string kJson = "application/json; charset=utf-8";
+const std::string kText = "text/plain; charset=utf-8";
+const std::string kMetricsType = "text/plain; version=0.0.4; charset=utf-8";
+// Requests that may wait for a worker, per worker, before more are answered 503 at once.
+constexpr size_t kQueuedPerWorker = 8;
+// Descriptors kept back from the connections' share, for the database, the log and the like.
+constexpr rlim_t kDescriptorsKept = 64;
+
+// Threads for the connections: a few carry any number of them.
+size_t ConnectionThreads() {
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
+
+// No more connections than the process may open descriptors for.
+size_t ConnectionsAllowed(size_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+    const rlim_t descriptors = limit.rlim_cur > 2 * kDescriptorsKept ? limit.rlim_cur - kDescriptorsKept
+                                                                      : limit.rlim_cur / 2;
+    return std::min<size_t>(wanted, static_cast<size_t>(descriptors));
+}
+
+HttpLimits LimitsOf(const GiftSettings& settings) {
+    HttpLimits limits;
+    limits.headerBytes = settings.maxHeaderBytes;
+    limits.headerLines = settings.maxHeaderLines;
+    limits.bodyBytes = settings.maxBodyBytes;
+    limits.request = std::chrono::seconds(settings.requestTimeoutSeconds);
+    limits.silence = std::chrono::seconds(settings.readTimeoutSeconds);
+    limits.write = std::chrono::seconds(settings.writeTimeoutSeconds);
+    limits.idle = std::chrono::seconds(settings.keepAliveSeconds);
+    return limits;
+}
+
+std::string PathOf(boost::beast::string_view target) {
+    return std::string(target.substr(0, target.find('?')));
+}
 
 }  // namespace
 
 GiftServer::GiftServer(GiftStore& store, const GiftSettings& settings, AccessLog& log)
-    : settings_(settings), log_(log), redeemer_(store, settings) {
-    if (settings.certificate.empty()) {
-        auto server = std::make_unique<OwnSocketServer<httplib::Server>>();
-        socket_ = server.get();
-        server_ = std::move(server);
-    } else {
-        auto server = std::make_unique<OwnSocketServer<httplib::SSLServer>>(settings.certificate.c_str(),
-                                                                            settings.privateKey.c_str());
-        socket_ = server.get();
-        server_ = std::move(server);
-        if (!server_->is_valid())
-            throw std::runtime_error("cannot serve HTTPS with the certificate " + settings.certificate +
-                                     " and the key " + settings.privateKey);
-    }
-    Configure();
-}
+    : store_(store),
+      settings_(settings),
+      log_(log),
+      redeemer_(store, settings),
+      limits_(LimitsOf(settings)),
+      // Behind a proxy every connection comes from the proxy.
+      cap_(ConnectionsAllowed(settings.maxConnections),
+           settings.trustForwardedFor ? 0 : settings.maxConnectionsPerAddress),
+      workers_(std::make_unique<boost::asio::thread_pool>(settings.workers)),
+      listener_(std::make_unique<HttpListener>(static_cast<HttpHandler&>(*this), limits_, cap_, settings.certificate, settings.privateKey)) {}
 
-GiftServer::~GiftServer() = default;
+GiftServer::~GiftServer() {
+    Stop();
+    // The workers' answers go to connections of the listener: they finish first.
+    workers_->join();
+    listener_.reset();
+}
 
 std::string GiftServer::HttpDate(std::time_t time) {
     static constexpr std::array<const char*, 7> kDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -85,135 +91,164 @@ std::string GiftServer::HttpDate(std::time_t time) {
     return text;
 }
 
-void GiftServer::Configure() {
-    const size_t workers = settings_.workers;
-    server_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-    server_->set_payload_max_length(settings_.maxBodyBytes);
-    server_->set_read_timeout(static_cast<time_t>(settings_.readTimeoutSeconds));
-    server_->set_write_timeout(static_cast<time_t>(settings_.writeTimeoutSeconds));
-    server_->set_keep_alive_timeout(static_cast<time_t>(settings_.keepAliveSeconds));
-    server_->set_keep_alive_max_count(kRequestsPerConnection);
-    // An answer leaves in more than one write (headers, then body): without this the second waits
-    // for the client's delayed acknowledgement, some 40 ms on every kept-alive request.
-    server_->set_tcp_nodelay(true);
-    server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        BeforeEach(request, response);
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    server_->Post(REDEEM_PATH, [this](const httplib::Request& request, httplib::Response& response) {
-        Redeem(request, response);
-    });
-    server_->Post(STATUS_PATH, [this](const httplib::Request& request, httplib::Response& response) {
-        Status(request, response);
-    });
-    for (const std::string& path : {REDEEM_PATH, STATUS_PATH})
-        server_->Options(path, [this](const httplib::Request& request, httplib::Response& response) {
-            Preflight(request, response);
-        });
-    server_->Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("xiuxian gift service\n", "text/plain; charset=utf-8");
-    });
-    server_->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
-        OnError(request, response);
-    });
-    server_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        OnAnswered(request, response);
-    });
-}
-
 int GiftServer::Bind() {
     const auto [host, port] = GiftSettings::HostAndPort(settings_.listen);
     host_ = host;
-    if (port == 0) {
-        port_ = server_->bind_to_any_port(host);
-    } else {
-        port_ = server_->bind_to_port(host, port) ? port : -1;
-    }
-    if (port_ <= 0) throw std::runtime_error("cannot listen on " + settings_.listen);
-    socket_->WidenQueue();
-    watchdog_ = std::make_unique<ConnectionWatchdog>(port_, std::chrono::seconds(settings_.requestTimeoutSeconds));
+    port_ = listener_->Bind(host, port);
     return port_;
 }
 
 void GiftServer::Serve() {
-    server_->listen_after_bind();
+    listener_->Run(ConnectionThreads());
 }
 
 void GiftServer::Stop() {
-    socket_->Close();
+    listener_->Stop();
 }
 
 std::string GiftServer::BaseUrl() const {
     const std::string host = host_.find(':') != std::string::npos ? "[" + host_ + "]" : host_;
-    return (settings_.certificate.empty() ? "http://" : "https://") + host + ":" + std::to_string(port_);
+    return (listener_->IsTls() ? "https://" : "http://") + host + ":" + std::to_string(port_);
 }
 
-void GiftServer::BeforeEach(const httplib::Request& request, httplib::Response& response) const {
-    tExchange = Exchange{Clock::now(), {}};
-    response.set_header("Date", HttpDate(std::time(nullptr)));
-    const std::string origin = request.get_header_value("Origin");
-    if (!origin.empty() && IsAllowedOrigin(origin)) {
-        response.set_header("Access-Control-Allow-Origin", origin);
-        response.set_header("Vary", "Origin");
+void GiftServer::Handle(Exchange exchange, Reply reply) {
+    const std::string path = PathOf(exchange.request.target());
+    const http::verb method = exchange.request.method();
+    const bool gift = path == REDEEM_PATH || path == STATUS_PATH;
+    if (gift && method == http::verb::post) {
+        const bool grant = path == REDEEM_PATH;
+        return OnWorker(std::move(exchange), std::move(reply),
+                        [this, grant](const Exchange& asked) { return Redeem(asked, grant); });
+    }
+    if (gift && method == http::verb::options) return reply(Preflight(exchange));
+    const bool known = gift || path == "/" || path == HEALTH_PATH || path == METRICS_PATH;
+    if (known && method != http::verb::get) {
+        Response response = Respond(exchange, 405, "method not allowed\n", kText);
+        response.set(http::field::allow, gift ? "POST, OPTIONS" : "GET");
+        return reply(std::move(response));
+    }
+    if (path == "/") return reply(Respond(exchange, 200, "xiuxian gift service\n", kText));
+    if (path == HEALTH_PATH)
+        return OnWorker(std::move(exchange), std::move(reply), [this](const Exchange& asked) { return Health(asked); });
+    if (path == METRICS_PATH) return reply(Metrics(exchange));
+    reply(Respond(exchange, 404, "not found\n", kText));
+}
+
+GiftServer::Response GiftServer::Refuse(const Exchange& exchange, http::status status) {
+    const std::string path = PathOf(exchange.request.target());
+    if (path == REDEEM_PATH || path == STATUS_PATH) {
+        if (status == http::status::payload_too_large) return RespondGift(exchange, GiftRedeemer::Refuse(Kind::TooLarge));
+        if (status == http::status::bad_request) return RespondGift(exchange, GiftRedeemer::Refuse(Kind::Malformed));
+    }
+    return Respond(exchange, static_cast<unsigned>(status), std::string(http::obsolete_reason(status)) + "\n", kText);
+}
+
+void GiftServer::OnWorker(Exchange exchange, Reply reply, Work work) {
+    if (queued_.load() >= settings_.workers * kQueuedPerWorker) {
+        GiftRedeemer::Answer busy = GiftRedeemer::Refuse(Kind::Unavailable);
+        busy.problem = "every worker is busy and " + std::to_string(queued_.load()) + " requests wait";
+        return reply(RespondGift(exchange, busy));
+    }
+    ++queued_;
+    boost::asio::post(*workers_, [this, exchange = std::move(exchange), reply = std::move(reply),
+                                  work = std::move(work), queuedAt = Clock::now()] {
+        --queued_;
+        if (Clock::now() - queuedAt > std::chrono::seconds(settings_.databaseWaitSeconds)) {
+            GiftRedeemer::Answer late = GiftRedeemer::Refuse(Kind::Unavailable);
+            late.problem = "a request waited longer than the database wait for a worker";
+            return reply(RespondGift(exchange, late));
+        }
+        reply(work(exchange));
+    });
+}
+
+GiftServer::Response GiftServer::Redeem(const Exchange& exchange, bool grant) {
+    const std::string address = ClientAddress(exchange);
+    const std::string& body = exchange.request.body();
+    const std::time_t now = std::time(nullptr);
+    return RespondGift(exchange, grant ? redeemer_.Redeem(body, address, now) : redeemer_.Status(body, address, now));
+}
+
+GiftServer::Response GiftServer::Health(const Exchange& exchange) {
+    try {
+        store_.Ping();
+        return Respond(exchange, 200, "ok\n", kText, GiftRedeemer::Answer{200, "", "healthy", {}, {}, {}});
+    } catch (const std::exception& error) {
+        log_.Problem(std::string("health check: ") + error.what());
+        return Respond(exchange, 503, "the database does not answer\n", kText,
+                       GiftRedeemer::Answer{503, "", "unhealthy", {}, {}, {}});
     }
 }
 
-void GiftServer::Redeem(const httplib::Request& request, httplib::Response& response) {
-    Reply(redeemer_.Redeem(request.body, ClientAddress(request), std::time(nullptr)), response);
+GiftServer::Response GiftServer::Metrics(const Exchange& exchange) {
+    const auto& allowed = settings_.metricsFrom;
+    if (std::find(allowed.begin(), allowed.end(), exchange.peer) == allowed.end())
+        return Respond(exchange, 404, "not found\n", kText);
+    ServiceMetrics::Gauges gauges;
+    gauges.openConnections = cap_.Open();
+    gauges.refusedConnections = cap_.Refused();
+    gauges.databaseInUse = store_.ConnectionsInUse();
+    gauges.databaseMax = store_.ConnectionsMax();
+    gauges.addressKeys = redeemer_.addresses().Keys();
+    gauges.characterKeys = redeemer_.characters().Keys();
+    gauges.addressDrops = redeemer_.addresses().Drops();
+    gauges.characterDrops = redeemer_.characters().Drops();
+    return Respond(exchange, 200, metrics_.Text(gauges), kMetricsType);
 }
 
-void GiftServer::Status(const httplib::Request& request, httplib::Response& response) {
-    Reply(redeemer_.Status(request.body, ClientAddress(request), std::time(nullptr)), response);
+GiftServer::Response GiftServer::Preflight(const Exchange& exchange) {
+    if (!IsAllowedOrigin(std::string(exchange.request[http::field::origin])))
+        return Respond(exchange, 403, "", kText);
+    Response response = Respond(exchange, 204, "", kText);
+    response.set(http::field::access_control_allow_methods, "POST, OPTIONS");
+    response.set(http::field::access_control_allow_headers, "Content-Type");
+    response.set(http::field::access_control_max_age, std::to_string(kPreflightMaxAgeSeconds));
+    return response;
 }
 
-void GiftServer::Reply(const GiftRedeemer::Answer& answer, httplib::Response& response) const {
-    tExchange.answer = answer;
+GiftServer::Response GiftServer::RespondGift(const Exchange& exchange, const GiftRedeemer::Answer& answer) {
     if (!answer.problem.empty()) log_.Problem(answer.problem);
-    response.status = answer.status;
-    response.set_content(answer.body, kJson);
+    return Respond(exchange, static_cast<unsigned>(answer.status), answer.body, kJson, answer);
 }
 
-void GiftServer::Preflight(const httplib::Request& request, httplib::Response& response) const {
-    if (!IsAllowedOrigin(request.get_header_value("Origin"))) {
-        response.status = 403;
-        return;
+GiftServer::Response GiftServer::Respond(const Exchange& exchange, unsigned status, std::string body,
+                                         const std::string& type, const GiftRedeemer::Answer& answer) {
+    const unsigned version = exchange.request.version() == 10 ? 10 : 11;
+    Response response{static_cast<http::status>(status), version};
+    response.set(http::field::date, HttpDate(std::time(nullptr)));
+    if (!body.empty() || status != 204) response.set(http::field::content_type, type);
+    const std::string origin(exchange.request[http::field::origin]);
+    if (!origin.empty() && IsAllowedOrigin(origin)) {
+        response.set(http::field::access_control_allow_origin, origin);
+        response.set(http::field::vary, "Origin");
     }
-    response.status = 204;
-    response.set_header("Access-Control-Allow-Methods", "POST, OPTIONS");
-    response.set_header("Access-Control-Allow-Headers", "Content-Type");
-    response.set_header("Access-Control-Max-Age", std::to_string(kPreflightMaxAgeSeconds));
-}
-
-void GiftServer::OnError(const httplib::Request& request, httplib::Response& response) const {
-    if ((request.path != REDEEM_PATH && request.path != STATUS_PATH) || response.status != 413) return;
-    tExchange.answer = GiftRedeemer::Refuse(GiftRefusal::Kind::TooLarge);
-    response.set_content(tExchange.answer.body, kJson);
-}
-
-void GiftServer::OnAnswered(const httplib::Request& request, const httplib::Response& response) {
-    // A request the server refused before reading it whole has no start of its own.
-    const auto latency = tExchange.started == Clock::time_point{}
-                             ? std::chrono::microseconds(0)
-                             : std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - tExchange.started);
-    const GiftRedeemer::Answer& answer = tExchange.answer;
-    log_.Write(AccessLog::Line{ClientAddress(request), request.method, request.path, response.status, answer.outcome,
+    response.body() = std::move(body);
+    const auto latency = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - exchange.started);
+    log_.Write(AccessLog::Line{ClientAddress(exchange), std::string(exchange.request.method_string()),
+                               PathOf(exchange.request.target()), static_cast<int>(status), answer.outcome,
                                answer.characterId, answer.codeExcerpt, latency});
-    tExchange = Exchange{};
-    watchdog_->Answered(request.remote_addr, request.remote_port);
+    metrics_.Answered(static_cast<int>(status), answer.outcome, latency);
+    return response;
 }
 
 bool GiftServer::IsAllowedOrigin(const std::string& origin) const {
     return std::find(settings_.corsOrigins.begin(), settings_.corsOrigins.end(), origin) != settings_.corsOrigins.end();
 }
 
-std::string GiftServer::ClientAddress(const httplib::Request& request) const {
+// The proxy appends the address it saw to the last line; what comes before is the client's own say.
+std::string GiftServer::ClientAddress(const Exchange& exchange) const {
     if (settings_.trustForwardedFor) {
-        std::string forwarded = request.get_header_value("X-Forwarded-For");
+        std::string forwarded;
+        const auto [first, last] = exchange.request.equal_range("X-Forwarded-For");
+        for (auto field = first; field != last; ++field) {
+            if (!forwarded.empty()) forwarded += ',';
+            forwarded += std::string(field->value());
+        }
         const size_t comma = forwarded.rfind(',');
         if (comma != std::string::npos) forwarded = forwarded.substr(comma + 1);
-        forwarded.erase(0, forwarded.find_first_not_of(' '));
-        forwarded.erase(forwarded.find_last_not_of(' ') + 1);
+        forwarded.erase(0, forwarded.find_first_not_of(" \t"));
+        forwarded.erase(forwarded.find_last_not_of(" \t") + 1);
         if (!forwarded.empty()) return forwarded;
     }
-    return request.remote_addr;
+    return exchange.peer;
 }

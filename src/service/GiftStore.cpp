@@ -1,6 +1,8 @@
 #include "service/GiftStore.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "service/GiftSchema.h"
 #include "service/PostgresConnection.h"
@@ -54,22 +56,35 @@ bool GiftStore::IsPostgresUrl(const std::string& database) {
     return database.starts_with("postgresql://") || database.starts_with("postgres://");
 }
 
-std::unique_ptr<GiftStore> GiftStore::Open(const std::string& database, size_t connections) {
+std::unique_ptr<GiftStore> GiftStore::Open(const std::string& database, size_t connections,
+                                           std::chrono::milliseconds wait, Access access) {
     const int64_t now = std::time(nullptr);
     if (IsPostgresUrl(database))
-        return std::make_unique<GiftStore>([database] { return std::make_unique<PostgresConnection>(database); },
-                                           connections, now);
+        return std::make_unique<GiftStore>(
+            [database, access, wait] { return std::make_unique<PostgresConnection>(database, access, wait); },
+            connections, now, access, wait);
     auto store = std::make_unique<GiftStore>(
-        [database] { return std::make_unique<SqliteConnection>(std::filesystem::path(database)); }, 1, now);
+        [database, access, wait] {
+            return std::make_unique<SqliteConnection>(std::filesystem::path(database), access, wait);
+        },
+        1, now, access, wait);
+    if (access == Access::ReadOnly) return store;
     store->checkpointer_ = std::make_unique<SqliteCheckpointer>(database);
     store->together_ = true;
     return store;
 }
 
-GiftStore::GiftStore(ConnectionPool::Opener opener, size_t connections, int64_t now)
-    : pool_(std::move(opener), connections) {
-    schemaVersion_ = WithConnection(pool_, [now](SqlConnection& connection) {
-        return GiftSchema::Migrate(connection, now);
+GiftStore::GiftStore(ConnectionPool::Opener opener, size_t connections, int64_t now, Access access,
+                     std::chrono::milliseconds wait)
+    : opener_(opener), wait_(wait), pool_(std::move(opener), connections, wait) {
+    schemaVersion_ = WithConnection(pool_, [now, access](SqlConnection& connection) {
+        return access == Access::ReadOnly ? GiftSchema::Version(connection) : GiftSchema::Migrate(connection, now);
+    });
+}
+
+void GiftStore::Ping() {
+    WithConnection(pool_, [](SqlConnection& connection) {
+        return connection.Run("SELECT COUNT(*) FROM gift_schema").rows.size();
     });
 }
 
@@ -78,20 +93,47 @@ GiftStore::Redemption GiftStore::Redeem(const std::string& code, const std::stri
 }
 
 GiftStore::Redemption GiftStore::RedeemAlone(const std::string& code, const std::string& characterId, int64_t now) {
-    return WithConnection(pool_, [&](SqlConnection& connection) {
-        connection.Begin();
-        try {
-            Redemption redemption = Apply(connection, code, characterId, now);
-            if (redemption.outcome == Outcome::Redeemed)
-                connection.Commit();
-            else
+    try {
+        return WithConnection(pool_, [&](SqlConnection& connection) {
+            connection.Begin();
+            try {
+                Redemption redemption = Apply(connection, code, characterId, now);
+                if (redemption.outcome == Outcome::Redeemed)
+                    connection.Commit();
+                else
+                    connection.Rollback();
+                return redemption;
+            } catch (...) {
                 connection.Rollback();
-            return redemption;
-        } catch (...) {
-            connection.Rollback();
-            throw;
+                throw;
+            }
+        });
+    } catch (const SqlConnection::CommitUnknown& unknown) {
+        return Settle(code, characterId, unknown);
+    }
+}
+
+GiftStore::Redemption GiftStore::Settle(const std::string& code, const std::string& characterId,
+                                        const SqlConnection::CommitUnknown& unknown) {
+    const auto until = std::chrono::steady_clock::now() + wait_;
+    for (;;) {
+        std::optional<std::vector<GiftReward>> rewards;
+        try {
+            const std::unique_ptr<SqlConnection> fresh = opener_();
+            fresh->EndSession(unknown.session);
+            rewards = RewardsOf(*fresh, code, characterId);
+        } catch (const std::exception& error) {
+            if (std::chrono::steady_clock::now() >= until)
+                throw std::runtime_error(std::string("a redemption's commit is in doubt (") + unknown.what() +
+                                         ") and could not be looked up: " + error.what());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            continue;
         }
-    });
+        if (!rewards)
+            throw std::runtime_error(std::string("a redemption's commit went unanswered and was not made: ") +
+                                     unknown.what());
+        return Redemption{Outcome::Redeemed, std::move(*rewards)};
+    }
 }
 
 // The first thread to find no batch under way runs every redemption queued by then, its own
@@ -166,30 +208,39 @@ GiftStore::Redemption GiftStore::Apply(SqlConnection& connection, const std::str
     return Redemption{Outcome::Redeemed, GiftReward::FromJson(nlohmann::json::parse(row[0].value_or("")))};
 }
 
-std::optional<std::vector<GiftReward>> GiftStore::RewardsRedeemed(const std::string& code,
-                                                                  const std::string& characterId) {
-    const auto found = WithConnection(pool_, [&](SqlConnection& connection) {
-        return connection.Run(
-            "SELECT c.rewards FROM gift_redemptions r JOIN gift_codes c ON c.code = r.code"
-            " WHERE r.code = $1 AND r.character_id = $2",
-            {code, characterId});
-    });
+std::optional<std::vector<GiftReward>> GiftStore::RewardsOf(SqlConnection& connection, const std::string& code,
+                                                            const std::string& characterId) {
+    const auto found = connection.Run(
+        "SELECT c.rewards FROM gift_redemptions r JOIN gift_codes c ON c.code = r.code"
+        " WHERE r.code = $1 AND r.character_id = $2",
+        {code, characterId});
     if (found.rows.empty()) return std::nullopt;
     return GiftReward::FromJson(nlohmann::json::parse(found.rows.front()[0].value_or("")));
 }
 
-void GiftStore::Add(const std::vector<GiftCodeRecord>& codes) {
-    WithConnection(pool_, [&](SqlConnection& connection) {
-        return InTransaction(connection, [&] {
-            for (const GiftCodeRecord& code : codes)
-                connection.Run(
-                    "INSERT INTO gift_codes (code, rewards, uses_total, uses_left, expires_at, revoked, created_at)"
-                    " VALUES ($1, $2, $3, $3, $4, 0, $5)",
-                    {code.code, GiftReward::ToJson(code.rewards).dump(), FromOptionalInt(code.uses),
-                     FromOptionalInt(code.expiresAt), std::to_string(code.createdAt)});
-            return codes.size();
+std::optional<std::vector<GiftReward>> GiftStore::RewardsRedeemed(const std::string& code,
+                                                                  const std::string& characterId) {
+    return WithConnection(pool_, [&](SqlConnection& connection) { return RewardsOf(connection, code, characterId); });
+}
+
+void GiftStore::Add(const std::vector<GiftCodeRecord>& codes,
+                    const std::function<void(std::span<const GiftCodeRecord>)>& committed) {
+    for (size_t first = 0; first < codes.size(); first += ADD_BATCH) {
+        const std::span<const GiftCodeRecord> batch =
+            std::span(codes).subspan(first, std::min(ADD_BATCH, codes.size() - first));
+        WithConnection(pool_, [&](SqlConnection& connection) {
+            return InTransaction(connection, [&] {
+                for (const GiftCodeRecord& code : batch)
+                    connection.Run(
+                        "INSERT INTO gift_codes (code, rewards, uses_total, uses_left, expires_at, revoked, created_at)"
+                        " VALUES ($1, $2, $3, $3, $4, 0, $5)",
+                        {code.code, GiftReward::ToJson(code.rewards).dump(), FromOptionalInt(code.uses),
+                         FromOptionalInt(code.expiresAt), std::to_string(code.createdAt)});
+                return batch.size();
+            });
         });
-    });
+        if (committed) committed(batch);
+    }
 }
 
 std::vector<GiftCodeRecord> GiftStore::List() {

@@ -5,7 +5,9 @@
 #include <pqxx/result>
 #include <pqxx/transaction>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 struct PostgresConnection::Session {
     explicit Session(const std::string& url) : connection(url) {}
@@ -14,12 +16,31 @@ struct PostgresConnection::Session {
     std::unique_ptr<pqxx::dbtransaction> transaction;
 };
 
-PostgresConnection::PostgresConnection(const std::string& url) {
+namespace {
+
+// Taken by every process that migrates the schema, for the length of its transaction.
+constexpr const char* kSchemaLockKey = "7242016";
+
+// The URL with a bound on the time to connect, unless it names one itself.
+std::string WithConnectTimeout(const std::string& url, std::chrono::milliseconds wait) {
+    if (url.find("connect_timeout=") != std::string::npos) return url;
+    const auto seconds = std::max<int64_t>(1, std::chrono::duration_cast<std::chrono::seconds>(wait).count());
+    return url + (url.find('?') == std::string::npos ? "?" : "&") + "connect_timeout=" + std::to_string(seconds);
+}
+
+}  // namespace
+
+PostgresConnection::PostgresConnection(const std::string& url, Access access, std::chrono::milliseconds wait)
+    : wait_(wait) {
     try {
-        session_ = std::make_unique<Session>(url);
+        session_ = std::make_unique<Session>(WithConnectTimeout(url, wait));
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("cannot reach the PostgreSQL gift database: ") + error.what());
     }
+    const std::string milliseconds = std::to_string(wait.count());
+    Run("SET statement_timeout = " + milliseconds);
+    Run("SET lock_timeout = " + milliseconds);
+    if (access == Access::ReadOnly) Run("SET default_transaction_read_only = on");
 }
 
 PostgresConnection::~PostgresConnection() {
@@ -54,7 +75,27 @@ void PostgresConnection::Begin() {
 
 void PostgresConnection::Commit() {
     const std::unique_ptr<pqxx::dbtransaction> transaction = std::move(session_->transaction);
-    transaction->commit();
+    const std::string backend = std::to_string(session_->connection.backendpid());
+    try {
+        transaction->commit();
+    } catch (const pqxx::in_doubt_error& error) {
+        throw CommitUnknown(error.what(), backend);
+    }
+}
+
+void PostgresConnection::LockSchema() {
+    Run(std::string("SELECT pg_advisory_xact_lock(") + kSchemaLockKey + ")");
+}
+
+// Ending the session settles its transaction: committed if its commit reached the log, else undone.
+void PostgresConnection::EndSession(const std::string& session) {
+    Run("SELECT pg_terminate_backend($1::int)", {session});
+    const auto until = std::chrono::steady_clock::now() + wait_;
+    while (!Run("SELECT 1 FROM pg_stat_activity WHERE pid = $1::int", {session}).rows.empty()) {
+        if (std::chrono::steady_clock::now() >= until)
+            throw std::runtime_error("the PostgreSQL session " + session + " did not end");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 void PostgresConnection::Rollback() noexcept {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,18 @@ public:
     using Value = std::optional<std::string>;
     using Row = std::vector<Value>;
 
+    // Whether a connection may change the database (and make it, for a SQLite file).
+    enum class Access { ReadWrite, ReadOnly };
+
+    // A COMMIT the database never answered: the connection went away during it, so the
+    // transaction may or may not have been committed. `session` names the server's session that ran it.
+    class CommitUnknown : public std::runtime_error {
+    public:
+        CommitUnknown(const std::string& what, std::string session)
+            : std::runtime_error(what), session(std::move(session)) {}
+        std::string session;
+    };
+
     struct Result {
         std::vector<Row> rows;
         int64_t affected = 0;
@@ -23,6 +36,13 @@ public:
     virtual Result Run(const std::string& sql, const std::vector<Value>& parameters = {}) = 0;
     // Starts a transaction that takes the write lock at once where the database has one.
     virtual void Begin() = 0;
+    // Throws CommitUnknown when the outcome is not known.
     virtual void Commit() = 0;
     virtual void Rollback() noexcept = 0;
+    // Inside a transaction: waits until no other connection is changing the schema, until the
+    // transaction ends. SQLite's write lock, taken by Begin, already does.
+    virtual void LockSchema() {}
+    // Waits until a session of the server has ended, ending it if need be, so a transaction it
+    // left in doubt is settled one way or the other. A SQLite session is the connection itself.
+    virtual void EndSession(const std::string&) {}
 };

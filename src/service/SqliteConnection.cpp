@@ -4,25 +4,21 @@
 
 #include <stdexcept>
 
-namespace {
-
-constexpr int kBusyTimeoutMs = 10000;
-
-}  // namespace
-
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
-    const int opened = sqlite3_open_v2(file.c_str(), &db_,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access, std::chrono::milliseconds wait) {
+    const bool readOnly = access == Access::ReadOnly;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int opened = sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
         const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
         sqlite3_close(db_);
         db_ = nullptr;
         throw std::runtime_error("cannot open the gift database " + file.string() + ": " + reason);
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+    Run("PRAGMA foreign_keys=ON");
+    if (readOnly) return;
     Run("PRAGMA journal_mode=WAL");
     Run("PRAGMA synchronous=FULL");
-    Run("PRAGMA foreign_keys=ON");
     // SqliteCheckpointer copies the log back into the file, off the path of any request.
     Run("PRAGMA wal_autocheckpoint=0");
 }

@@ -14,8 +14,20 @@
 //               starts, offers a retry when a file cannot be had, is installable, and with its
 //               server gone a reload still starts it and plays a fight, while a request of the
 //               game's own to the page's address is never answered from the offline copy
+//   storage     each way the browser's storage breaks: a copy kept as the page was left that is
+//               not JSON, has no files, bad base64, a path outside the data folder, or a save the
+//               game cannot read; an entry of the store without its contents, for another file or
+//               for the save itself; and a broken table. The good save plays and the broken copy is
+//               kept aside; a save that cannot be read offers its export and a new game; a table
+//               is not called the save
+//   tabs        one tab plays a save: a second tab of the same site shows a notice with a button
+//               to play there, which stops the first (it says so) and goes on from its save
+//   date        no request waits on the page's thread: with a date server that takes the request
+//               and never answers, the game starts and draws and a sign-in tap goes through with
+//               no network date; with one that answers, the sign-in stamps its date
 // Usage: node tests/web/browser-test.mjs CHECK PAGE_DIR XIUXIAN SCENARIO_DIR
 import { execFileSync } from "node:child_process";
+import { createServer } from "node:net";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
@@ -164,7 +176,7 @@ async function checkSave(browser, base) {
     expect(kept === broken, "the broken save was written over");
     // Set aside by the player, it makes way for a new game.
     const loaded = page.connection.once("Page.loadEventFired", page.sessionId);
-    await page.evaluate(`document.querySelector("#notice-actions button").click()`);
+    await page.evaluate(`[...document.querySelectorAll("#notice-actions button")].find((b) => b.textContent.startsWith("把旧存档放在一边")).click()`);
     await loaded;
     await page.evaluate("window.xiuxian.ready");
     const fresh = await page.evaluate("window.xiuxian.startError");
@@ -382,7 +394,185 @@ async function checkApp(browser) {
   }
 }
 
-const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput, app: checkApp };
+// Runs a script in a page of the game's site without the game, which would save as it is left.
+async function onSite(page, base, script) {
+  await page.open(`${base}test/blank.html`);
+  return page.evaluate(script);
+}
+const kStore = `new Promise((done, fail) => {
+  const open = indexedDB.open("/data");
+  open.onerror = () => fail(open.error);
+  open.onsuccess = () => done(open.result);
+})`;
+// Puts an entry into the data folder's store.
+const putEntry = (path, entry) => `${kStore}.then((db) => new Promise((done, fail) => {
+  const transaction = db.transaction(["FILE_DATA"], "readwrite");
+  transaction.objectStore("FILE_DATA").put(${entry}, ${JSON.stringify(path)});
+  transaction.oncomplete = () => { db.close(); done(); };
+  transaction.onerror = () => fail(transaction.error);
+}))`;
+const storeKeys = `${kStore}.then((db) => new Promise((done) => {
+  const request = db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").getAllKeys();
+  request.onsuccess = () => { db.close(); done(request.result); };
+}))`;
+const base64 = (text) => Buffer.from(text).toString("base64");
+const unsavedCopy = (files) => JSON.stringify({ time: Date.now() + 1e9, files, removed: [] });
+const kLater = Date.now() + 1e9;
+// Breaks one of the game's tables as the game's script has loaded, before its start.
+const kBreakTable = `(() => {
+  let held;
+  Object.defineProperty(window, "Module", { configurable: true, get: () => held, set: (module) => {
+    held = module;
+    const start = module.onRuntimeInitialized;
+    module.onRuntimeInitialized = () => { module.FS.writeFile("/assets/json/Shop.json", "{ broken"); start(); };
+  } });
+})()`;
+
+const kStorageCases = [
+  { what: "a copy that is not JSON", unsaved: "{not json", plays: true },
+  { what: "a copy without files", unsaved: JSON.stringify({ time: Date.now(), files: null, removed: [] }), plays: true },
+  { what: "a copy with bad base64", unsaved: unsavedCopy({ "/data/one.txt": { timestamp: kLater, bytes: "%%not base64%%" } }), plays: true },
+  { what: "a copy with a path outside the data folder",
+    unsaved: unsavedCopy({ "/data/../assets/settings.json": { timestamp: kLater, bytes: base64("{}") } }), plays: true },
+  { what: "a newer copy of a save the game cannot read",
+    unsaved: unsavedCopy({ "/data/one.txt": { timestamp: kLater, bytes: base64("{不是存档") } }), plays: true },
+  { what: "a store entry of another file without contents",
+    entry: ["/data/extra.bin", "{ timestamp: new Date(), mode: 0o100644 }"], plays: true },
+  { what: "the save's store entry without contents", entry: ["/data/one.txt", "{ timestamp: new Date(), mode: 0o100644 }"],
+    plays: false, saveFault: true },
+  { what: "a broken table", script: kBreakTable, plays: false, saveFault: false },
+];
+
+async function checkStorage(browser, base) {
+  writeFileSync(join(work, "blank.html"), "<!doctype html><title>-</title><script>window.xiuxian = { ready: true };</script>");
+  const game = `${base}?driven&seed=1&settings=/test/test-settings.json`;
+  for (const { what, unsaved, entry, script, plays, saveFault } of kStorageCases) {
+    const page = await browser.newPage();
+    try {
+      await page.open(game);
+      await command(page, "tap StartPanel/start_Btn");
+      await command(page, "wait 10");
+      await command(page, "pause");
+      await page.evaluate("window.xiuxian.persisted()");
+      const good = JSON.stringify((await command(page, "profile")).profile);
+      if (unsaved) await onSite(page, base, `localStorage.setItem("xiuxian-unsaved", ${JSON.stringify(unsaved)})`);
+      if (entry) await onSite(page, base, putEntry(entry[0], entry[1]));
+      if (script) await page.send("Page.addScriptToEvaluateOnNewDocument", { source: script });
+      await page.open(game);
+      const startError = await page.evaluate("window.xiuxian.startError");
+      const shown = await page.evaluate(`({ text: document.getElementById("notice-text").textContent,
+        buttons: [...document.querySelectorAll("#notice-actions button")].map((b) => b.textContent) })`);
+      if (plays) {
+        const now = startError ? null : JSON.stringify((await command(page, "profile")).profile);
+        expect(now === good, `${what}: the good save did not play (${startError || now})`);
+      } else {
+        expect(startError, `${what}: the game started`);
+        const calledSave = shown.text.includes("存档无法读取");
+        expect(calledSave === saveFault, `${what}: the notice says ${JSON.stringify(shown.text)}`);
+      }
+      if (unsaved) {
+        const kept = await page.evaluate(`[localStorage.getItem("xiuxian-unsaved"), localStorage.getItem("xiuxian-unsaved-aside")]`);
+        expect(kept[0] === null && kept[1] === unsaved, `${what}: the copy was not kept aside: ${JSON.stringify(kept)}`);
+        const settings = await page.evaluate(`Module.FS.readFile("/assets/settings.json", { encoding: "utf8" })`);
+        expect(settings !== "{}", `${what}: the copy wrote outside the data folder`);
+      }
+      if (entry && plays) {
+        const keys = await onSite(page, base, storeKeys);
+        expect(keys.includes(entry[0]), `${what}: the entry the page could not read went from the store: ${keys}`);
+      }
+      if (saveFault) {
+        expect(shown.buttons.includes("导出原存档") && shown.buttons.includes("把旧存档放在一边，开始新游戏"),
+               `${what}: the notice offers ${shown.buttons}`);
+        const loaded = page.connection.once("Page.loadEventFired", page.sessionId);
+        await page.evaluate(`[...document.querySelectorAll("#notice-actions button")].find((b) => b.textContent.startsWith("把旧存档")).click()`);
+        await loaded;
+        await page.evaluate("window.xiuxian.ready");
+        const fresh = await page.evaluate("window.xiuxian.startError");
+        expect(!fresh, `${what}: no new game after setting the save aside: ${fresh}`);
+        const keys = await onSite(page, base, storeKeys);
+        expect(keys.some((key) => key.startsWith("/data/one.txt.broken-")), `${what}: the unreadable save was not kept aside: ${keys}`);
+      }
+    } finally {
+      await page.close();
+    }
+    console.log(`${what}: checked`);
+  }
+}
+
+async function checkTabs(browser, base) {
+  const game = `${base}?driven&seed=1&settings=/test/test-settings.json`;
+  const first = await browser.newPage();
+  try {
+    await first.open(game);
+    await command(first, "tap StartPanel/start_Btn");
+    await command(first, "wait 30");
+    const played = JSON.stringify((await command(first, "profile")).profile);
+    const second = await browser.newPage({ beside: first });
+    await second.open(game);
+    const waiting = await second.evaluate(`({ otherTab: window.xiuxian.otherTab, playing: window.xiuxian.playing,
+      text: document.getElementById("notice-text").textContent })`);
+    expect(waiting.otherTab && !waiting.playing && waiting.text.includes("另一个标签页"),
+           `a second tab did not wait with its notice: ${JSON.stringify(waiting)}`);
+    expect(await first.evaluate("window.xiuxian.playing"), "the first tab stopped when a second one opened");
+    await second.evaluate(`[...document.querySelectorAll("#notice-actions button")].find((b) => b.textContent === "在这里玩").click()`);
+    await second.evaluate(`new Promise((done) => { const look = () => (window.xiuxian.playing ? done() : setTimeout(look, 20)); look(); })`);
+    const taken = await first.evaluate(`({ playing: window.xiuxian.playing, text: document.getElementById("notice-text").textContent })`);
+    expect(!taken.playing && taken.text.includes("另一个标签页"), `the first tab went on playing: ${JSON.stringify(taken)}`);
+    const goesOn = JSON.stringify((await command(second, "profile")).profile);
+    expect(goesOn === played, `the second tab did not go on from the first one's save:\n${played}\n${goesOn}`);
+  } finally {
+    await first.close();
+  }
+}
+
+// Every synchronous request the page opens, which would hold its one thread until answered.
+const kCountSyncRequests = `window.syncRequests = [];
+  const open = XMLHttpRequest.prototype.open;
+  XMLHttpRequest.prototype.open = function (method, url, async) {
+    if (async === false) window.syncRequests.push(String(url));
+    return open.apply(this, arguments);
+  };`;
+
+async function checkDate(browser, base) {
+  const held = [];
+  const silent = createServer((socket) => held.push(socket));
+  await new Promise((done) => silent.listen(0, "127.0.0.1", done));
+  writeFileSync(join(work, "silent-date.json"), JSON.stringify({ date_server_url: `http://127.0.0.1:${silent.address().port}/` }));
+  const signIn = ["tap StartPanel/start_Btn", "tap DownPanel/other_Btn", "tap OtherPanel/signin_Btn"];
+  try {
+    for (const { what, query, signed } of [
+      { what: "a silent date server", query: "driven&seed=1&settings=/test/silent-date.json", signed: false },
+      { what: "the page's own address as date server", query: "driven&seed=1", signed: true },
+    ]) {
+      const page = await browser.newPage();
+      try {
+        await page.send("Page.addScriptToEvaluateOnNewDocument", { source: kCountSyncRequests });
+        await page.open(`${base}?${query}`);
+        const started = await page.evaluate("({ error: window.xiuxian.startError, drew: window.xiuxian.firstFrameMs !== null })");
+        expect(!started.error && started.drew, `${what}: the game did not start and draw: ${JSON.stringify(started)}`);
+        // The answer, where one comes, is in before the tap reads it.
+        await page.evaluate("Promise.all([...Module.networkDate.asking.values()])");
+        for (const line of signIn) {
+          const reply = await command(page, line);
+          expect(reply.ok, `${what}: ${line}: ${JSON.stringify(reply)}`);
+        }
+        const stamped = (await command(page, "profile")).profile?.signin_time;
+        expect((stamped !== "0001/1/1") === signed, `${what}: the sign-in was stamped ${stamped}`);
+        const waited = await page.evaluate("window.syncRequests");
+        expect(waited.length === 0, `${what}: the page sent requests that hold its thread: ${waited}`);
+      } finally {
+        await page.close();
+      }
+    }
+    expect(held.length > 0, "the silent date server was never asked");
+  } finally {
+    for (const socket of held) socket.destroy();
+    silent.close();
+  }
+}
+
+const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput, app: checkApp,
+                 date: checkDate, storage: checkStorage, tabs: checkTabs };
 if (!checks[check] || !scenarioDir) {
   console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} PAGE_DIR XIUXIAN SCENARIO_DIR`);
   process.exit(2);

@@ -4,7 +4,7 @@
 // Usage: node tests/web/idbfs-store-test.mjs
 import { IdbfsStore } from "../../src/front/web/page/IdbfsStore.js";
 
-const complete = { getLocalSet() {}, loadLocalEntry() {}, dbs: {}, DB_STORE_NAME: "FILE_DATA" };
+const complete = { getDB() {}, storeLocalEntry() {}, getLocalSet() {}, loadLocalEntry() {}, dbs: {}, DB_STORE_NAME: "FILE_DATA" };
 const without = (name) => Object.fromEntries(Object.entries(complete).filter(([key]) => key !== name));
 const cases = [
   { what: "the version it was written for", IDBFS: complete, version: "3.1.6", warns: false, throws: null },

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <exception>
@@ -40,7 +41,8 @@ int Serve(const GiftSettings& settings) {
     sigaddset(&stopping, SIGINT);
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
-    const auto store = GiftStore::Open(settings.database, settings.databaseConnections);
+    const auto store = GiftStore::Open(settings.database, settings.databaseConnections,
+                                       std::chrono::seconds(settings.databaseWaitSeconds));
     AccessLog log(settings.accessLog);
     GiftServer server(*store, settings, log);
     server.Bind();
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
 
     GiftOperator::MintOrder order;
     bool unlimited = false;
-    int64_t uses = 1;
+    std::string uses = "1";
     CLI::App* mint = app.add_subcommand("mint", "make new codes and print them");
     mint->add_option("--count", order.count, "how many codes")->required();
     mint->add_option("--reward", order.rewards, "the rewards, as 金币:100,钻石:50")->required();
@@ -101,11 +103,14 @@ int main(int argc, char** argv) {
     try {
         const GiftSettings settings = SettingsOf(options);
         if (serve->parsed()) return Serve(settings);
-        const auto store = GiftStore::Open(settings.database, 1);
+        // The commands that only read never make a database nor change one.
+        const bool reads = list->parsed() || stats->parsed() || exported->parsed();
+        const auto store = GiftStore::Open(settings.database, 1, std::chrono::seconds(settings.databaseWaitSeconds),
+                                           reads ? GiftStore::Access::ReadOnly : GiftStore::Access::ReadWrite);
         GiftOperator tool(*store);
         const int64_t now = std::time(nullptr);
         if (mint->parsed()) {
-            order.uses = unlimited ? std::nullopt : std::optional<int64_t>(uses);
+            order.uses = unlimited ? std::nullopt : std::optional<int64_t>(GiftOperator::UsesOf(uses));
             tool.Mint(order, now, std::cout);
         } else if (list->parsed()) {
             tool.List(csv, now, std::cout);

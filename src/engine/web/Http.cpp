@@ -9,9 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-// HTTP in the browser: the blocking GET is a synchronous XMLHttpRequest, which the page may only
-// send to its own origin to read its headers (the network date); the POST is a fetch whose
-// completion arrives between frames. The browser gives header names in lower case: they are
+// HTTP in the browser: nothing waits on the page's one thread. The GET, only ever the network
+// date, is answered at once by the page from its last answer of that server (page/NetworkDate.js,
+// which asks in the background with the timeout given; it may read the Date header of its own
+// origin only); the POST is a fetch whose completion arrives between frames. The browser gives header names in lower case: they are
 // handed on in their usual spelling ("date" as "Date").
 namespace engine {
 
@@ -56,17 +57,9 @@ std::map<int, Completion>& Pending() {
 
 }  // namespace engine
 
-EM_JS(char*, xiuxian_http_get, (const char* url), {
-    var reply;
-    try {
-        var request = new XMLHttpRequest();
-        request.open("GET", UTF8ToString(url), false);
-        request.send(null);
-        reply = {status : request.status, headers : request.getAllResponseHeaders(), body : request.responseText};
-        if (request.status === 0) reply = {error : "the request was refused"};
-    } catch (error) {
-        reply = {error : String(error && error.message || error)};
-    }
+EM_JS(char*, xiuxian_http_get, (const char* url, int timeoutMs), {
+    var reply = Module.networkDate ? Module.networkDate.read(UTF8ToString(url), timeoutMs)
+                                   : {error : "the page reads no network date"};
     var text = JSON.stringify(reply);
     var size = lengthBytesUTF8(text) + 1;
     var bytes = _malloc(size);
@@ -127,8 +120,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void xiuxian_http_delivered(int id, int status, 
 
 namespace engine {
 
-HttpResponse Http::Get(const std::string& url, std::chrono::milliseconds /*timeout*/) {
-    char* replyText = xiuxian_http_get(url.c_str());
+HttpResponse Http::Get(const std::string& url, std::chrono::milliseconds timeout) {
+    char* replyText = xiuxian_http_get(url.c_str(), static_cast<int>(timeout.count()));
     const nlohmann::json reply = nlohmann::json::parse(replyText, nullptr, false);
     std::free(replyText);
     HttpResponse response;

@@ -3,15 +3,21 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
-#include <regex>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/JsonText.h"
+#include "engine/TextExcerpt.h"
+#include "front/headless/TextPattern.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+// A value for a report: its JSON text, cut to a short excerpt when it is long.
+std::string Dump(const Json& value) {
+    return engine::TextExcerpt::Of(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
 
 std::string Mismatch(const Json& expected, const Json& actual) {
     return "expected " + Dump(expected) + ", actual " + Dump(actual);
@@ -53,7 +59,8 @@ bool ScenarioRunner::Run(std::istream& script, std::ostream& report) {
     for (int number = 1; std::getline(script, line) && !driver_.quitting(); ++number) {
         const std::string failure = RunLine(line);
         if (failure.empty()) continue;
-        report << "line " << number << ": " << Trim(line) << "\n  " << failure << '\n';
+        report << "line " << number << ": " << engine::TextExcerpt::Of(Trim(line)) << "\n  "
+               << engine::TextExcerpt::Of(failure, 2 * engine::TextExcerpt::kMostCharacters) << '\n';
         return false;
     }
     return true;
@@ -81,9 +88,9 @@ std::string ScenarioRunner::Expect(CommandLine& line) {
     }
     if (kind == "expect-profile") {
         const Json::json_pointer pointer(line.Word("json pointer"));
-        const Json expected = Json::parse(Trim(line.Rest()));
+        const Json expected = engine::JsonText::Parse(Trim(line.Rest()));
         const Json profile = Query("profile", "profile");
-        if (!profile.contains(pointer)) return "expected " + Dump(expected) + ", actual nothing at " + pointer.to_string();
+        if (!profile.contains(pointer)) return "expected " + Dump(expected) + ", actual nothing at " + engine::TextExcerpt::Of(pointer.to_string());
         const Json& actual = profile.at(pointer);
         return actual == expected ? std::string() : Mismatch(expected, actual);
     }
@@ -95,27 +102,29 @@ std::string ScenarioRunner::Expect(CommandLine& line) {
     }
     if (kind == "expect-match") {
         const std::string pattern = line.Rest();
-        const std::regex regex(pattern, std::regex::ECMAScript);
+        const TextPattern matcher(pattern);
         const Json actual = Query("text " + selector, "text");
-        return std::regex_search(actual.get<std::string>(), regex) ? std::string()
-                                                                   : "expected a match of /" + pattern + "/, actual " + Dump(actual);
+        return matcher.SearchIn(actual.get<std::string>())
+                   ? std::string()
+                   : "expected a match of /" + engine::TextExcerpt::Of(pattern) + "/, actual " + Dump(actual);
     }
     if (kind == "expect-active") {
         const std::string word = line.Word("true or false");
         line.End();
-        if (word != "true" && word != "false") throw std::invalid_argument("expect-active: not true or false: " + word);
+        if (word != "true" && word != "false")
+            throw std::invalid_argument("expect-active: not true or false: " + engine::TextExcerpt::Of(word));
         const Json expected = word == "true";
         const Json actual = Query("active " + selector, "active");
         return actual == expected ? std::string() : Mismatch(expected, actual);
     }
     if (kind == "expect-count") {
-        const Json expected = Json::parse(line.Word("count"));
+        const Json expected = engine::JsonText::Parse(line.Word("count"));
         line.End();
-        if (!expected.is_number_unsigned()) throw std::invalid_argument("expect-count: not a count: " + expected.dump());
+        if (!expected.is_number_unsigned()) throw std::invalid_argument("expect-count: not a count: " + Dump(expected));
         const Json actual = Query("count " + selector, "count");
         return actual == expected ? std::string() : Mismatch(expected, actual);
     }
-    throw std::invalid_argument("unknown expectation: " + kind);
+    throw std::invalid_argument("unknown expectation: " + engine::TextExcerpt::Of(kind));
 }
 
 Json ScenarioRunner::Query(const std::string& command, const std::string& field) {

@@ -13,6 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
+#include "engine/RegularFile.h"
+#include "engine/TextExcerpt.h"
+
 namespace {
 
 // Bands of rows compressed side by side; a fixed number, so that a picture gives the same bytes
@@ -145,15 +150,21 @@ bool PutPng(std::FILE* file, int width, int height, const std::vector<Band>& ban
 }
 
 void WriteFile(const std::filesystem::path& path, int width, int height, const std::vector<Band>& bands) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+    // Only a regular file is written: a FIFO or a device at the name is refused, never waited on.
+    const int fd = engine::RegularFile::OpenForWriting(path);
+    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "wb"));
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        throw std::runtime_error("cannot write " + engine::TextExcerpt::Of(path.string()) + ": " + std::strerror(error));
+    }
     const bool written = PutPng(file.get(), width, height, bands);
     const int writeError = errno;
     const bool closed = std::fclose(file.release()) == 0;
     if (written && closed) return;
     const int error = written ? errno : writeError;
     std::filesystem::remove(path);
-    throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(error));
+    throw std::runtime_error("cannot write " + engine::TextExcerpt::Of(path.string()) + ": " + std::strerror(error));
 }
 
 }  // namespace
@@ -163,6 +174,7 @@ void PngFile::Write(const std::filesystem::path& path, int width, int height, co
         throw std::invalid_argument("PNG pixels do not match their size");
     const std::vector<Band> bands = CompressBands({rgba, pitch, static_cast<size_t>(width) * 4}, height);
     for (const Band& band : bands)
-        if (band.failed) throw std::runtime_error("cannot write " + path.string() + ": the compression failed");
+        if (band.failed)
+            throw std::runtime_error("cannot write " + engine::TextExcerpt::Of(path.string()) + ": the compression failed");
     WriteFile(path, width, height, bands);
 }

@@ -28,6 +28,7 @@ namespace {
 
 std::unique_ptr<WebGame> game;
 std::string reply;  // what the last call that returns text handed back
+bool saveRefused = false;  // the last start stopped at the save file, not at the tables or else
 
 const char* Hand(std::string text) {
     reply = std::move(text);
@@ -55,16 +56,24 @@ extern "C" {
 // Starts the game; empty when it started, else the reason it could not (a save it cannot use).
 // `seed` < 0 leaves the generator unseeded.
 EMSCRIPTEN_KEEPALIVE const char* xiuxian_start(double seed, int driven) {
+    saveRefused = false;
     try {
         if (seed >= 0) engine::Random::Seed(static_cast<uint64_t>(seed));
         ApplyPagePaths();
         game = std::make_unique<WebGame>(driven != 0);
         return Hand("");
+    } catch (const SaveFileError& error) {
+        game.reset();
+        saveRefused = true;
+        return Hand(error.what());
     } catch (const std::exception& error) {
         game.reset();
         return Hand(error.what());
     }
 }
+
+// Whether the last start that failed stopped at the save file (else at the tables, the settings).
+EMSCRIPTEN_KEEPALIVE int xiuxian_start_save_refused() { return saveRefused ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE int xiuxian_frame(double nowMs) { return game && game->Frame(nowMs) ? 1 : 0; }
 

@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/JsonText.h"
+
 namespace {
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -15,24 +17,25 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The library's message without its "[json.exception...] " prefix.
-std::string PlainMessage(const nlohmann::json::exception& error) {
-    std::string message = error.what();
-    const size_t end = message.find("] ");
-    if (message.rfind("[json.exception", 0) == 0 && end != std::string::npos) message.erase(0, end + 2);
-    return message;
-}
-
 }  // namespace
 
-nlohmann::json JsonReader::ParseDocument(std::string_view text, std::string_view source) {
+nlohmann::json JsonReader::ParseDocument(std::string_view text, std::string_view source,
+                                         std::vector<std::string>* duplicated) {
     try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& error) {
-        // The library's message names the line and column where the text went wrong, or the
-        // number that overflowed.
-        throw std::runtime_error(std::string(source) + ": malformed JSON: " + PlainMessage(error));
+        return engine::JsonText::Parse(text, duplicated);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string(source) + ": " + error.what());
     }
+}
+
+bool JsonReader::TakenByAField(std::string_view key, const std::vector<std::string_view>& fields) {
+    for (std::string_view field : fields) {
+        if (field == key) return true;
+    }
+    for (std::string_view field : fields) {
+        if (EqualIgnoringAsciiCase(field, key)) return true;
+    }
+    return false;
 }
 
 const nlohmann::json* JsonReader::FindKey(const nlohmann::json& object, std::string_view key) {

@@ -17,22 +17,32 @@
 // error naming the source (table or file), the record index and the key.
 class JsonReader {
 public:
-    // Fills `into` from `text`; `source` names the table or file in every error. With
-    // `absent`, each key that a record's field list walks and the text lacks, or holds as null
-    // where a list belongs, is added to it ("skill_List", "roleconfig.nowep",
-    // "equipment_list[2].level").
+    // What a reading noticed besides faults, each as a key path ("skill_List", "roleconfig.nowep",
+    // "equipment_list[2].level"): the keys that a record's field list walks and the text lacks,
+    // or holds as null where a list belongs; the keys that name no field (they are not kept);
+    // and the keys an object holds twice (the last one is read).
+    struct Remarks {
+        std::vector<std::string> absent;
+        std::vector<std::string> unknown;
+        std::vector<std::string> duplicated;
+    };
+
+    // Fills `into` from `text`; `source` names the table or file in every error, and with
+    // `remarks` what else the reading noticed is added there. Text nested deeper than
+    // engine::JsonText allows is refused as malformed text is.
     template <class T>
-    static void ParseInto(std::string_view text, std::string_view source, T& into,
-                          std::vector<std::string>* absent = nullptr) {
-        ReadInto(ParseDocument(text, source), source, into, absent);
+    static void ParseInto(std::string_view text, std::string_view source, T& into, Remarks* remarks = nullptr) {
+        std::vector<std::string> duplicated;
+        const nlohmann::json document = ParseDocument(text, source, remarks ? &duplicated : nullptr);
+        ReadInto(document, source, into, remarks);
+        if (remarks) remarks->duplicated.insert(remarks->duplicated.end(), duplicated.begin(), duplicated.end());
     }
 
     // Fills `into` from a document already parsed, as ParseInto does from text.
     template <class T>
-    static void ReadInto(const nlohmann::json& document, std::string_view source, T& into,
-                         std::vector<std::string>* absent = nullptr) {
+    static void ReadInto(const nlohmann::json& document, std::string_view source, T& into, Remarks* remarks = nullptr) {
         JsonReader reader(source);
-        reader.absent_ = absent;
+        reader.remarks_ = remarks;
         reader.Read(document, into);
     }
 
@@ -49,7 +59,7 @@ public:
         const nlohmann::json* value = FindKey(*object_, key);
         path_.emplace_back(std::string(key));
         if (value == nullptr) {
-            if (absent_) absent_->push_back(KeyPath());
+            if (remarks_) remarks_->absent.push_back(KeyPath());
             path_.pop_back();
             return;
         }
@@ -89,6 +99,7 @@ private:
             const nlohmann::json* outer = object_;
             object_ = &json;
             T::Fields(*this, value);
+            if (remarks_) NoteUnknownKeys(json, [&](auto visit) { T::Fields(visit, value); });
             object_ = outer;
         }
     }
@@ -98,7 +109,7 @@ private:
         list.clear();
         // A list saved as null loads empty, as an absent one does, and is reported alike.
         if (json.is_null()) {
-            if (absent_) absent_->push_back(KeyPath());
+            if (remarks_) remarks_->absent.push_back(KeyPath());
             return;
         }
         ExpectArray(json);
@@ -115,7 +126,23 @@ private:
         }
     }
 
-    static nlohmann::json ParseDocument(std::string_view text, std::string_view source);
+    // Each key of `object` that no field walked by `walk` takes, exactly or but for letter case,
+    // added to the remarks' unknown keys.
+    template <class Walk>
+    void NoteUnknownKeys(const nlohmann::json& object, Walk walk) {
+        std::vector<std::string_view> fields;
+        walk([&fields](std::string_view key, auto&) { fields.push_back(key); });
+        for (const auto& [name, ignored] : object.items()) {
+            if (TakenByAField(name, fields)) continue;
+            path_.emplace_back(name);
+            remarks_->unknown.push_back(KeyPath());
+            path_.pop_back();
+        }
+    }
+    static bool TakenByAField(std::string_view key, const std::vector<std::string_view>& fields);
+
+    static nlohmann::json ParseDocument(std::string_view text, std::string_view source,
+                                        std::vector<std::string>* duplicated);
     static const nlohmann::json* FindKey(const nlohmann::json& object, std::string_view key);
 
     int32_t ReadInt32(const nlohmann::json& json) const;
@@ -133,5 +160,5 @@ private:
     // Where the reader is: keys of nested objects and indices of list elements.
     std::vector<std::variant<std::string, size_t>> path_;
     const nlohmann::json* object_ = nullptr;
-    std::vector<std::string>* absent_ = nullptr;
+    Remarks* remarks_ = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <ctime>
 #include <set>
 #include <stdexcept>
@@ -12,7 +14,9 @@
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Debug.h"
+#include "engine/FileSteps.h"
 #include "engine/RegularFile.h"
+#include "engine/TextExcerpt.h"
 #include "game/config/JsonReader.h"
 #include "game/config/JsonWriter.h"
 #include "game/config/SaveFileError.h"
@@ -59,13 +63,14 @@ std::string Unscramble(const fs::path& file, std::string_view bytes) {
     }
 }
 
-// The profile in plain JSON `text`, checked to be one the game can start from; with `absent`,
-// the keys that every save of the game holds and this text lacks.
+// The profile in plain JSON `text`, checked to be one the game can start from; with `remarks`,
+// the keys that every save of the game holds and this text lacks, and those it holds that the
+// game does not read.
 std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view text,
-                                       std::vector<std::string>* absent = nullptr) {
+                                       JsonReader::Remarks* remarks = nullptr) {
     auto info = std::make_shared<UserInfo>();
     try {
-        JsonReader::ParseInto(text, file.filename().string(), *info, absent);
+        JsonReader::ParseInto(text, file.filename().string(), *info, remarks);
     } catch (const std::exception& error) {
         throw SaveFileError(file, std::string("无法解析（") + error.what() + "）");
     }
@@ -73,8 +78,25 @@ std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view te
     if (!info->sectconfig || !info->sectconfig->cave)
         throw SaveFileError(file, "缺少宗门 sectconfig 或其洞府 cave");
     if (!SaveFile::LoginTimeOf(*info))
-        throw SaveFileError(file, "登录时间 login_time 无法解析（" + info->login_time.value_or("null") + "）");
+        throw SaveFileError(file, "登录时间 login_time 无法解析（" + engine::TextExcerpt::Of(info->login_time.value_or("null"), 40) + "）");
     return info;
+}
+
+// Each remark of a loaded save, once a key, as a warning naming the file; a save holds a few
+// dozen keys, so a file with thousands of odd ones is summed up after the first of each kind.
+void WarnOfRemarks(const fs::path& file, const JsonReader::Remarks& remarks) {
+    constexpr size_t kMostWarned = 20;
+    const auto warn = [&](const std::vector<std::string>& keys, const std::string& what, const std::string& outcome) {
+        for (size_t i = 0; i < std::min(keys.size(), kMostWarned); ++i)
+            engine::Debug::LogWarning("存档文件 " + file.string() + " " + what + " " + engine::TextExcerpt::Of(keys[i], 80) +
+                                      "，" + outcome);
+        if (keys.size() > kMostWarned)
+            engine::Debug::LogWarning("存档文件 " + file.string() + " 另有 " + std::to_string(keys.size() - kMostWarned) +
+                                      " 处" + what + "，" + outcome);
+    };
+    warn(remarks.absent, "缺少字段", "按默认值载入");
+    warn(remarks.unknown, "含有游戏不认识的字段", "下次存档时不再保存");
+    warn(remarks.duplicated, "重复了字段", "按最后一个载入");
 }
 
 // Whether `file` was last changed on today's local date.
@@ -103,10 +125,9 @@ fs::path SaveFile::Path() { return engine::Application::persistentDataPath() / "
 
 std::shared_ptr<UserInfo> SaveFile::Load(const fs::path& file) {
     try {
-        std::vector<std::string> absent;
-        std::shared_ptr<UserInfo> info = ParseProfile(file, Unscramble(file, ReadBytes(file)), &absent);
-        for (const std::string& key : absent)
-            engine::Debug::LogWarning("存档文件 " + file.string() + " 缺少字段 " + key + "，按默认值载入");
+        JsonReader::Remarks remarks;
+        std::shared_ptr<UserInfo> info = ParseProfile(file, Unscramble(file, ReadBytes(file)), &remarks);
+        WarnOfRemarks(file, remarks);
         return info;
     } catch (const SaveFileError&) {
         RefusedFiles().insert(Key(file));
@@ -149,11 +170,13 @@ fs::path SaveFile::BackupPath(const fs::path& file, int n) { return file.string(
 bool SaveFile::KeepBackup(const fs::path& file) {
     if (ChangedToday(BackupPath(file, 1))) return false;
     const std::string bytes = ReadBytes(file);
-    for (int n = kBackups - 1; n >= 1; --n) {
-        if (!fs::exists(fs::symlink_status(BackupPath(file, n)))) continue;
-        std::error_code error;
-        fs::rename(BackupPath(file, n), BackupPath(file, n + 1), error);
-        if (error) throw std::system_error(error, "cannot move the backup " + BackupPath(file, n).string());
+    // The backups move on one number up to the first gap, which a rotation cut short leaves:
+    // the gap is filled and no backup is moved over another; with none, the oldest is dropped.
+    int gap = 1;
+    while (gap < kBackups && fs::exists(fs::symlink_status(BackupPath(file, gap)))) ++gap;
+    for (int n = gap - 1; n >= 1; --n) {
+        if (engine::FileSteps::Current().Rename(BackupPath(file, n), BackupPath(file, n + 1)) != 0)
+            throw std::system_error(errno, std::generic_category(), "cannot move the backup " + BackupPath(file, n).string());
     }
     engine::AtomicFile::WriteAtomically(BackupPath(file, 1), bytes);
     return true;

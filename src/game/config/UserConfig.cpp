@@ -10,13 +10,10 @@
 #include "game/config/SaveFile.h"
 #include "game/config/SaveFileError.h"
 #include "game/manager/JsonManager.h"
+#include "game/rules/DailyAllowance.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
-
-// The daily counters a new game starts with and the first start of each new day restores.
-constexpr int32_t DAILY_AD_AMOUNT = 5;
-constexpr int32_t DAILY_REFINE_AMOUNT = 50;
 
 constexpr int64_t MILLISECONDS_PER_MINUTE = 60'000;
 
@@ -67,8 +64,8 @@ void UserConfig::LoadSaveFile() {
     // Integer division truncates toward zero; a clock that went back gives a negative count.
     userinfo->offline_minutes = (now.ticks() - last.ticks()) / MILLISECONDS_PER_MINUTE;
     if (last.ToShortDateString() != now.ToShortDateString()) {
-        userinfo->sectconfig->refineamount = DAILY_REFINE_AMOUNT;
-        userinfo->ad_amount = DAILY_AD_AMOUNT;
+        userinfo->sectconfig->refineamount = DailyAllowance::REFINES;
+        userinfo->ad_amount = DailyAllowance::ADVERTS;
     }
     userinfo->login_time = now.ToString();
 }
@@ -79,13 +76,13 @@ void UserConfig::NewGame() {
     info->userid = engine::Guid::NewGuid();
     info->gold = 0;
     info->diamond = 0;
-    info->ad_amount = DAILY_AD_AMOUNT;
+    info->ad_amount = DailyAllowance::ADVERTS;
     info->login_time = ConstValue::GetNetDateTime().ToString();
 
     // The sect is a copy (sharing the table's cave); artefacts, shops, challenges and the
     // character are the tables' own records.
     info->sectconfig = std::make_shared<SectConfig>(*tables.GetSectConfig());
-    info->sectconfig->refineamount = DAILY_REFINE_AMOUNT;
+    info->sectconfig->refineamount = DailyAllowance::REFINES;
     info->magic_List = tables.MagicConfigs();
     info->shop_List = tables.ShopConfigs();
 

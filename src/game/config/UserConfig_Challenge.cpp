@@ -2,13 +2,14 @@
 // map battle, the daily sign-in and a watched advert.
 #include <algorithm>
 
-#include "engine/Random.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/ChallengePanel.h"
 #include "game/panel/panel1/LevelPanel.h"
 #include "game/panel/panel1/OtherPanel.h"
+#include "game/rules/AdvertReward.h"
+#include "game/rules/SigninReward.h"
 #include "game/tool/ConstValue.h"
 
 void UserConfig::ChallengeSuccess(std::shared_ptr<ChallengeConfig> challengeConfig) {
@@ -38,15 +39,15 @@ void UserConfig::ChallengeMap(const MapConfig& mapConfig) {
 }
 
 void UserConfig::Signin() {
-    const int32_t grade = userinfo->roleconfig->grade;
+    const Reward reward = SigninReward::Draw(userinfo->roleconfig->grade);
     userinfo->signin_time = ConstValue::GetNetDateTime().ToShortDateString();
-    Diamond_Update(grade * engine::Random::Range(10, 20));
-    GoldUpdate(grade * engine::Random::Range(20, 50));
-    Role_AddEpMsg(grade * engine::Random::Range(50, 100));
+    Diamond_Update(reward.diamonds);
+    GoldUpdate(reward.gold);
+    Role_AddEpMsg(reward.ep);
 }
 
 void UserConfig::AD_Finish() {
-    Diamond_Update(engine::Random::Range(200, 500));
+    Diamond_Update(AdvertReward::DrawDiamonds());
     userinfo->ad_amount -= 1;
     if (auto* other = UIManager::Find<OtherPanel>(PanelType::Other)) other->Update_AdAmount();
 }

@@ -5,6 +5,7 @@
 #include "game/config/UserConfig.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel3/DanAmountPanel.h"
+#include "game/tool/ConstValue.h"
 #include "game/tool/PurchaseCheck.h"
 #include "game/tool/Refuse.h"
 
@@ -21,6 +22,6 @@ void RefineDanPrefab::Awake() {
 
 void RefineDanPrefab::Refine() {
     if (!PurchaseCheck::GoldCovers(danConfig->gold) || !PurchaseCheck::SectReaches(danConfig->grade)) return;
-    if (UserConfig::Instance().GetSectConfig()->refineamount <= 0) return Refuse(DanAmountPanel::REFINE_AMOUNT_NOT_ENOUGH_MSG);
+    if (UserConfig::Instance().GetSectConfig()->refineamount <= 0) return Refuse(ConstValue::REFINE_AMOUNT_NOT_ENOUGH_MSG);
     UIManager::Instance()->ShowPanel<DanAmountPanel>(PanelType::DanAmount).SetDanConfig(danConfig);
 }

@@ -26,6 +26,9 @@ public:
     static inline const std::string PROP_NOT_ENOUGH_MSG = "道具不足";
     static inline const std::string DIAMOND_AMOUNT_NOT_ENOUGH_MSG = "钻石不足";
     static inline const std::string SPIRIT_FULL_MSG = "精灵数量已满";
+    static inline const std::string REFINE_AMOUNT_NOT_ENOUGH_MSG = "炼丹次数不足";
+    // The deployed spirit's mark, on its list entry and detail, and the deploy refusal.
+    static inline const std::string SPIRIT_DEPLOYED = "出战中";
     // The terminal's one line when the start could not read the network date.
     static inline const std::string NO_NET_TIME_NOTICE = "没有连上网络，取不到网络时间：每日奖励要等连上网络后才能领取。";
     // What the character and spirit sheets show for experience at the highest level.

@@ -69,14 +69,22 @@ TEST_F(SettingsTest, AMissingLayerIsSkippedAndLoadingAgainStartsAfresh) {
 
 TEST_F(SettingsTest, AMalformedFileIsAnErrorThatNamesIt) {
     const fs::path build = Write("build.json", R"({"date_server_url":"http://build/"})");
-    for (const char* text : {R"({"date_server_url": )", R"(["not", "an", "object"])"}) {
+    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& text : {std::string(R"({"date_server_url": )"), std::string(R"(["not", "an", "object"])"), deep}) {
         const fs::path broken = Write("broken.json", text);
         try {
             engine::Settings::Load(build, broken, {});
-            ADD_FAILURE() << "loaded " << text;
+            ADD_FAILURE() << "loaded " << text.substr(0, 40);
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(broken.string()), std::string::npos) << error.what();
+            EXPECT_LT(std::string(error.what()).size(), 1000u);
         }
+    }
+    try {
+        engine::Settings::Load(build, Write("deep.json", deep), {});
+        ADD_FAILURE() << "loaded a file nested 100000 deep";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("nested deeper than 64 levels"), std::string::npos) << error.what();
     }
 }
 

@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         engine::Debug::SetListener([this](int level, std::string_view line) {
             if (level == 1) warnings.emplace_back(line);
+            if (level == 0 && line == "存档成功") ++saves;
         });
         engine::Settings::Set("autosave_seconds", GetParam().setting);
         BootedGame::SetUp();
@@ -44,14 +45,17 @@ protected:
         for (int frame = 0; frame < seconds * 2; ++frame) scene->Tick(0.5f);
     }
     std::vector<std::string> warnings;
+    int saves = 0;
 };
 
-TEST_P(AutoSaveTest, TheRunningGameSavesItsStateOnceTheSetTimeHasPassed) {
+// Over several intervals the game saves once at the end of each, and never between.
+TEST_P(AutoSaveTest, TheRunningGameSavesItsStateOnceEachTimeTheSetTimeHasPassed) {
     UserConfig::Instance().GetUserInfo().gold = 1234;
     const std::optional<int> due = GetParam().savedAfterSeconds;
     if (!due) {
         Run(3 * AutoSave::DEFAULT_SECONDS);
         EXPECT_FALSE(std::filesystem::exists(SavePath()));
+        EXPECT_EQ(saves, 0);
     } else {
         Run(*due - 1);
         EXPECT_FALSE(std::filesystem::exists(SavePath())) << "saved before its time";
@@ -59,6 +63,13 @@ TEST_P(AutoSaveTest, TheRunningGameSavesItsStateOnceTheSetTimeHasPassed) {
         ASSERT_TRUE(std::filesystem::exists(SavePath()));
         EXPECT_EQ(SaveFile::Load(SavePath())->gold, UserConfig::Instance().Gold());
         EXPECT_GT(UserConfig::Instance().Gold(), 1234) << "idle income came in meanwhile";
+        for (int interval = 2; interval <= 4; ++interval) {
+            Run(*due - 1);
+            EXPECT_EQ(saves, interval - 1) << "saved again before the interval " << interval << " was over";
+            Run(1);
+            EXPECT_EQ(saves, interval) << "no save at the end of interval " << interval;
+        }
+        EXPECT_EQ(SaveFile::Load(SavePath())->gold, UserConfig::Instance().Gold());
     }
     const std::string warning = "setting autosave_seconds must be a whole number from 0 to 86400, not ";
     int warned = 0;

@@ -14,6 +14,7 @@
 #include "engine/HttpTransfer.h"
 #include "engine/InputField.h"
 #include "engine/Text.h"
+#include "engine/TextExcerpt.h"
 #include "game/panel/panel2/GiftPanel.h"
 #include "support/LocalHttpServer.h"
 #include "unit/scene/ServicesGame.h"
@@ -163,7 +164,7 @@ TEST_F(GiftPanelTest, AnUnknownRewardStopsAfterTheRewardsBeforeIt) {
     EXPECT_THAT(logged, testing::Contains("routine failed: " + GiftPanel::UNKNOWN_REWARD_ERROR));
 }
 
-TEST_F(GiftPanelTest, ARewardOfNothingOrNegativeOrPastTheBalancesRangeStopsTheCrediting) {
+TEST_F(GiftPanelTest, ANegativeRewardOrOnePastTheBalancesRangeStopsTheCreditingAndARewardOfNothingGoesOn) {
     constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
     const struct {
         const char* name;
@@ -175,7 +176,8 @@ TEST_F(GiftPanelTest, ARewardOfNothingOrNegativeOrPastTheBalancesRangeStopsTheCr
     } cases[] = {
         {"negative gold", 0, 0, R"([{"name":"金币","number":100},{"name":"金币","number":-1000000},{"name":"钻石","number":50}])",
          100, 0, {"金币+100"}, "金币+-1000000"},
-        {"no diamonds", 0, 7, R"([{"name":"钻石","number":0},{"name":"金币","number":5}])", 0, 7, {}, "钻石+0"},
+        {"no gold, then diamonds", 4, 7, R"([{"name":"金币","number":0},{"name":"钻石","number":3}])", 4, 10,
+         {"钻石+3"}, nullptr},
         {"most negative", 9, 0, R"([{"name":"钻石","number":-2147483648}])", 9, 0, {}, "钻石+-2147483648"},
         {"diamonds just fit", 0, kMost - 10, R"([{"name":"钻石","number":10}])", 0, kMost, {"钻石+10"}, nullptr},
         {"diamonds one past", 0, kMost - 10, R"([{"name":"钻石","number":11}])", 0, kMost - 10, {}, "钻石+11"},
@@ -230,8 +232,15 @@ TEST_F(GiftPanelTest, AnAnswerIsLoggedOnceAsAShortPrintableExcerpt) {
             if (line.find("xxxxxxxx") != std::string::npos) ++quoted;
         }
         EXPECT_LE(quoted, 2u) << "the answer once, and a refusal's message once";
+        const std::vector<std::string> shown = Messages();
+        if (answer.status >= 400) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown.front(), "礼包码[2J" + std::string(engine::TextExcerpt::kMostShown - 6, 'x') + "…")
+                << "the refusal is shown as its first printable characters";
+        } else {
+            EXPECT_EQ(shown.size(), answer.gold > 0 ? 1u : 0u);
+        }
     }
-    Messages();
 }
 
 TEST_F(GiftPanelTest, AnAnswerLongerThanItsLimitIsAFailedTransfer) {

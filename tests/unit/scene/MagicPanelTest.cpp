@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "game/config/JsonWriter.h"
+#include "game/config/SaveFile.h"
 #include "game/tool/ConstValue.h"
 #include "unit/scene/SectGame.h"
 
@@ -194,3 +197,33 @@ TEST_F(MagicPanelTest, AnEntryStaysLockedWhileTheCharactersLevelIsBelowItsUnlock
 }
 
 }  // namespace
+
+// A save whose artefact list is empty, or null (which loads as empty), shows no artefact; every
+// action of the panel then does nothing, and no stone is spent on a wash of nothing.
+TEST_F(MagicPanelTest, ASaveWithoutArtefactsLeavesEveryActionHarmless) {
+    struct Case {
+        const char* name;
+        nlohmann::json list;
+    };
+    for (const Case& form : {Case{"empty", nlohmann::json::array()}, Case{"null", nullptr}}) {
+        SCOPED_TRACE(form.name);
+        nlohmann::json plain = nlohmann::json::parse(SaveFile::ToJsonText(Info()));
+        plain["magic_List"] = form.list;
+        plain["magicconfig"] = nullptr;
+        plain["prop_list"] = nlohmann::json::array({nlohmann::json::parse(JsonWriter::Write(*OwnedProp(ConstValue::WASHSTONE_PROP, 1)))});
+        plain["gold"] = 1'000'000;
+        std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << SaveFile::Encode(plain.dump(), SavePath());
+        Restart();
+        ASSERT_THAT(Magics(), IsEmpty());
+        Role().grade = 10;
+        Tap("StartPanel/start_Btn");
+        OpenMagic();
+        for (const char* button : {"MagicPanel/up_Btn", "MagicPanel/equip_Btn", "MagicPanel/wash_Btn",
+                                   "MagicPanel/last_Btn", "MagicPanel/next_Btn"})
+            Tap(button);
+        EXPECT_THAT(Messages(), IsEmpty());
+        EXPECT_EQ(Info().gold, 1'000'000);
+        ASSERT_EQ(Info().prop_list.size(), 1u);
+        EXPECT_EQ(Info().prop_list.front()->amount, 1) << "no stone is spent when no artefact is shown";
+    }
+}

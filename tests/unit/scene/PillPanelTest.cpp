@@ -9,8 +9,7 @@
 
 #include "game/panel/panel3/AmountPanel.h"
 #include "game/panel/panel3/PillFeedPanel.h"
-#include "game/panel/panel3/RoleCultivationPanel.h"
-#include "game/panel/panel3/RoleEpPanel.h"
+#include "game/rules/PillYield.h"
 #include "game/tool/ConstValue.h"
 #include "unit/scene/RoleGame.h"
 
@@ -29,9 +28,9 @@ struct PillPanelCase {
 };
 
 const PillPanelCase kExperience{"Experience", "RoleEpPanel", "ep_Btn", ConstValue::ZHENYUAN_DAN,
-                                RoleEpPanel::EP_PER_PILL, "可获得经验:", "获得经验"};
+                                PillYield::ROLE_EP, "可获得经验:", "获得经验"};
 const PillPanelCase kCultivation{"Cultivation", "RoleCultivationPanel", "cul_up_Btn", ConstValue::HUANGLONG_DAN,
-                                 RoleCultivationPanel::CUL_PER_PILL, "可获得修为:", "获得修为"};
+                                 PillYield::CULTIVATION, "可获得修为:", "获得修为"};
 
 class PillPanelTest : public RoleGame, public testing::WithParamInterface<PillPanelCase> {
 protected:

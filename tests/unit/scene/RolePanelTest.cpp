@@ -14,6 +14,7 @@
 #include "game/config/StateType.h"
 #include "game/manager/JsonManager.h"
 #include "game/panel/panel1/RolePanel.h"
+#include "game/rules/Breakthrough.h"
 #include "game/tool/ConstValue.h"
 #include "support/TableFolder.h"
 #include "unit/scene/RoleGame.h"
@@ -135,7 +136,7 @@ TEST_P(BreakthroughTest, ChecksInOrderThenSpendsAndDraws) {
     role.accumulation = cost - c.belowCost;
     if (c.pills > 0) GivePills(ConstValue::ZHUJI_DAN, c.pills);
     ShowRole();
-    NextRollIs(c.draw, RolePanel::BREAKTHROUGH_DRAWS);
+    NextRollIs(c.draw, Breakthrough::DRAWS);
     Tap("RolePanel/state_Btn");
     EXPECT_EQ(Messages(), c.messages);
     EXPECT_EQ(role.stateConfig.type, c.realmAfter);
@@ -178,9 +179,9 @@ TEST_P(BreakthroughDrawTest, WithRangeZeroOnlyTheDrawsBelowFiveSucceed) {
     Role().stateConfig.range = 0;
     Role().accumulation = Role().stateConfig.time;
     GivePills(ConstValue::ZHUJI_DAN, 1);
-    NextRollIs(draw, RolePanel::BREAKTHROUGH_DRAWS);
+    NextRollIs(draw, Breakthrough::DRAWS);
     Tap("RolePanel/state_Btn");
-    const bool success = draw < RolePanel::BREAKTHROUGH_BONUS;
+    const bool success = draw < Breakthrough::BONUS;
     EXPECT_THAT(Messages(), ElementsAre(success ? ConstValue::BREACH_SUCCESS_MSG : ConstValue::BREACH_FAIL_MSG));
     EXPECT_EQ(Role().stateConfig.type, success ? StateType::结丹中期 : StateType::结丹初期);
     EXPECT_EQ(Role().accumulation, 0);
@@ -301,7 +302,7 @@ TEST_F(RolePanelTest, ThePanelHoldsTheProfilesRecordSoTheSaveKeepsWhatTheButtons
     ASSERT_EQ(Role().stateConfig.type, StateType::无);
     Role().accumulation = Role().stateConfig.time;
     GivePills(ConstValue::ZHUJI_DAN, 2);
-    NextRollIs(0, RolePanel::BREAKTHROUGH_DRAWS);
+    NextRollIs(0, Breakthrough::DRAWS);
     Tap("RolePanel/state_Btn");
     Profile().Save();
     UserConfig::Reset();

@@ -26,12 +26,30 @@ using namespace std::chrono_literals;
 // A raw connection to the service, for clients that misbehave.
 class RawClient {
 public:
-    explicit RawClient(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    // From 127.0.0.1, or from another loopback address.
+    explicit RawClient(int port, const char* from = "127.0.0.1") : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        inet_pton(AF_INET, from, &local.sin_addr);
+        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+
+    // Everything the server sends until it closes the connection or is silent for `wait`.
+    std::string Receive(std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
+        std::string received;
+        for (;;) {
+            pollfd poll{fd_, POLLIN, 0};
+            if (::poll(&poll, 1, static_cast<int>(wait.count())) <= 0) return received;
+            char bytes[4096];
+            const ssize_t got = recv(fd_, bytes, sizeof bytes, 0);
+            if (got <= 0) return received;
+            received.append(bytes, static_cast<size_t>(got));
+        }
     }
     ~RawClient() { close(fd_); }
 
@@ -99,13 +117,17 @@ TEST_P(GiftHttpTest, BrowsersFromTheListedOriginsMayRedeemAndNoOthers) {
 
 TEST_P(GiftHttpTest, TheAccessLogHasALinePerRequestAndNoSecret) {
     const std::string code = Mint(1, "金币:5").front();
-    const std::string body = Body(code, "hero\n2026-01-01T00:00:00Z 6.6.6.6 POST / 200 redeemed");
-    Post(body);
+    // A character id with a line break is refused, and its line in the log stays one line.
+    const std::string forging = Body(code, "hero\n2026-01-01T00:00:00Z 6.6.6.6 POST / 200 redeemed");
+    EXPECT_EQ(Post(forging).status, 400);
+    const std::string body = Body(code, "hero");
+    EXPECT_EQ(Post(body).status, 200);
     Post(Body(code, "hero", 0, CLIENT_ID, "wrong"));
     StopServer();
     const std::string log = AccessLogText();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
-    EXPECT_NE(log.find("200 redeemed character=hero_2026"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+    EXPECT_NE(log.find("400 malformed character=hero_2026"), std::string::npos) << log;
+    EXPECT_NE(log.find("200 redeemed character=hero "), std::string::npos) << log;
     EXPECT_NE(log.find("401 bad_signature"), std::string::npos) << log;
     const std::string sign = nlohmann::json::parse(body)["sign"];
     for (const std::string& secret : {NONCE, sign, GiftCode::Read(code).value(), code})
@@ -162,6 +184,122 @@ TEST_P(GiftHttpTest, ASlowClientIsCutOffAtItsTimeout) {
     EXPECT_EQ(Post(Body(GiftCode::Mint(""), "hero")).status, 404);
 }
 
+// The status of every answer in what a connection received, in order.
+std::vector<int> Statuses(const std::string& received) {
+    std::vector<int> statuses;
+    for (size_t at = received.find("HTTP/1.1 "); at != std::string::npos; at = received.find("HTTP/1.1 ", at + 1))
+        statuses.push_back(std::atoi(received.c_str() + at + 9));
+    return statuses;
+}
+
+TEST_P(GiftHttpTest, RequestsOutsideTheLimitsOrTheStandardAreRefusedWithTheirStatus) {
+    const std::string code = Mint(1, "金币:5").front();
+    const std::string body = Body(code, "hero");
+    const std::string post = "POST " + GiftServer::REDEEM_PATH + " HTTP/1.1\r\nHost: x\r\n";
+    std::string manyLines;
+    for (size_t i = 0; i <= settings.maxHeaderLines; ++i) manyLines += "X-Line-" + std::to_string(i) + ": a\r\n";
+    const std::string chunk = "1000\r\n" + std::string(0x1000, ' ') + "\r\n";
+    std::string chunkedBody;
+    for (size_t data = 0; data <= settings.maxBodyBytes; data += 0x1000) chunkedBody += chunk;
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"a chunked body over the limit", post + "Transfer-Encoding: chunked\r\n\r\n" + chunkedBody + "0\r\n\r\n", 413},
+        {"a header over its size", post + "X-Big: " + std::string(settings.maxHeaderBytes, 'a') + "\r\n\r\n", 431},
+        {"more header lines than allowed", post + manyLines + "\r\n", 431},
+        {"two different lengths",
+         post + "Content-Length: " + std::to_string(body.size()) + "\r\nContent-Length: 5\r\n\r\n" + body, 400},
+        {"a length beside chunked",
+         post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+        {"a transfer coding that is not chunked", post + "Transfer-Encoding: gzip\r\n\r\n" + body, 400},
+        {"no request line", "\x16\x03\x01 not http\r\n\r\n", 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawClient client(port);
+        client.Send(c.request);
+        EXPECT_EQ(Statuses(client.Receive()), std::vector<int>{c.status});
+    }
+    EXPECT_TRUE(store->Redemptions().empty());
+    EXPECT_EQ(Post(body).status, 200);
+}
+
+TEST_P(GiftHttpTest, PipelinedRequestsAreEachAnsweredInOrder) {
+    const std::string code = Mint(1, "金币:5").front();
+    const std::string body = Body(code, "hero");
+    const std::string redeem = "POST " + GiftServer::REDEEM_PATH + " HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                               std::to_string(body.size()) + "\r\n\r\n" + body;
+    RawClient client(port);
+    client.Send("GET /no/such/path HTTP/1.1\r\nHost: x\r\n\r\n" + redeem + redeem +
+                "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Statuses(client.Receive()), (std::vector<int>{404, 200, 409, 200}));
+}
+
+TEST_P(GiftHttpTest, ConnectionsOverTheCapOfAnAddressAreClosedAndOthersStillServed) {
+    GiftSettings changed = settings;
+    changed.maxConnectionsPerAddress = 3;
+    Configure(changed);
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<RawClient>(port, "127.0.0.3"));
+    // Give the server the moment to admit them.
+    std::this_thread::sleep_for(100ms);
+    RawClient over(port, "127.0.0.3");
+    EXPECT_TRUE(over.ClosedWithin(2s));
+    EXPECT_EQ(Post(Body(GiftCode::Mint(""), "hero")).status, 404);
+    held.pop_back();
+    std::this_thread::sleep_for(100ms);
+    RawClient again(port, "127.0.0.3");
+    again.Send("GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Statuses(again.Receive()), std::vector<int>{200});
+}
+
+TEST_P(GiftHttpTest, BehindAProxyTheAddressIsTheLastHopOfEveryForwardedLine) {
+    GiftSettings changed = settings;
+    changed.trustForwardedFor = true;
+    changed.addressPerMinute = 1;
+    changed.addressBurst = 1;
+    Configure(changed);
+    const int refused = GiftRefusal::Of(GiftRefusal::Kind::TooManyRequests).status;
+    // The client writes the first line and the front of the last; the proxy appends what it saw.
+    const httplib::Headers first = {{"X-Forwarded-For", "6.6.6.1"}, {"X-Forwarded-For", "6.6.6.2, 10.0.0.7"}};
+    const httplib::Headers forged = {{"X-Forwarded-For", "6.6.6.3"}, {"X-Forwarded-For", "6.6.6.4,10.0.0.7"}};
+    const httplib::Headers other = {{"X-Forwarded-For", "10.0.0.8"}};
+    EXPECT_EQ(Post(Body(GiftCode::Mint(""), "a"), first).status, 404);
+    EXPECT_EQ(Post(Body(GiftCode::Mint(""), "b"), forged).status, refused);
+    EXPECT_EQ(Post(Body(GiftCode::Mint(""), "c"), other).status, 404);
+    StopServer();
+    EXPECT_NE(AccessLogText().find(" 10.0.0.7 POST "), std::string::npos) << AccessLogText();
+}
+
+TEST_P(GiftHttpTest, TheHealthAndMetricsPagesTellTheOperatorHowTheServiceFares) {
+    Post(Body(GiftCode::Mint(""), "hero"));
+    httplib::Client client("127.0.0.1", port);
+    const auto healthy = client.Get(GiftServer::HEALTH_PATH);
+    ASSERT_TRUE(healthy);
+    EXPECT_EQ(healthy->status, 200);
+    const auto metrics = client.Get(GiftServer::METRICS_PATH);
+    ASSERT_TRUE(metrics);
+    EXPECT_EQ(metrics->status, 200);
+    for (const char* line : {"xiuxian_gift_requests_total{status=\"404\",outcome=\"unknown_code\"} 1",
+                             "xiuxian_gift_request_duration_seconds_count ", "xiuxian_gift_open_connections ",
+                             "xiuxian_gift_database_connections_max ", "xiuxian_gift_limiter_drops_total{limiter=\"address\"} 0"})
+        EXPECT_NE(metrics->body.find(line), std::string::npos) << line << "\n" << metrics->body;
+    database->Connect()->Run("ALTER TABLE gift_schema RENAME TO gift_schema_away");
+    const auto unhealthy = client.Get(GiftServer::HEALTH_PATH);
+    ASSERT_TRUE(unhealthy);
+    EXPECT_EQ(unhealthy->status, 503);
+    database->Connect()->Run("ALTER TABLE gift_schema_away RENAME TO gift_schema");
+
+    GiftSettings changed = settings;
+    changed.metricsFrom = {"10.0.0.1"};
+    Configure(changed);
+    const auto hidden = httplib::Client("127.0.0.1", port).Get(GiftServer::METRICS_PATH);
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->status, 404);
+}
+
 // PEM files of a fresh self-signed certificate for 127.0.0.1 and its key, removed at the end.
 class CertificateFiles {
 public:
@@ -212,6 +350,6 @@ TEST_P(GiftHttpTest, WithACertificateAndItsKeyTheServiceAnswersOverHttpsAlone) {
     EXPECT_THROW(GiftServer(*store, missing, *log), std::runtime_error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Http, GiftHttpTest, testing::Values(Kind::Sqlite), DatabaseName);
+INSTANTIATE_TEST_SUITE_P(Http, GiftHttpTest, testing::Values(Kind::Sqlite, Kind::Postgres), DatabaseName);
 
 }  // namespace

@@ -69,6 +69,15 @@ TEST_F(GiftOperatorTest, BadOrdersAreRefusedAndMintNothing) {
     EXPECT_TRUE(store->List().empty());
 }
 
+TEST_F(GiftOperatorTest, UsesAreAWholeNumberWithinSixtyThreeBits) {
+    EXPECT_EQ(GiftOperator::UsesOf("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(GiftOperator::UsesOf("5"), 5);
+    for (const char* text : {"9223372036854775808", "99999999999999999999", "0", "-1", "", "5x", " 5"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(GiftOperator::UsesOf(text), std::invalid_argument);
+    }
+}
+
 TEST_F(GiftOperatorTest, ExpiryTakesTheLastDayOrAnInstantInUtc) {
     EXPECT_EQ(GiftOperator::ExpiryOf("2027-01-31"), GiftOperator::ExpiryOf("2027-02-01T00:00:00Z"));
     EXPECT_EQ(GiftOperator::UtcText(GiftOperator::ExpiryOf("2027-01-31T12:30:05Z")), "2027-01-31T12:30:05Z");
@@ -114,6 +123,9 @@ TEST_F(GiftOperatorTest, ExportLeadsACharacterIdThatStartsLikeAFormulaWithAnApos
     const std::pair<std::string, std::string> cases[] = {
         {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""}, {"+1", "\"'+1\""}, {"-1", "\"'-1\""},
         {"@SUM(A1)", "\"'@SUM(A1)\""}, {"hero=1", "\"hero=1\""},
+        // Behind what a spreadsheet skips: white space, a no-break space, a zero-width space.
+        {" =1+1", "\"' =1+1\""}, {"\n=1+1", "\"'\n=1+1\""}, {"\t\r+1", "\"'\t\r+1\""},
+        {"\xC2\xA0=1", "\"'\xC2\xA0=1\""}, {"\xE2\x80\x8B@x", "\"'\xE2\x80\x8B@x\""}, {" hero", "\" hero\""},
     };
     for (const auto& [character, cell] : cases)
         ASSERT_EQ(store->Redeem(*GiftCode::Read(code), character, kNow).outcome, GiftStore::Outcome::Redeemed);

@@ -69,6 +69,14 @@ TEST_P(GiftServerTest, EveryFaultyRequestIsRefusedWithItsOwnErrorAndCreditsNothi
         {"a timestamp as text", std::regex_replace(signedBody, std::regex("\"timestamp\":(\\d+)"), "\"timestamp\":\"$1\""),
          K::Malformed},
         {"an empty character", Body(code, ""), K::Malformed},
+        {"a character id over its bound", Body(code, std::string(GiftRedeemer::MAX_CHARACTER_ID_BYTES + 1, 'h')),
+         K::Malformed},
+        {"a character id of 3 KB", Body(code, std::string(3000, 'h')), K::Malformed},
+        {"a NUL in the character id", Body(code, std::string("abc\0def", 7)), K::Malformed},
+        {"a control character in the character id", Body(code, "hero\x1b[2J"), K::Malformed},
+        {"a code over its bound", Body(code + std::string(GiftRedeemer::MAX_TYPED_CODE_BYTES, '-'), "hero"),
+         K::Malformed},
+        {"a NUL in the code", Body(code + std::string(1, '\0'), "hero"), K::Malformed},
         {"a body too large", std::string(settings.maxBodyBytes + 1, ' ') + signedBody, K::TooLarge},
     };
     for (const auto& c : cases) {
@@ -84,6 +92,17 @@ TEST_P(GiftServerTest, EveryFaultyRequestIsRefusedWithItsOwnErrorAndCreditsNothi
     EXPECT_TRUE(store->Redemptions().empty());
     // The code itself was never spent by any of them.
     EXPECT_EQ(Post(signedBody).status, 200);
+}
+
+TEST_P(GiftServerTest, ACharacterIdAtItsBoundAndACodeAsPastedAreTakenAndKeptExactly) {
+    const std::string code = Mint(1, "金币:1", 2).front();
+    const std::string longest(GiftRedeemer::MAX_CHARACTER_ID_BYTES, 'h');
+    EXPECT_EQ(Post(Body(code, longest)).status, 200);
+    EXPECT_EQ(Post(Body("\t" + code + "\r\n", "hero")).status, 200);
+    std::vector<std::string> characters;
+    for (const RedemptionRecord& redemption : store->Redemptions()) characters.push_back(redemption.characterId);
+    std::sort(characters.begin(), characters.end());
+    EXPECT_EQ(characters, (std::vector<std::string>{"hero", longest}));
 }
 
 TEST_P(GiftServerTest, AStatusRequestTellsWhetherTheCharacterRedeemedTheCodeAndNeverRedeems) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <span>
+#include <thread>
+
 #include <algorithm>
 #include <barrier>
 #include <ctime>
@@ -134,6 +140,121 @@ TEST_P(GiftStoreTest, AFailedDatabaseIsReportedAndTheNextRequestConnectsAfresh) 
     EXPECT_THROW(store->Redeem(code, "hero", kNow), std::exception);
     direct->Run("ALTER TABLE gift_redemptions_away RENAME TO gift_redemptions");
     EXPECT_EQ(store->Redeem(code, "hero", kNow).outcome, Outcome::Redeemed);
+}
+
+TEST_P(GiftStoreTest, ManyProcessesStartingAtOnceOnANewDatabaseAllOpenIt) {
+    const GiftDatabase fresh(GetParam());
+    constexpr int kStarts = 8;
+    std::barrier start(kStarts);
+    std::mutex mutex;
+    std::vector<std::string> failures;
+    std::vector<int> versions;
+    std::vector<std::thread> starts;
+    for (int i = 0; i < kStarts; ++i)
+        starts.emplace_back([&] {
+            start.arrive_and_wait();
+            try {
+                const int version = GiftStore::Open(fresh.location(), 1)->SchemaVersion();
+                const std::lock_guard lock(mutex);
+                versions.push_back(version);
+            } catch (const std::exception& error) {
+                const std::lock_guard lock(mutex);
+                failures.push_back(error.what());
+            }
+        });
+    for (std::thread& thread : starts) thread.join();
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_EQ(versions, std::vector<int>(kStarts, GiftSchema::Migrations().back().version));
+}
+
+// A connection whose first COMMIT after `armed` goes unanswered: the transaction is committed
+// (or undone) and the caller is told nothing of which.
+class UnansweredCommit : public SqlConnection {
+public:
+    UnansweredCommit(std::unique_ptr<SqlConnection> real, bool commits, std::atomic<bool>& armed)
+        : real_(std::move(real)), commits_(commits), armed_(armed) {}
+    Result Run(const std::string& sql, const std::vector<Value>& parameters) override { return real_->Run(sql, parameters); }
+    void Begin() override { real_->Begin(); }
+    void Commit() override {
+        if (!armed_.exchange(false)) return real_->Commit();
+        if (commits_)
+            real_->Commit();
+        else
+            real_->Rollback();
+        throw CommitUnknown("the server went away during COMMIT", "0");
+    }
+    void Rollback() noexcept override { real_->Rollback(); }
+    void LockSchema() override { real_->LockSchema(); }
+    void EndSession(const std::string& session) override { real_->EndSession(session); }
+
+private:
+    std::unique_ptr<SqlConnection> real_;
+    bool commits_;
+    std::atomic<bool>& armed_;
+};
+
+TEST_P(GiftStoreTest, ACommitLeftUnansweredIsLookedUpBeforeTheRedemptionIsAnswered) {
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "the commit was made" : "the commit was not made");
+        const GiftDatabase fresh(GetParam());
+        std::atomic<bool> armed{false};
+        GiftStore unanswered([&] { return std::make_unique<UnansweredCommit>(fresh.Connect(), committed, armed); }, 2,
+                             kNow);
+        const std::string code = GiftCode::Mint("");
+        unanswered.Add({GiftCodeRecord{code, {{"金币", 100}, {"钻石", 50}}, 1, 0, std::nullopt, false, kNow}});
+        armed = true;
+        if (committed) {
+            const GiftStore::Redemption redemption = unanswered.Redeem(code, "hero", kNow);
+            EXPECT_EQ(redemption.outcome, Outcome::Redeemed);
+            EXPECT_EQ(redemption.rewards, (std::vector<GiftReward>{{"金币", 100}, {"钻石", 50}}));
+            EXPECT_EQ(unanswered.Redemptions().size(), 1u);
+        } else {
+            EXPECT_THROW(unanswered.Redeem(code, "hero", kNow), std::runtime_error);
+            EXPECT_TRUE(unanswered.Redemptions().empty());
+            EXPECT_EQ(unanswered.Redeem(code, "hero", kNow).outcome, Outcome::Redeemed);
+        }
+    }
+}
+
+TEST_P(GiftStoreTest, ARedemptionWaitsForALockedDatabaseAtMostItsWaitAndCommitsNothing) {
+    const std::string code = Add(1);
+    store = GiftStore::Open(database->location(), 2, std::chrono::milliseconds(300));
+    const std::unique_ptr<SqlConnection> holder = database->Connect();
+    // SQLite's write lock is taken by the transaction itself; PostgreSQL's table lock by name.
+    holder->Begin();
+    if (GetParam() == Kind::Postgres) holder->Run("LOCK TABLE gift_redemptions IN EXCLUSIVE MODE");
+    EXPECT_THROW(store->Redeem(code, "hero", kNow), std::runtime_error);
+    holder->Rollback();
+    EXPECT_TRUE(store->Redemptions().empty());
+    EXPECT_EQ(store->Redeem(code, "hero", kNow).outcome, Outcome::Redeemed);
+}
+
+TEST_P(GiftStoreTest, CodesAreAddedInBatchesAndAFaultKeepsTheBatchesBeforeIt) {
+    const std::string kept = Add(1);
+    std::vector<GiftCodeRecord> codes;
+    for (size_t i = 0; i < 2 * GiftStore::ADD_BATCH + 10; ++i)
+        codes.push_back(GiftCodeRecord{GiftCode::Mint(""), {{"金币", 1}}, 1, 0, std::nullopt, false, kNow});
+    codes.back().code = kept;
+    std::vector<size_t> committed;
+    EXPECT_THROW(store->Add(codes, [&](std::span<const GiftCodeRecord> batch) { committed.push_back(batch.size()); }),
+                 std::exception);
+    EXPECT_EQ(committed, (std::vector<size_t>{GiftStore::ADD_BATCH, GiftStore::ADD_BATCH}));
+    EXPECT_EQ(store->List().size(), 1 + 2 * GiftStore::ADD_BATCH);
+}
+
+TEST_P(GiftStoreTest, OpeningReadOnlyNeverMakesADatabaseNorChangesOne) {
+    const GiftDatabase fresh(GetParam());
+    EXPECT_THROW(GiftStore::Open(fresh.location(), 1, GiftStore::WAIT, GiftStore::Access::ReadOnly),
+                 std::runtime_error);
+    if (GetParam() == Kind::Sqlite)
+        EXPECT_FALSE(std::filesystem::exists(fresh.location()));
+    else
+        EXPECT_FALSE(fresh.Connect()->Run("SELECT to_regclass('gift_schema')").rows.front()[0]);
+    const std::string code = Add(1);
+    const auto reader = GiftStore::Open(database->location(), 1, GiftStore::WAIT, GiftStore::Access::ReadOnly);
+    EXPECT_EQ(reader->List().size(), 1u);
+    EXPECT_THROW(reader->Redeem(code, "hero", kNow), std::runtime_error);
+    EXPECT_TRUE(store->Redemptions().empty());
 }
 
 // Redemptions arriving together (on SQLite they share a transaction) are each decided on their

@@ -5,13 +5,11 @@
 #include "front/headless/simulate/Routes.h"
 #include "front/headless/simulate/Valuation.h"
 #include "game/manager/JsonManager.h"
-#include "game/panel/panel1/MapPanel.h"
+#include "game/rules/Gates.h"
 
 bool MapChoice::Open(const MapConfig& map, const RoleConfig& role) {
-    if (map.type == MapType::灵界)
-        return role.stateConfig.type >= MapPanel::SPIRIT_REALM && role.grade >= MapPanel::SPIRIT_GRADE;
-    if (map.type == MapType::仙界)
-        return role.stateConfig.type >= MapPanel::FAIRYLAND_REALM && role.grade >= MapPanel::FAIRYLAND_GRADE;
+    if (map.type == MapType::灵界) return Gates::SPIRIT_MAPS.OpenTo(role);
+    if (map.type == MapType::仙界) return Gates::FAIRYLAND_MAPS.OpenTo(role);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "game/manager/JsonManager.h"
-#include "game/panel/panel1/MapPanel.h"
+#include "game/rules/Gates.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ Milestone Milestone::Parse(const std::string& name) {
 
 std::vector<Milestone> Milestone::TableRows() {
     std::vector<std::string> names = {"level 10", "level 50", "level 100", "level 150", "level 200", "level 300"};
-    for (StateType realm : {MapPanel::SPIRIT_REALM, MapPanel::FAIRYLAND_REALM, StateType::渡劫巅峰})
+    for (StateType realm : {Gates::SPIRIT_MAPS.realm, Gates::FAIRYLAND_MAPS.realm, StateType::渡劫巅峰})
         names.push_back("realm " + std::to_string(static_cast<int32_t>(realm)));
     names.push_back("boss 1");
     names.push_back("boss " + std::to_string(JsonManager::Instance().ChallengeConfigs().size()));

@@ -5,7 +5,7 @@
 #include "front/headless/simulate/Valuation.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
-#include "game/panel/panel1/DownPanel.h"
+#include "game/rules/Gates.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -55,7 +55,7 @@ const Offer* Offers::Best(const std::vector<Offer>& offers, int64_t balance) {
     return best;
 }
 
-bool Offers::SectOpen() const { return info_.roleconfig->grade >= DownPanel::SECT_UNLOCK_GRADE; }
+bool Offers::SectOpen() const { return Gates::SECT.OpenTo(*info_.roleconfig); }
 
 std::vector<Offer> Offers::Gold() const {
     std::vector<Offer> offers;

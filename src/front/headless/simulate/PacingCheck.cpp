@@ -6,7 +6,7 @@
 #include "front/headless/simulate/MilestoneTable.h"
 #include "front/headless/simulate/Offers.h"
 #include "game/manager/JsonManager.h"
-#include "game/panel/panel1/MapPanel.h"
+#include "game/rules/Gates.h"
 
 namespace {
 
@@ -91,9 +91,7 @@ std::vector<std::string> PacingCheck::Windows(const PacingTargets& targets, cons
 
 std::vector<std::string> PacingCheck::Gates(const std::string& seed, const ProgressLog& log, double graceHours) {
     std::vector<std::string> faults;
-    const std::pair<StateType, int32_t> gates[] = {{MapPanel::SPIRIT_REALM, MapPanel::SPIRIT_GRADE},
-                                                   {MapPanel::FAIRYLAND_REALM, MapPanel::FAIRYLAND_GRADE}};
-    for (const auto& [realm, level] : gates) {
+    for (const auto& [realm, level] : {::Gates::SPIRIT_MAPS, ::Gates::FAIRYLAND_MAPS}) {
         const auto atLevel = log.HoursTo(Kind::Level, level);
         if (!atLevel) continue;
         const auto atRealm = log.HoursTo(Kind::Realm, static_cast<int32_t>(realm));

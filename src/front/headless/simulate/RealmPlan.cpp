@@ -5,7 +5,7 @@
 
 #include "front/headless/simulate/Valuation.h"
 #include "game/manager/JsonManager.h"
-#include "game/panel/panel3/RoleCultivationPanel.h"
+#include "game/rules/PillYield.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -65,7 +65,7 @@ int32_t RealmPlan::FoundationPillsToCome() const {
     // not keeps a pill back for every breakthrough still ahead.
     double pills = 0;
     if (refiningsRenew_) {
-        pills = BreakthroughPills(info_.roleconfig->accumulation + RoleCultivationPanel::CUL_PER_PILL * Refinings());
+        pills = BreakthroughPills(info_.roleconfig->accumulation + PillYield::CULTIVATION * Refinings());
     } else {
         for (const StateConfig& realm : JsonManager::Instance().StateConfigs())
             if (realm.type >= info_.roleconfig->stateConfig.type && realm.time > 0)
@@ -86,6 +86,6 @@ bool RealmPlan::CaveWorthOpening() const {
     const CaveConfig& cave = *info_.sectconfig->cave;
     // The pills' gold that a level's extra cultivation saves over the payback days.
     const double saves = cave.temp * CAVE_PAYBACK_DAYS * Pill(ConstValue::HUANGLONG_DAN).gold /
-                         RoleCultivationPanel::CUL_PER_PILL;
+                         PillYield::CULTIVATION;
     return cave.grade < cave.maxgrade && cave.gold <= saves && cave.gold <= info_.gold * CULTIVATION_SHARE;
 }

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "engine/DateTime.h"
-#include "engine/Mathf.h"
 #include "front/headless/simulate/Offers.h"
 #include "front/headless/simulate/Routes.h"
 #include "front/headless/simulate/Valuation.h"
 #include "game/manager/JsonManager.h"
-#include "game/panel/panel1/DownPanel.h"
-#include "game/panel/panel1/EndlessPanel.h"
-#include "game/panel/panel1/MapPanel.h"
-#include "game/panel/panel1/OtherPanel.h"
+#include "game/rules/Gates.h"
+#include "game/rules/OfflineReward.h"
+#include "game/rules/TowerCycle.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -21,7 +19,7 @@ constexpr size_t SPIRITS_KEPT = 20;
 // Purchases one decision makes at most, so a decision stays short.
 constexpr int PURCHASES_PER_DECISION = 200;
 
-bool SectOpen(const UserInfo& info) { return info.roleconfig->grade >= DownPanel::SECT_UNLOCK_GRADE; }
+bool SectOpen(const UserInfo& info) { return Gates::SECT.OpenTo(*info.roleconfig); }
 
 size_t PillIndex(const std::string& name) {
     const auto& pills = JsonManager::Instance().DanConfigs();
@@ -69,7 +67,7 @@ void SpendPolicy::TakeDailyRewards() {
     const int64_t gold = info_->gold;
     const int64_t diamonds = info_->diamond;
     const std::string today = engine::DateTime::Now().ToShortDateString();
-    if (info_->offline_minutes >= OtherPanel::OFFLINE_MIN_MINUTES) routes_->TakeOfflineReward();
+    if (OfflineReward::Pays(info_->offline_minutes)) routes_->TakeOfflineReward();
     if (info_->signin_time != today) routes_->SignIn();
     if (SectOpen(*info_) && info_->sectconfig->cave->gettime != today) routes_->CollectCave();
     Look();
@@ -96,18 +94,16 @@ void SpendPolicy::Fight() {
 }
 
 bool SpendPolicy::FightBoss() {
-    if (info_->roleconfig->grade < MapPanel::CHALLENGE_GRADE || info_->challenge_List.empty()) return false;
+    if (!Gates::BOSSES.OpenTo(*info_->roleconfig) || info_->challenge_List.empty()) return false;
     if (info_->challenge_List.front()->enemy.hp > attack_) return false;
     routes_->FightFirstBoss();
     return true;
 }
 
 bool SpendPolicy::ClimbTower() {
-    if (info_->roleconfig->grade < MapPanel::ENDLESS_GRADE) return false;
+    if (!Gates::TOWER.OpenTo(*info_->roleconfig)) return false;
     const int32_t floor = info_->endless_index;
-    EnemyConfig enemy =
-        JsonManager::Instance().EndlessConfigs().at(engine::Mathf::PositiveModulo(floor, EndlessPanel::FLOOR_CYCLE));
-    if (enemy.TempEnemy(floor / EndlessPanel::FLOOR_CYCLE).hp > attack_) return false;
+    if (TowerCycle::EnemyOf(floor, JsonManager::Instance().EndlessConfigs()).hp > attack_) return false;
     if (onTower_) return true;
     routes_->ClimbTower();
     onTower_ = true;

@@ -5,9 +5,8 @@
 
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
-#include "game/panel/panel1/RolePanel.h"
-#include "game/panel/panel3/RoleEpPanel.h"
-#include "game/panel/panel3/SpiritEpPanel.h"
+#include "game/rules/Breakthrough.h"
+#include "game/rules/PillYield.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -87,7 +86,7 @@ double Valuation::UpStarWorth(const UserInfo& info) {
 double Valuation::ExperiencePillWorth(const UserInfo& info) {
     const RoleConfig& role = *info.roleconfig;
     if (role.grade >= role.maxgrade) return 0;
-    return static_cast<double>(RoleEpPanel::EP_PER_PILL) / std::max<int64_t>(role.ep, 1) * role.temp * RoleFactor(info);
+    return static_cast<double>(PillYield::ROLE_EP) / std::max<int64_t>(role.ep, 1) * role.temp * RoleFactor(info);
 }
 
 double Valuation::SoulPillWorth(const UserInfo& info) {
@@ -112,7 +111,7 @@ double Valuation::ConstitutionPillWorth(const UserInfo& info, int32_t attack) {
 double Valuation::SpiritPillWorth(const UserInfo& info) {
     const auto& spirit = info.spiritconfig;
     if (!spirit || spirit->grade >= spirit->maxgrade) return 0;
-    return static_cast<double>(SpiritEpPanel::EP_PER_PILL) / std::max<int64_t>(spirit->ep, 1) * spirit->qualification *
+    return static_cast<double>(PillYield::SPIRIT_EP) / std::max<int64_t>(spirit->ep, 1) * spirit->qualification *
            ItemFactor(info);
 }
 
@@ -167,7 +166,7 @@ double Valuation::ListedSpiritWorth(const UserInfo& info) {
 }
 
 double Valuation::BreakthroughChance(const StateConfig& realm) {
-    return std::clamp((realm.range + RolePanel::BREAKTHROUGH_BONUS) / double(RolePanel::BREAKTHROUGH_DRAWS), 0.01, 1.0);
+    return std::clamp(Breakthrough::Chance(realm.range), 0.01, 1.0);
 }
 
 double Valuation::KillShare(const MapConfig& map, int32_t attack) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -74,11 +75,8 @@ template <size_t Classes>
 std::array<double, 10> Valuation::ClassShares(const std::array<int32_t, Classes>& thresholds) {
     static_assert(Classes <= 10);
     std::array<double, 10> shares{};
-    int32_t below = 0;
-    for (size_t i = 0; i < Classes; ++i) {
-        shares[i] = (thresholds[i] > below ? thresholds[i] - below : 0) / static_cast<double>(ShopOdds::ROLL_RANGE);
-        if (thresholds[i] > below) below = thresholds[i];
-    }
+    const auto own = ShopOdds::Shares(thresholds);
+    std::copy(own.begin(), own.end(), shares.begin());
     return shares;
 }
 

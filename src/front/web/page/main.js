@@ -11,10 +11,12 @@ import { addFaces, kFaceLists } from "./FontLoader.js";
 import { GameInput } from "./GameInput.js";
 import { GameLoop } from "./GameLoop.js";
 import { LoadingScreen } from "./LoadingScreen.js";
+import { NetworkDate } from "./NetworkDate.js";
 import { Notice } from "./Notice.js";
 import { PageLoader } from "./PageLoader.js";
 import { PageVersion } from "./PageVersion.js";
 import { SaveMenu } from "./SaveMenu.js";
+import { TabLock } from "./TabLock.js";
 import { TestApi } from "./TestApi.js";
 
 const params = new URLSearchParams(location.search);
@@ -27,6 +29,10 @@ const canvas = document.getElementById("game");
 const notice = new Notice(document.getElementById("notice"));
 const loading = new LoadingScreen();
 const menuButton = document.getElementById("menu-button");
+const networkDate = new NetworkDate();
+const kDateWaitMs = 1000;  // as long as the game waits for the date server
+// The settings file over the others, asked for at once: it may name another date server.
+const settingsText = settingsUrl ? fetch(settingsUrl).then((response) => response.text()) : Promise.resolve(null);
 
 // Emscripten's module: what the game's script finds and fills in when it loads.
 const Module = {
@@ -47,6 +53,7 @@ const Module = {
   locateFile: (name) => ({ "xiuxian.wasm": files.game.wasm.name, "xiuxian.data": files.game.data.name })[name] || name,
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
+  networkDate,
 };
 window.Module = Module;
 
@@ -58,6 +65,22 @@ const api = new TestApi(Module, loop, data, saveMenu);
 Module.persistData = () => data.persist();
 window.xiuxian = api;
 
+// This tab plays only while no other does.
+const tabLock = new TabLock(async () => {
+  await loop.stop();
+  menuButton.disabled = true;
+  notice.show("游戏已在另一个标签页中继续。", [["在这里玩", () => location.reload()]]);
+});
+const owned = tabLock.acquire(() => new Promise((playHere) => {
+  api.otherTab = true;
+  api.readied();
+  notice.show("游戏已在另一个标签页中打开。同一份存档同时只能在一个标签页中玩。", [["在这里玩", () => {
+    notice.hide();
+    api.otherTab = false;
+    playHere();
+  }]]);
+}));
+
 function failedToLoad(error) {
   api.startError = String(error && error.message || error);
   api.readied();
@@ -67,10 +90,23 @@ function failedToLoad(error) {
 
 let faces = null;  // the faces added, with their line metrics
 
+// The date server's first answer is on its way while the game loads; the game never waits for it.
+function askDate() {
+  settingsText.then((text) => {
+    let url = files.dateServer;
+    try {
+      url = (text && JSON.parse(text).date_server_url) ?? url;
+    } catch {}  // a broken settings file is the game's to report
+    if (url) networkDate.ask(url, kDateWaitMs);
+  }).catch(() => {});
+  document.addEventListener("visibilitychange", () => document.visibilityState === "visible" && networkDate.refresh(kDateWaitMs));
+}
+
 // The game's files and faces, fetched at once with the loading bar, and the game's script once
 // its tables and settings are in; the wasm compiles as it arrives.
 async function load() {
   if (await PageVersion.takeNewer()) return;
+  askDate();
   const loader = new PageLoader(files, (share) => loading.progress(share));
   Module.instantiateWasm = (imports, receive) => {
     loader.instantiate(imports).then(({ instance, module }) => receive(instance, module)).catch(failedToLoad);
@@ -89,26 +125,40 @@ async function load() {
 async function prepare() {
   const FS = Module.FS;
   FS.mkdir("/page");
-  const steps = [data.read().then(() => data.restoreUnsaved()), faces.then((metrics) => (Module.fontMetrics = metrics))];
-  if (settingsUrl) {
-    steps.push(fetch(settingsUrl).then((r) => r.text()).then((text) => FS.writeFile("/page/settings.json", text)));
-  }
+  const steps = [owned.then(() => data.read()).then(() => data.restoreUnsaved()), faces.then((metrics) => (Module.fontMetrics = metrics))];
+  if (settingsUrl) steps.push(settingsText.then((text) => FS.writeFile("/page/settings.json", text)));
   await Promise.all(steps);
 }
 
 function start() {
-  const refused = loop.start(seed, driven);
   loading.hide();
+  if (data.saveUnread()) return refuseSave("浏览器存储中的 one.txt 已损坏，读不出来。", () => data.setAsideUnreadSave());
+  let refused = loop.start(seed, driven);
+  // A copy kept as the page was left that the game cannot start from gives way to the store's.
+  if (refused && Module._xiuxian_start_save_refused() && data.revertRestored()) {
+    console.warn("xiuxian: the game could not start from the save kept as the page was left (" + refused + "); it is kept aside");
+    refused = loop.start(seed, driven);
+  }
   if (!refused) {
+    data.commitRestored();
     menuButton.disabled = false;
     // Saves kept in the browser are not cleared to make room unless the player clears them.
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     return;
   }
   api.startError = refused;
-  notice.show("存档无法读取，游戏没有开始，存档文件保持原样：\n" + refused, [
+  if (Module._xiuxian_start_save_refused()) refuseSave(refused, () => Module._xiuxian_set_aside());
+  else notice.show("游戏无法启动：\n" + refused, [["重试", () => location.reload()]]);
+}
+
+// The save cannot be read: the player may keep its bytes as they are, or set it aside for a new
+// game; until then it stays as it is.
+function refuseSave(reason, setAside) {
+  api.startError = reason;
+  notice.show("存档无法读取，游戏没有开始，存档文件保持原样：\n" + reason, [
+    ["导出原存档", () => data.rawSave().then((bytes) => saveMenu.download(bytes))],
     ["把旧存档放在一边，开始新游戏", async () => {
-      Module._xiuxian_set_aside();
+      await setAside();
       await data.persist();
       location.reload();
     }],

@@ -5,6 +5,7 @@
 #include "game/panel/PanelType.h"
 #include "game/panel/panel1/RolePanel.h"
 #include "game/panel/panel1/SectPanel.h"
+#include "game/rules/Gates.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/Refuse.h"
 
@@ -27,6 +28,6 @@ void DownPanel::ShowRole() {
 }
 
 void DownPanel::ShowSect() {
-    if (UserConfig::Instance().Role()->grade < SECT_UNLOCK_GRADE) return Refuse(ConstValue::UnlocksAt(SECT_UNLOCK_GRADE));
+    if (!Gates::SECT.OpenTo(*UserConfig::Instance().Role())) return Refuse(ConstValue::UnlocksAt(Gates::SECT.grade));
     UIManager::Instance()->ShowPanel<SectPanel>(PanelType::Sect).SetSectConfig(UserConfig::Instance().GetSectConfig());
 }

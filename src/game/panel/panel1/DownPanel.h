@@ -1,15 +1,11 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
 
 // The navigation bar at the bottom of every screen: seven buttons, each showing one of the main
-// screens through the panel manager. The sect opens from level 10 with the profile's sect.
+// screens through the panel manager. The sect opens at its gate with the profile's sect.
 class DownPanel : public engine::Behaviour {
 public:
-    static constexpr int32_t SECT_UNLOCK_GRADE = 10;
-
     void Start() override;
 
     // Set by the scene, in the bar's order.

@@ -6,12 +6,12 @@
 #include "engine/GameObject.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/UIManager.h"
-#include "game/panel/panel1/DownPanel.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/LevelPanel.h"
-#include "game/panel/panel1/MapPanel.h"
 #include "game/panel/panel1/OtherPanel.h"
 #include "game/panel/panel1/RolePanel.h"
+#include "game/rules/Gates.h"
+#include "game/rules/TowerCycle.h"
 
 namespace {
 
@@ -19,17 +19,16 @@ namespace {
 // the character has not reached yet.
 struct Unlock {
     const char* name;
-    int32_t grade;
-    StateType realm;  // 无 when the level alone opens it
+    Gate gate;
 };
 
 // In the order a character reaches them.
 constexpr std::array<Unlock, 5> kUnlocks{{
-    {"宗门", DownPanel::SECT_UNLOCK_GRADE, StateType::无},
-    {"镇妖塔", MapPanel::ENDLESS_GRADE, StateType::无},
-    {"首领挑战", MapPanel::CHALLENGE_GRADE, StateType::无},
-    {"灵界地图", MapPanel::SPIRIT_GRADE, MapPanel::SPIRIT_REALM},
-    {"仙界地图", MapPanel::FAIRYLAND_GRADE, MapPanel::FAIRYLAND_REALM},
+    {"宗门", Gates::SECT},
+    {"镇妖塔", Gates::TOWER},
+    {"首领挑战", Gates::BOSSES},
+    {"灵界地图", Gates::SPIRIT_MAPS},
+    {"仙界地图", Gates::FAIRYLAND_MAPS},
 }};
 
 std::string Range(const char* caption, int32_t low, int32_t high) {
@@ -59,7 +58,7 @@ void HomeCard::RefreshPlace() {
     const UIManager* ui = UIManager::Instance();
     if (ui && Shown(ui->endlessPanel)) {
         place_Txt->text = "历练:镇妖塔 第" + std::to_string(UserConfig::Instance().Endless_Index()) + "层";
-        pay_Txt->text = "每层:钻石+" + std::to_string(EndlessPanel::FLOOR_DIAMONDS);
+        pay_Txt->text = "每层:钻石+" + std::to_string(TowerCycle::FLOOR_DIAMONDS);
     } else if (ui && Shown(ui->levelPanel)) {
         const MapConfig& map = ui->levelPanel->Map();
         place_Txt->text = "历练:" + map.name.value_or("");
@@ -73,9 +72,9 @@ void HomeCard::RefreshPlace() {
 void HomeCard::RefreshUnlock() {
     const RoleConfig& role = *UserConfig::Instance().Role();
     for (const Unlock& unlock : kUnlocks) {
-        if (role.grade >= unlock.grade && role.stateConfig.type >= unlock.realm) continue;
-        std::string needs = "lv" + std::to_string(unlock.grade);
-        if (unlock.realm != StateType::无) needs += "·" + DisplayName(unlock.realm);
+        if (unlock.gate.OpenTo(role)) continue;
+        std::string needs = "lv" + std::to_string(unlock.gate.grade);
+        if (unlock.gate.realm != StateType::无) needs += "·" + DisplayName(unlock.gate.realm);
         unlock_Txt->text = "下一解锁:" + std::string(unlock.name) + " (" + needs + ")";
         return;
     }

@@ -65,18 +65,21 @@ void MagicPanel::Next() {
 }
 
 void MagicPanel::UpGrade(const std::shared_ptr<MagicConfig>& magic) {
+    // A save may hold no artefact at all: then none is shown and the actions have nothing to act on.
+    if (!magic) return;
     if (!PurchaseCheck::LevelUp(magic->gold, magic->grade, magic->maxgrade)) return;
     UserConfig::Instance().Magic_UpGrade(magic);
     Refresh();
 }
 
 void MagicPanel::Equip(const std::shared_ptr<MagicConfig>& magic) {
-    if (magic->isequip) return;
+    if (!magic || magic->isequip) return;
     UserConfig::Instance().Magic_Equip(magic);
     Refresh();
 }
 
 void MagicPanel::Wash() {
+    if (!magicConfig) return;
     if (!OneToSpend::Stone(ConstValue::WASHSTONE_PROP, ConstValue::PROP_NOT_ENOUGH_MSG)) return;
     UserConfig::Instance().Magic_Wash(magicConfig);
     Refresh();

@@ -7,14 +7,13 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/prefab/MapPrefab.h"
+#include "game/rules/Gates.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/Refuse.h"
 
 namespace {
 
-int32_t Grade() { return UserConfig::Instance().Role()->grade; }
-
-StateType Realm() { return UserConfig::Instance().Role()->stateConfig.type; }
+const RoleConfig& Role() { return *UserConfig::Instance().Role(); }
 
 }  // namespace
 
@@ -49,23 +48,23 @@ void MapPanel::ShowList(engine::GameObject& list) {
 void MapPanel::OnHuman() { ShowList(*content1); }
 
 void MapPanel::OnSpirit() {
-    if (Realm() < SPIRIT_REALM) return Refuse("角色要达到化神境");
-    if (Grade() < SPIRIT_GRADE) return Refuse("角色要达到" + std::to_string(SPIRIT_GRADE) + "级");
+    if (!Gates::SPIRIT_MAPS.RealmReached(Role())) return Refuse("角色要达到化神境");
+    if (!Gates::SPIRIT_MAPS.GradeReached(Role())) return Refuse("角色要达到" + std::to_string(Gates::SPIRIT_MAPS.grade) + "级");
     ShowList(*content2);
 }
 
 void MapPanel::OnFairyland() {
-    if (Realm() < FAIRYLAND_REALM) return Refuse("角色境界不足");
-    if (Grade() < FAIRYLAND_GRADE) return Refuse("角色等级达到" + std::to_string(FAIRYLAND_GRADE));
+    if (!Gates::FAIRYLAND_MAPS.RealmReached(Role())) return Refuse("角色境界不足");
+    if (!Gates::FAIRYLAND_MAPS.GradeReached(Role())) return Refuse("角色等级达到" + std::to_string(Gates::FAIRYLAND_MAPS.grade));
     ShowList(*content3);
 }
 
 void MapPanel::OnChallenge() {
-    if (Grade() < CHALLENGE_GRADE) return Refuse(ConstValue::UnlocksAt(CHALLENGE_GRADE));
+    if (!Gates::BOSSES.OpenTo(Role())) return Refuse(ConstValue::UnlocksAt(Gates::BOSSES.grade));
     UIManager::Instance()->ShowPanel(PanelType::Challenge);
 }
 
 void MapPanel::OnEndless() {
-    if (Grade() < ENDLESS_GRADE) return Refuse(ConstValue::UnlocksAt(ENDLESS_GRADE));
+    if (!Gates::TOWER.OpenTo(Role())) return Refuse(ConstValue::UnlocksAt(Gates::TOWER.grade));
     UIManager::Instance()->Show_EndlessPanel().Challenge_Endless();
 }

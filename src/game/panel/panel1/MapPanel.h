@@ -1,10 +1,7 @@
 #pragma once
-#include <cstdint>
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "game/config/MapType.h"
-#include "game/config/StateType.h"
 #include "game/panel/BasePanel.h"
 
 // The map screen: the maps of the game table in three realm lists, the realm buttons gated by the
@@ -12,14 +9,6 @@
 // navigation bar's map button shows it.
 class MapPanel : public BasePanel {
 public:
-    // The gates, checked in this order for each button.
-    static constexpr StateType SPIRIT_REALM = StateType::化神初期;
-    static constexpr int32_t SPIRIT_GRADE = 150;
-    static constexpr StateType FAIRYLAND_REALM = StateType::大乘初期;
-    static constexpr int32_t FAIRYLAND_GRADE = 200;
-    static constexpr int32_t CHALLENGE_GRADE = 100;
-    static constexpr int32_t ENDLESS_GRADE = 50;
-
     PanelType panelType() const override { return PanelType::Map; }
 
     // The first showing: fills the three lists from the map table and wires the buttons.

@@ -5,7 +5,7 @@
 
 #include "engine/DateTime.h"
 #include "game/config/UserConfig.h"
-#include "game/panel/panel1/OtherPanel.h"
+#include "game/rules/OfflineReward.h"
 
 void OtherOutlook::Refresh() {
     UserConfig& profile = UserConfig::Instance();
@@ -15,7 +15,7 @@ void OtherOutlook::Refresh() {
     const int64_t minutes = profile.GetUserInfo().offline_minutes;
     // A save stamped later than the device's clock counts no time offline.
     offline_Txt->text = "已离线" + std::to_string(std::max<int64_t>(minutes, 0)) + "分钟";
-    collect_Txt->text = minutes >= OtherPanel::OFFLINE_MIN_MINUTES ? "离线奖励可以领取"
+    collect_Txt->text = OfflineReward::Pays(minutes) ? "离线奖励可以领取"
                         : minutes == 0 ? "暂无离线奖励"
-                                       : "离线未满" + std::to_string(OtherPanel::OFFLINE_MIN_MINUTES) + "分钟";
+                                       : "离线未满" + std::to_string(OfflineReward::MIN_MINUTES) + "分钟";
 }

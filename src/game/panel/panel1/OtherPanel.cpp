@@ -1,12 +1,10 @@
 #include "game/panel/panel1/OtherPanel.h"
 
-#include <algorithm>
-
 #include "engine/DateTime.h"
-#include "engine/Random.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/ADManager.h"
 #include "game/manager/UIManager.h"
+#include "game/rules/OfflineReward.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/NetDateMoment.h"
 #include "game/tool/NetDateRequest.h"
@@ -64,14 +62,11 @@ void OtherPanel::OnOffline() {
     UserInfo& info = profile.GetUserInfo();
     const int64_t minutes = info.offline_minutes;
     if (minutes == 0) return Refuse(OFFLINE_NONE_MSG);
-    if (minutes < OFFLINE_MIN_MINUTES) return Refuse(OFFLINE_SHORT_MSG);
-    const auto paid = static_cast<int32_t>(std::min(minutes, OFFLINE_MAX_MINUTES));
-    const int32_t grade = profile.Role()->grade;
-    const int32_t c = engine::Random::Range(5, 10);
-    const int32_t d = engine::Random::Range(1, 5);
-    profile.Diamond_Update(c * (paid / 20) + d);
-    profile.Gold_UpdateMsg(paid * 13 + grade * engine::Random::Range(20, 40));
-    profile.Role_AddEpMsg(paid * 13 + grade * engine::Random::Range(40, 50));
+    if (!OfflineReward::Pays(minutes)) return Refuse(OFFLINE_SHORT_MSG);
+    const Reward reward = OfflineReward::Draw(minutes, profile.Role()->grade);
+    profile.Diamond_Update(reward.diamonds);
+    profile.Gold_UpdateMsg(reward.gold);
+    profile.Role_AddEpMsg(reward.ep);
     info.offline_minutes = 0;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 
 #include "engine/Button.h"
@@ -13,9 +12,6 @@
 // bar opens it; the profile redraws its advert count after each advert reward.
 class OtherPanel : public BasePanel {
 public:
-    // Offline minutes below this pay nothing; above the cap they pay as the cap.
-    static constexpr int64_t OFFLINE_MIN_MINUTES = 11;
-    static constexpr int64_t OFFLINE_MAX_MINUTES = 1440;
     static inline const std::string SIGNIN_ALREADY_MSG = "已签到";
     static inline const std::string OFFLINE_NONE_MSG = "离线可以获取对应奖励";
     static inline const std::string OFFLINE_SHORT_MSG = "离线可以获取相对应奖励";

@@ -11,6 +11,7 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/panel3/RoleCultivationPanel.h"
 #include "game/panel/panel3/RoleEpPanel.h"
+#include "game/rules/Breakthrough.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/OneToSpend.h"
 #include "game/tool/PurchaseCheck.h"
@@ -87,7 +88,7 @@ void RolePanel::OnState() {
     const StateConfig& next = RowOfType(JsonManager::Instance().StateConfigs(), Next(role.stateConfig.type));
     pill.Spend();
     role.accumulation -= role.stateConfig.time;
-    const bool success = engine::Random::Range(0, BREAKTHROUGH_DRAWS) < role.stateConfig.range + BREAKTHROUGH_BONUS;
+    const bool success = Breakthrough::Attempt(role.stateConfig.range);
     if (success) role.stateConfig = next;
     PoolManager::Instance()->OutMsg(success ? ConstValue::BREACH_SUCCESS_MSG : ConstValue::BREACH_FAIL_MSG);
     RefreshLabels();

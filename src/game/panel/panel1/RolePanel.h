@@ -14,10 +14,6 @@
 // The navigation bar shows it; the pill panels and the cave's daily claim write the record again.
 class RolePanel : public BasePanel {
 public:
-    // A breakthrough succeeds when a draw in [0, BREAKTHROUGH_DRAWS) is below the realm's range
-    // plus BREAKTHROUGH_BONUS.
-    static constexpr int32_t BREAKTHROUGH_DRAWS = 10000;
-    static constexpr int32_t BREAKTHROUGH_BONUS = 5;
     static inline const std::string PILL_NOT_ENOUGH_MSG = "丹药不足";
 
     // The character's level, experience and realm as the sheet writes them; the home card and the

@@ -9,9 +9,9 @@
 #include "engine/Debug.h"
 #include "engine/Http.h"
 #include "engine/Settings.h"
-#include "engine/GiftSignature.h"
 #include "engine/TextExcerpt.h"
 #include "game/config/UserConfig.h"
+#include "game/gift/GiftSignature.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel2/GiftResponseReader.h"
 #include "game/tool/Refuse.h"
@@ -56,7 +56,7 @@ void GiftPanel::Awake() {
 }
 
 std::string GiftPanel::GetSign(int32_t timestamp, std::string_view nonceStr, std::string_view clientId) {
-    return engine::GiftSignature::Of(timestamp, nonceStr, clientId);
+    return GiftSignature::Of(timestamp, nonceStr, clientId);
 }
 
 std::string GiftPanel::RequestBody(const std::string& clientId, const std::string& giftCode,
@@ -117,14 +117,14 @@ void GiftPanel::Credit(const GiftReturnSuccessConfig& gift) {
 }
 
 bool GiftPanel::Creditable(int32_t amount, int64_t balance) {
-    return amount > 0 && balance <= std::numeric_limits<int64_t>::max() - amount;
+    return amount >= 0 && balance <= std::numeric_limits<int64_t>::max() - amount;
 }
 
 void GiftPanel::ShowRefusal(const std::string& body, const Redemption& redemption) {
     const auto refusal = GiftResponseReader::ReadError(body);
     if (!refusal || !refusal->message) return;
     engine::Debug::Log(ForLog(*refusal->message, redemption));
-    Refuse(*refusal->message);
+    Refuse(engine::TextExcerpt::Shown(*refusal->message));
 }
 
 std::string GiftPanel::ForLog(std::string text, const Redemption& redemption) {

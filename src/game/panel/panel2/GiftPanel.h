@@ -21,7 +21,7 @@ public:
     static inline const std::string DIAMOND_NAME = "钻石";
     // What an unknown reward name stops the crediting with.
     static inline const std::string UNKNOWN_REWARD_ERROR = "错误";
-    // What a reward of nothing, a negative one or one past the balance's range stops the
+    // What a negative reward or one past the balance's range stops the
     // crediting with, followed by the reward ("钻石+-5").
     static inline const std::string REFUSED_REWARD_ERROR = "gift reward not credited: ";
     // A service that stays silent this long ends the request.
@@ -73,7 +73,7 @@ private:
     // Credits the rewards in order; an unknown name stops with UNKNOWN_REWARD_ERROR, an amount
     // that is not Creditable with REFUSED_REWARD_ERROR.
     static void Credit(const GiftReturnSuccessConfig& gift);
-    // Whether a reward of `amount` may be added to `balance`: more than nothing, and the sum fits.
+    // Whether a reward of `amount` may be added to `balance`: nothing or more, and the sum fits.
     static bool Creditable(int32_t amount, int64_t balance);
     // The service's refusal, shown when its body reads as one.
     static void ShowRefusal(const std::string& body, const Redemption& redemption);

@@ -42,11 +42,11 @@ void SpiritAttributePanel::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit)
 }
 
 void SpiritAttributePanel::ShowEquipState() {
-    equip_Txt->text = spiritConfig->isequip ? "状态:" + DEPLOYED : "状态:未出战";
+    equip_Txt->text = spiritConfig->isequip ? "状态:" + ConstValue::SPIRIT_DEPLOYED : "状态:未出战";
 }
 
 void SpiritAttributePanel::Equip() {
-    if (spiritConfig->isequip) return Refuse(DEPLOYED);
+    if (spiritConfig->isequip) return Refuse(ConstValue::SPIRIT_DEPLOYED);
     UserConfig::Instance().Spirit_Equip(spiritConfig);
     ShowEquipState();
 }

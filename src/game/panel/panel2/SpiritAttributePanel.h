@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -13,9 +12,6 @@
 // A tap on a spirit list entry opens it; the spirit-feeding panel writes the spirit back.
 class SpiritAttributePanel : public BasePanel {
 public:
-    // The deployed mark, on the list entry and as the deploy refusal.
-    static inline const std::string DEPLOYED = "出战中";
-
     PanelType panelType() const override { return PanelType::SpiritAttribute; }
 
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "game/config/UserConfig.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel2/RefineDanPanel.h"
+#include "game/tool/ConstValue.h"
 #include "game/tool/Refuse.h"
 
 void DanAmountPanel::SetDanConfig(std::shared_ptr<DanConfig> dan) {
@@ -11,7 +12,7 @@ void DanAmountPanel::SetDanConfig(std::shared_ptr<DanConfig> dan) {
 }
 
 bool DanAmountPanel::CountAllowed(int32_t count) const {
-    return UserConfig::Instance().GetSectConfig()->refineamount >= count || Refused(REFINE_AMOUNT_NOT_ENOUGH_MSG);
+    return UserConfig::Instance().GetSectConfig()->refineamount >= count || Refused(ConstValue::REFINE_AMOUNT_NOT_ENOUGH_MSG);
 }
 
 void DanAmountPanel::Deliver(int32_t count) { UserConfig::Instance().Dan_Buy(danConfig, count); }

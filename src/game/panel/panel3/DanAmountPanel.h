@@ -9,8 +9,6 @@
 // the day, and joins the pill list and the bag. A refining list entry shows it with its pill.
 class DanAmountPanel : public GoodsAmountPanel {
 public:
-    static inline const std::string REFINE_AMOUNT_NOT_ENOUGH_MSG = "炼丹次数不足";
-
     PanelType panelType() const override { return PanelType::DanAmount; }
 
     const std::shared_ptr<DanConfig>& GetDanConfig() const { return danConfig; }

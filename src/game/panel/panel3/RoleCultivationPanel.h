@@ -3,12 +3,10 @@
 
 #include "game/panel/panel3/RolePillPanel.h"
 
-// The cultivation-pill panel: feeds yellow-dragon pills to the character, 100 cultivation each,
-// without a cap. The role panel's cultivation button opens it.
+// The cultivation-pill panel: feeds yellow-dragon pills to the character, each worth
+// PillYield::CULTIVATION, without a cap. The role panel's cultivation button opens it.
 class RoleCultivationPanel : public RolePillPanel {
 public:
-    static constexpr int64_t CUL_PER_PILL = 100;
-
     PanelType panelType() const override { return PanelType::RoleCultivation; }
 
 protected:

@@ -3,12 +3,10 @@
 
 #include "game/panel/panel3/RolePillPanel.h"
 
-// The experience-pill panel: feeds true-essence pills to the character, 10000 experience each,
-// levelling it up as far as the experience reaches. The role panel's experience button opens it.
+// The experience-pill panel: feeds true-essence pills to the character, each worth
+// PillYield::ROLE_EP experience, levelling it up as far as the experience reaches. The role panel's experience button opens it.
 class RoleEpPanel : public RolePillPanel {
 public:
-    static constexpr int64_t EP_PER_PILL = 10000;
-
     PanelType panelType() const override { return PanelType::RoleEp; }
 
 protected:

@@ -3,6 +3,7 @@
 #include "game/manager/UIManager.h"
 #include "game/panel/panel1/SpiritPanel.h"
 #include "game/panel/panel2/SpiritAttributePanel.h"
+#include "game/rules/PillYield.h"
 #include "game/tool/ConstValue.h"
 
 void SpiritEpPanel::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit) {
@@ -12,7 +13,7 @@ void SpiritEpPanel::SetSpiritConfig(std::shared_ptr<SpiritConfig> spirit) {
 }
 
 const PillFeedPanel::Feed& SpiritEpPanel::GetFeed() const {
-    static const Feed feed{ConstValue::JULING_DAN, EP_PER_PILL, EP_PREVIEW_TEXT, EP_GAINED_TEXT};
+    static const Feed feed{ConstValue::JULING_DAN, PillYield::SPIRIT_EP, EP_PREVIEW_TEXT, EP_GAINED_TEXT};
     return feed;
 }
 

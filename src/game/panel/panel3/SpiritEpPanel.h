@@ -5,13 +5,11 @@
 #include "game/config/SpiritConfig.h"
 #include "game/panel/panel3/PillFeedPanel.h"
 
-// The spirit-feeding panel: feeds spirit-gathering pills to a spirit, 10000 experience each,
-// levelling it up as far as the experience reaches. The spirit detail panel's feed button opens
+// The spirit-feeding panel: feeds spirit-gathering pills to a spirit, each worth
+// PillYield::SPIRIT_EP experience, levelling it up as far as the experience reaches. The spirit detail panel's feed button opens
 // it; after a use the detail panel and the spirit's list entry show the spirit again.
 class SpiritEpPanel : public PillFeedPanel {
 public:
-    static constexpr int64_t EP_PER_PILL = 10000;
-
     PanelType panelType() const override { return PanelType::SpiritEp; }
 
     const std::shared_ptr<SpiritConfig>& GetSpiritConfig() const { return spiritConfig; }

@@ -75,6 +75,34 @@ TEST_F(ScenarioRunnerTest, AGameHandlersErrorIsLoggedAndTheRunGoesOn) {
     EXPECT_EQ(report.rfind("line 2:", 0), 0u) << report;
 }
 
+// Lines no scenario should hold end the run with a short report naming what is wrong: nothing
+// hangs, nothing overflows the stack, and nothing is quoted at length.
+TEST_F(ScenarioRunnerTest, AHostileLineFailsWithAShortReport) {
+    const std::string deepArray = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct {
+        const char* name;
+        std::string script;
+        std::string reported;  // a part of the report
+    } cases[] = {
+        {"100k open groups", "expect-match UpPanel/gold_Txt " + std::string(100'000, '(') + "\n",
+         "a pattern of 100000 characters; at most 2000"},
+        {"groups nested past the limit", "expect-match UpPanel/gold_Txt " + std::string(60, '(') + "x" + std::string(60, ')') + "\n",
+         "groups nested deeper than 50"},
+        {"catastrophic backtracking", "type GiftPanel/input " + std::string(40, 'a') + "b\nexpect-match GiftPanel/input ^(a+)+$\n",
+         "expected a match of /^(a+)+$/, actual \"" + std::string(40, 'a') + "b\""},
+        {"a backreference", "expect-match UpPanel/gold_Txt (a)\\1\n", "the escape \\1 is not supported"},
+        {"a lookahead", "expect-match UpPanel/gold_Txt (?=a)\n", "lookarounds and named groups are not supported"},
+        {"a profile value 100k deep", "expect-profile /gold " + deepArray + "\n", "nested deeper than 64 levels"},
+        {"a 10 MB line", "expect-text UpPanel/gold_Txt " + std::string(10'000'000, 'x') + "\n", "bytes in all)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Run(c.script));
+        EXPECT_NE(report.find(c.reported), std::string::npos) << report.substr(0, 2000);
+        EXPECT_LT(report.size(), 2000u);
+    }
+}
+
 TEST_F(ScenarioRunnerTest, QuitEndsTheRunThere) {
     EXPECT_TRUE(Run("quit\nexpect-text UpPanel/gold_Txt 金币:5\n"));
 }

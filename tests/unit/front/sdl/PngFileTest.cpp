@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +123,41 @@ TEST_F(PngFileTest, AFileThatCannotBeMadeIsAnErrorNamingIt) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
     }
+}
+
+// A name that is not a regular file, or is far too long, is refused at once, quoted short: a
+// FIFO is never waited on, a link never followed.
+TEST_F(PngFileTest, OnlyARegularFileIsWrittenAndTheErrorQuotesItsNameShort) {
+    const Picture picture = Make(4, 4, 0, false);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("xiuxian-png-places-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "a folder");
+    ASSERT_EQ(::mkfifo((folder / "fifo.png").c_str(), 0644), 0);
+    std::filesystem::create_symlink(folder / "elsewhere.png", folder / "link.png");
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+        const char* reason;
+    } cases[] = {
+        {"a FIFO", folder / "fifo.png", "a FIFO, not a regular file"},
+        {"a link", folder / "link.png", "a symbolic link, not a regular file"},
+        {"a folder", folder / "a folder", "a folder, not a regular file"},
+        {"a 1 MB name", folder / std::string(1'000'000, 'p'), "bytes in all)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            PngFile::Write(c.path, 4, 4, picture.bytes.data(), picture.pitch);
+            ADD_FAILURE() << "written";
+        } catch (const std::runtime_error& error) {
+            const std::string reason = error.what();
+            EXPECT_NE(reason.find(c.reason), std::string::npos) << reason.substr(0, 300);
+            EXPECT_LT(reason.size(), 1000u);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere.png")) << "written through the link";
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -116,6 +118,40 @@ TEST_F(Backups, ANewDayMovesTheBackupsOnAndDropsTheOldest) {
     EXPECT_EQ(NamesInDataDir(), (std::set<std::string>{"one.txt", "one.txt.1", "one.txt.2", "one.txt.3"}));
 }
 
+// A rotation cut short leaves a gap in the numbers; the next one fills the gap rather than
+// moving an older backup over another.
+TEST_F(Backups, ARotationCutShortLosesNoBackupAtTheNext) {
+    const struct {
+        const char* name;
+        std::vector<int> present;                       // the backups there before the start
+        std::vector<std::pair<int, std::string>> after;  // what each number holds after its save
+    } cases[] = {
+        {"the newest missing", {2, 3}, {{1, "loaded"}, {2, "backup 2"}, {3, "backup 3"}}},
+        {"the middle missing", {1, 3}, {{1, "loaded"}, {2, "backup 1"}, {3, "backup 3"}}},
+        {"none missing", {1, 2, 3}, {{1, "loaded"}, {2, "backup 1"}, {3, "backup 2"}}},
+        {"only the oldest", {3}, {{1, "loaded"}, {3, "backup 3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        UserConfig::Reset();
+        SaveEditedNewGame([](UserInfo& info) { info.gold = 1; });
+        const std::string loaded = ReadBytes(SavePath());
+        for (int n : c.present) {
+            WriteBytes(dataDir / ("one.txt." + std::to_string(n)), "backup " + std::to_string(n));
+            MakeOlderThanToday(dataDir / ("one.txt." + std::to_string(n)));
+        }
+        StartAgainAndSave();
+        std::set<std::string> names{"one.txt"};
+        for (const auto& [n, bytes] : c.after) {
+            EXPECT_EQ(ReadBytes(dataDir / ("one.txt." + std::to_string(n))), bytes == "loaded" ? loaded : bytes) << n;
+            names.insert("one.txt." + std::to_string(n));
+        }
+        EXPECT_EQ(NamesInDataDir(), names);
+    }
+}
+
 TEST_F(UnusableSaveFile, AKeyThatEverySaveHoldsIsWarnedOfByNameWhenAbsentOrAListOfItIsNull) {
     const struct {
         const char* from;
@@ -149,15 +185,45 @@ TEST_F(UnusableSaveFile, AKeyThatEverySaveHoldsIsWarnedOfByNameWhenAbsentOrAList
     EXPECT_FALSE(LoggedStartingWith(kWarning, "存档文件")) << "a whole save lacks nothing";
 }
 
-// The game's own save of a new game whose start time reads "昨天".
-std::string SaveWithUnparsableStartTime() {
+// A key the game does not read is lost at the next save, and of a key held twice only the last
+// is read: the start says so in the log, naming the file and the key.
+TEST_F(UnusableSaveFile, AKeyTheGameDoesNotReadOrHoldsTwiceIsWarnedOfByName) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* warning;
+    } damages[] = {
+        {"\"gold\":", "\"treasure\":1,\"gold\":", "含有游戏不认识的字段 treasure，下次存档时不再保存"},
+        {"\"nowep\":", "\"luck\":3,\"nowep\":", "含有游戏不认识的字段 roleconfig.luck，下次存档时不再保存"},
+        {"\"gold\":", "\"gold\":1504,\"gold\":", "重复了字段 gold，按最后一个载入"},
+    };
+    SaveEditedNewGame([](UserInfo&) {});
+    const std::string plain = SaveFile::Decode(ReadBytes(SavePath()), SavePath());
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.warning);
+        std::string damaged = plain;
+        const size_t at = damaged.find(damage.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, std::string(damage.from).size(), damage.to);
+        WriteBytes(SavePath(), Scramble(damaged));
+        logged.clear();
+        UserConfig::Reset();
+        UserConfig::Instance();
+        EXPECT_TRUE(LoggedStartingWith(kWarning, "存档文件 " + SavePath().string() + " " + damage.warning));
+    }
+}
+
+// The game's own save of a new game whose start time reads `startTime`.
+std::string SaveWithStartTime(const std::string& startTime) {
     UserInfo info;
     info.roleconfig = std::make_shared<RoleConfig>();
     info.sectconfig = std::make_shared<SectConfig>();
     info.sectconfig->cave = std::make_shared<CaveConfig>();
-    info.login_time = "昨天";
+    info.login_time = startTime;
     return Scramble(SaveFile::ToJsonText(info));
 }
+
+std::string SaveWithUnparsableStartTime() { return SaveWithStartTime("昨天"); }
 
 TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWrittenOver) {
     const struct {
@@ -172,6 +238,10 @@ TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWritten
         {"a number beyond a double", Scramble("{\"gold\":1e400}"), "无法解析（one.txt: malformed JSON"},
         {"no character", Scramble("{\"gold\":1}"), "roleconfig"},
         {"a start time that does not parse", SaveWithUnparsableStartTime(), "login_time"},
+        {"nested 100k deep", Scramble("{\"gold\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
+         "nested deeper than 64 levels"},
+        {"a 10 MB token", Scramble("{\"gold\":" + std::string(10'000'000, 't') + "}"), "无法解析（one.txt: malformed JSON"},
+        {"a 10 MB start time", SaveWithStartTime(std::string(10'000'000, '9')), "login_time"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +255,8 @@ TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWritten
                 EXPECT_EQ(error.file(), SavePath());
                 EXPECT_NE(std::string(error.what()).find(SavePath().string()), std::string::npos) << error.what();
                 EXPECT_NE(std::string(error.what()).find("文件保持原样"), std::string::npos) << error.what();
-                EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.reason();
+                EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.reason().substr(0, 400);
+                EXPECT_LT(error.reason().size(), 1000u) << "a refusal quotes the file only in a short excerpt";
             }
         }
         // Nothing in this process may replace it, whatever asks.

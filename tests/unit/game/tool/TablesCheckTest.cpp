@@ -99,6 +99,14 @@ TEST(TablesCheckTest, EachKindOfFaultIsFoundAndNamed) {
          R"(json/Sect: key "cave": the sect has no cave)"},
         {"tower cycle tougher than the next", "Endless", [](Table& t) { t[49]["hp"] = t[0]["hp"].get<int>() + 50001; },
          R"(json/Endless: record 49, key "hp": floor 49 is tougher than floor 50 (the first enemy with 50000 more hit points))"},
+        {"boss weaker than the one before", "Challenge",
+         [](Table& t) { t[4]["enemy"]["hp"] = t[3]["enemy"]["hp"].get<int>() - 1; },
+         R"(json/Challenge: record 4, key "enemy.hp": fewer hit points than the boss before it)"},
+        {"tower floor weaker than the one below", "Endless", [](Table& t) { t[7]["hp"] = t[6]["hp"].get<int>() - 1; },
+         R"(json/Endless: record 7, key "hp": fewer hit points than the floor below)"},
+        {"artefact unlocking before the one listed before it", "Magic",
+         [](Table& t) { t[3]["unlockgrade"] = t[2]["unlockgrade"].get<int>() - 1; },
+         R"(json/Magic: record 3, key "unlockgrade": unlocks before the artefact listed before it)"},
         {"wrong type", "Magic", [](Table& t) { t[2]["unlockgrade"] = "x"; },
          R"(json/Magic: record 2, key "unlockgrade": expected a 32-bit integer, found "x")"},
     };
@@ -160,4 +168,64 @@ TEST(TablesCheckTest, TheSpiritShopSellsNoDearerThanTheSpiritList) {
         folder.Edit("SpiritProbability", firstLevelDraws(odds.fromClass));
         EXPECT_EQ(Faults(folder.Json()), odds.expected) << odds.odds;
     }
+}
+
+TEST(TablesCheckTest, NegativeSectAndCavePricesAreRefused) {
+    const BrokenTable cases[] = {
+        {"sect price below 0", "Sect", [](Table& t) { t["gold"] = -1; }, R"(json/Sect: key "gold": a price below 0)"},
+        {"cave price below 0", "Sect", [](Table& t) { t["cave"]["gold"] = -100; },
+         R"(json/Sect: key "cave.gold": a price below 0)"},
+    };
+    for (const auto& broken : cases) {
+        TableFolder folder;
+        folder.Edit(broken.table, broken.edit);
+        const auto faults = Faults(folder.Json());
+        EXPECT_NE(std::find(faults.begin(), faults.end(), broken.expected), faults.end())
+            << broken.fault << ": expected " << broken.expected << "\nfound:\n"
+            << Joined(faults);
+    }
+}
+
+// A shop whose level cap lies far past its odds rows names the first levels without odds and
+// counts the rest, at once and without a fault a level.
+TEST(TablesCheckTest, AShopLevelCapFarPastItsOddsIsCountedNotWalked) {
+    for (const int64_t cap : {int64_t{3'000'000}, int64_t{2'147'483'647}}) {
+        SCOPED_TRACE(cap);
+        TableFolder folder;
+        size_t rows = 0;
+        folder.Edit("EquipmentProbability", [&rows](Table& t) { rows = t.size(); });
+        folder.Edit("Shop", [cap](Table& t) {
+            for (auto& shop : t)
+                if (shop["name"] == 0) shop["maxgrade"] = cap;
+        });
+        const auto faults = Faults(folder.Json());
+        std::vector<std::string> shop;
+        for (const auto& fault : faults)
+            if (fault.rfind("json/EquipmentProbability: key \"grade\": no odds for ", 0) == 0) shop.push_back(fault);
+        ASSERT_FALSE(shop.empty()) << Joined(faults);
+        EXPECT_LE(shop.size(), 11u) << Joined(shop);
+        const int64_t named = static_cast<int64_t>(shop.size()) - 1;
+        EXPECT_EQ(shop.back(), "json/EquipmentProbability: key \"grade\": no odds for " +
+                                   std::to_string(cap - static_cast<int64_t>(rows) - named) +
+                                   " more levels of the 武器 shop, up to its maxgrade " + std::to_string(cap));
+    }
+}
+
+// A table set broken everywhere lists the first faults and counts the others in a last line.
+TEST(TablesCheckTest, TheFaultListStopsAtItsLimitAndCountsTheRest) {
+    constexpr size_t kRows = TablesCheck::kMostFaults + 500;
+    TableFolder folder;
+    folder.Edit("Equipment", [](Table& t) {
+        const Table first = t[0];
+        t = Table::array();
+        for (size_t i = 0; i < kRows; ++i) t.push_back(first);
+    });
+    const auto faults = TablesCheck::Run(folder.Json());
+    ASSERT_EQ(faults.size(), TablesCheck::kMostFaults + 1);
+    const std::string last = faults.back().ToString();
+    EXPECT_EQ(last.find("more faults not listed"), last.size() - std::string("more faults not listed").size()) << last;
+    size_t repeats = 0;
+    for (size_t i = 0; i < TablesCheck::kMostFaults; ++i) repeats += faults[i].message.find("repeats the id") != std::string::npos;
+    const size_t unlisted = std::stoul(last.substr(last.find("and ") + 4));
+    EXPECT_GE(repeats + unlisted, kRows - 1) << "every repeated id is listed or counted";
 }

@@ -1,0 +1,200 @@
+#include "service/HttpSession.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/bind_handler.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace net = boost::asio;
+
+using PlainStream = beast::tcp_stream;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+constexpr size_t kReadBytes = 4096;
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+// What a refused client may still send before the connection is closed on it.
+constexpr size_t kLingerBytes = 1 << 20;
+constexpr auto kLinger = std::chrono::milliseconds(500);
+
+// The status a parse failure is answered with; none (ok) when the connection just ends.
+http::status StatusOf(const beast::error_code& error) {
+    if (error == http::error::header_limit || error == http::error::buffer_overflow)
+        return http::status::request_header_fields_too_large;
+    if (error == http::error::body_limit) return http::status::payload_too_large;
+    if (error == http::error::end_of_stream || error == http::error::partial_message ||
+        error.category() != http::make_error_code(http::error::bad_target).category())
+        return http::status::ok;
+    return http::status::bad_request;
+}
+
+}  // namespace
+
+template <class Stream>
+beast::tcp_stream& HttpSession<Stream>::Tcp() {
+    return beast::get_lowest_layer(stream_);
+}
+
+template <class Stream>
+void HttpSession<Stream>::Start() {
+    if constexpr (std::is_same_v<Stream, TlsStream>) {
+        Tcp().expires_after(limits_.request);
+        stream_.async_handshake(net::ssl::stream_base::server,
+                                [self = this->shared_from_this()](Error error) {
+                                    if (error) return self->Close();
+                                    self->AwaitRequest();
+                                });
+    } else {
+        AwaitRequest();
+    }
+}
+
+template <class Stream>
+void HttpSession<Stream>::AwaitRequest() {
+    if (buffer_.size() > 0) return BeginRequest();
+    Tcp().expires_after(served_ == 0 ? limits_.silence : limits_.idle);
+    stream_.async_read_some(buffer_.prepare(kReadBytes),
+                            beast::bind_front_handler(&HttpSession::OnFirstBytes, this->shared_from_this()));
+}
+
+template <class Stream>
+void HttpSession<Stream>::OnFirstBytes(Error error, size_t bytes) {
+    if (error) return Close();
+    buffer_.commit(bytes);
+    BeginRequest();
+}
+
+template <class Stream>
+void HttpSession<Stream>::BeginRequest() {
+    started_ = HttpHandler::Clock::now();
+    deadline_ = started_ + limits_.request;
+    parser_.emplace();
+    parser_->header_limit(static_cast<std::uint32_t>(limits_.headerBytes));
+    parser_->body_limit(limits_.bodyBytes);
+    headerAccepted_ = false;
+    ReadSome();
+}
+
+template <class Stream>
+void HttpSession<Stream>::ReadSome() {
+    Tcp().expires_at(std::min(HttpHandler::Clock::now() + limits_.silence, deadline_));
+    http::async_read_some(stream_, buffer_, *parser_,
+                          beast::bind_front_handler(&HttpSession::OnRead, this->shared_from_this()));
+}
+
+template <class Stream>
+void HttpSession<Stream>::OnRead(Error error, size_t) {
+    if (error) {
+        const http::status status = StatusOf(error);
+        return status == http::status::ok ? Close() : Refuse(status);
+    }
+    if (!headerAccepted_ && parser_->is_header_done()) {
+        if (!AcceptHeader()) return;
+        headerAccepted_ = true;
+        const auto expect = parser_->get().find(http::field::expect);
+        if (!parser_->is_done() && expect != parser_->get().end() && beast::iequals(expect->value(), "100-continue"))
+            return SendContinue();
+    }
+    if (!parser_->is_done()) return ReadSome();
+    HandOver();
+}
+
+template <class Stream>
+bool HttpSession<Stream>::AcceptHeader() {
+    const HttpHandler::Request& header = parser_->get();
+    if (static_cast<size_t>(std::distance(header.begin(), header.end())) > limits_.headerLines) {
+        Refuse(http::status::request_header_fields_too_large);
+        return false;
+    }
+    // A transfer coding other than chunked last leaves the body's end unknown.
+    if (header.find(http::field::transfer_encoding) != header.end() && !parser_->chunked()) {
+        Refuse(http::status::bad_request);
+        return false;
+    }
+    return true;
+}
+
+template <class Stream>
+void HttpSession<Stream>::SendContinue() {
+    Tcp().expires_after(limits_.write);
+    net::async_write(stream_, net::buffer(kContinue.data(), kContinue.size()),
+                     [self = this->shared_from_this()](Error error, size_t) {
+                         if (error) return self->Close();
+                         self->ReadSome();
+                     });
+}
+
+template <class Stream>
+void HttpSession<Stream>::HandOver() {
+    const bool keepAlive = parser_->get().keep_alive() && served_ + 1 < limits_.requestsPerConnection;
+    HttpHandler::Exchange exchange{parser_->release(), peer_, started_};
+    parser_.reset();
+    auto self = this->shared_from_this();
+    handler_.Handle(std::move(exchange), [self, keepAlive](HttpHandler::Response response) {
+        net::post(self->stream_.get_executor(), [self, keepAlive, response = std::move(response)]() mutable {
+            self->Send(std::move(response), keepAlive);
+        });
+    });
+}
+
+template <class Stream>
+void HttpSession<Stream>::Refuse(http::status status) {
+    HttpHandler::Exchange exchange{parser_ ? parser_->get() : HttpHandler::Request{}, peer_, started_};
+    parser_.reset();
+    Send(handler_.Refuse(exchange, status), false);
+}
+
+template <class Stream>
+void HttpSession<Stream>::Send(HttpHandler::Response response, bool keepAlive) {
+    ++served_;
+    response.keep_alive(keepAlive);
+    response.prepare_payload();
+    sending_ = std::make_unique<HttpHandler::Response>(std::move(response));
+    Tcp().expires_after(limits_.write);
+    http::async_write(stream_, *sending_,
+                      beast::bind_front_handler(&HttpSession::OnSent, this->shared_from_this(), keepAlive));
+}
+
+template <class Stream>
+void HttpSession<Stream>::OnSent(bool keepAlive, Error error, size_t) {
+    sending_.reset();
+    if (error) return Close();
+    if (!keepAlive) return Linger();
+    AwaitRequest();
+}
+
+template <class Stream>
+void HttpSession<Stream>::Linger() {
+    Error ignored;
+    Tcp().socket().shutdown(net::ip::tcp::socket::shutdown_send, ignored);
+    if (!drain_) {
+        drain_ = std::make_unique<char[]>(kReadBytes);
+        Tcp().expires_after(kLinger);
+    }
+    Tcp().async_read_some(net::buffer(drain_.get(), kReadBytes),
+                          [self = this->shared_from_this()](Error error, size_t bytes) {
+                              self->drained_ += bytes;
+                              if (error || self->drained_ >= kLingerBytes) return self->Close();
+                              self->Linger();
+                          });
+}
+
+template <class Stream>
+void HttpSession<Stream>::Close() {
+    Error ignored;
+    Tcp().socket().shutdown(net::ip::tcp::socket::shutdown_both, ignored);
+    Tcp().close();
+}
+
+template class HttpSession<PlainStream>;
+template class HttpSession<TlsStream>;

@@ -1,0 +1,3 @@
+#pragma once
+#include "game/config/Role.h"
+#include "engine/Sha1.h"
