@@ -7,6 +7,7 @@
 #include "game/tool/TablesCheck.h"
 #include "scene/BagScreens.h"
 #include "scene/CombatScreens.h"
+#include "scene/GuideScreens.h"
 #include "scene/MainScreens.h"
 #include "scene/RoleScreens.h"
 #include "scene/ScreenContext.h"
@@ -28,6 +29,7 @@ GameStart::GameStart(engine::Scene& scene) : scene_(scene), date_(NetDateRequest
     BuildSpiritScreens(context);
     BuildServiceScreens(context);
     BuildSectScreens(context);
+    GuideScreens::Build(context);
     MarkNavigation(context);
     BuildMessagePool(context);
     engine::Application::SetScene(&scene);
