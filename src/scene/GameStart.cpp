@@ -13,6 +13,7 @@
 #include "scene/ScreenContext.h"
 #include "scene/SectScreens.h"
 #include "scene/ServiceScreens.h"
+#include "scene/SettingsScreen.h"
 #include "scene/ShopScreens.h"
 #include "scene/SpiritScreens.h"
 
@@ -30,6 +31,7 @@ GameStart::GameStart(engine::Scene& scene) : scene_(scene), date_(NetDateRequest
     BuildServiceScreens(context);
     BuildSectScreens(context);
     GuideScreens::Build(context);
+    SettingsScreen::Build(context);
     MarkNavigation(context);
     BuildMessagePool(context);
     engine::Application::SetScene(&scene);
