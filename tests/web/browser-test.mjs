@@ -5,8 +5,8 @@
 //               stops the start and is left as it was until the player sets it aside; the
 //               exported one.txt is the desktop's format and a desktop save imports, while a
 //               broken file is refused and changes nothing
-//   screenshot  the page's canvas after a scenario matches the desktop's headless render of the
-//               same screen within a small tolerance
+//   screenshot  the page's canvas on every screen of tools/screens.txt matches the desktop's
+//               headless render of the same screen within a small tolerance
 //   input       on a phone-sized page, the player's own touches, mouse clicks and keys reach the
 //               game: a tap starts it, a click opens a panel, a field takes typed text from the
 //               phone's keyboard, Backspace takes a character back and Enter ends the editing
@@ -26,9 +26,11 @@
 //               and never answers, the game starts and draws and a sign-in tap goes through with
 //               no network date; with one that answers, the sign-in stamps its date
 // Usage: node tests/web/browser-test.mjs CHECK PAGE_DIR XIUXIAN SCENARIO_DIR
-import { execFileSync } from "node:child_process";
+//   (XIUXIAN_SCREENS=NAME,NAME compares only those screens; XIUXIAN_KEEP_WEB_TEST keeps the
+//   work folder with the pictures of the screens that differ)
+import { execFile, execFileSync } from "node:child_process";
 import { createServer } from "node:net";
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 
@@ -213,43 +215,102 @@ async function canvasDifference(page, referenceUrl, threshold) {
 }
 
 // Pixels whose colour is more than this far off in a channel count as different; text drawn by
-// the browser's and by the window's rasteriser differs a little along the glyphs' edges (under
-// 0.1% of the pixels), while a name and two numbers drawn otherwise make about 0.2% more differ.
+// the browser's and by the window's rasteriser differs along the glyphs' edges, the more the more
+// text a screen holds (up to about 0.9% of the pixels on the fullest lists), while a panel drawn
+// otherwise, a missing name or a shifted row makes several percent differ.
 const kChannelTolerance = 64;
-const kMostDifferingShare = 0.0015;
+const kMostDifferingShare = 0.012;
 
-// The screens compared: two scenarios' last screens, and a fight on the first map 4.5 s in, its
-// report on a translucent plate and the strike's damage rising over the enemy.
+// Every screen of tools/screens.txt: its name, the save it starts from, the steps that open it
+// (with one more frame, as tools/screenshots takes it).
 function screenshotCases() {
-  const fight = join(work, "fight_report.scn");
-  writeFileSync(fight, "tap StartPanel/start_Btn\ntap DownPanel/map_Btn\ntap MapPanel/content1/MapPrefab/t_Btn\nwait 4.5\n");
-  return [join(scenarioDir, "map_battle.scn"), join(scenarioDir, "bag_items.scn"), fight];
+  const root = join(scenarioDir, "..", "..");
+  return readFileSync(join(root, "tools", "screens.txt"), "utf8").split("\n")
+    .filter((line) => line && !line.startsWith("#"))
+    .map((line) => {
+      const [name, save, steps] = line.split("\t");
+      const scenario = join(work, `${name}.scn`);
+      writeFileSync(scenario, steps.split(" ; ").join("\n") + "\nframe 0.02\n");
+      return { name, scenario, save: save === "-" ? null : join(root, save) };
+    });
+}
+
+// The desktop's render of a screen into work/NAME.png, run beside the browser's.
+function desktopRender({ name, scenario, save }) {
+  const data = join(work, `data-${name}`);
+  mkdirSync(data, { recursive: true });
+  if (save) writeFileSync(join(data, "one.txt"), encodedSave(save));
+  const reference = join(work, `${name}.png`);
+  return new Promise((done, fail) => execFile(executable, ["--data-dir", data, "--settings", join(work, "test-settings.json"), "--seed", "1",
+    "--script", scenario, "--screenshot", reference], (error) => (error ? fail(error) : done(reference))));
 }
 
 async function checkScreenshot(browser, base) {
-  for (const scenario of screenshotCases()) {
-    const name = basename(scenario);
-    const data = join(work, basename(name, ".scn"));
-    const reference = join(work, `${basename(name, ".scn")}.png`);
-    const save = scenario.replace(/\.scn$/, ".save.json");
-    execFileSync("mkdir", ["-p", join(data, "data")]);
-    if (existsSync(save)) writeFileSync(join(data, "data", "one.txt"), encodedSave(save));
-    desktop("--data-dir", join(data, "data"), "--settings", join(work, "test-settings.json"), "--seed", "1",
-            "--script", scenario, "--screenshot", reference);
-    const page = await openGame(browser, base);
+  writeFileSync(join(work, "blank.html"), "<!doctype html><title>-</title><script>window.xiuxian = { ready: true };</script>");
+  const cases = screenshotCases().filter(({ name }) => !process.env.XIUXIAN_SCREENS || process.env.XIUXIAN_SCREENS.split(",").includes(name));
+  // Two desktop renders at a time, ahead of the browser.
+  const renders = [];
+  let next = 0;
+  const startRender = () => {
+    if (next >= cases.length) return;
+    const at = next++;
+    renders[at] = desktopRender(cases[at]);
+    renders[at].finally(startRender).catch(() => {});
+  };
+  startRender();
+  startRender();
+  const shares = [];
+  // Two tabs, each of its own storage, take every other screen; each empties its storage between
+  // screens, and the browser keeps the page's compiled wasm, so a screen costs a start, not a
+  // first visit.
+  const compare = async (own) => {
+    const page = await browser.newPage();
     try {
-      if (existsSync(save)) await importSave(page, encodedSave(save));
-      const report = await page.evaluate(`window.xiuxian.scenario(${JSON.stringify(readFileSync(scenario, "utf8"))})`);
-      if (!expect(!report, `${name}: ${report}`)) continue;
-      const difference = await canvasDifference(page, `/test/${basename(reference)}`, kChannelTolerance);
-      console.log(`${name}: ${JSON.stringify(difference)} of the pixels differ by more than ${kChannelTolerance}`);
-      writeFileSync(join(work, `${basename(name, ".scn")}-page.png`), await page.screenshot());
-      expect(difference.share !== undefined && difference.share <= kMostDifferingShare,
-             `${name}: the page's canvas differs from the desktop's render: ${JSON.stringify(difference)}`);
+      await page.resize(540, 960, 2);
+      // A first start makes the game's store, where each screen's save is then put.
+      await page.open(`${base}?driven&seed=1&settings=/test/test-settings.json`);
+      for (const [at, { name, scenario, save }] of cases.entries()) {
+        if (!own(at)) continue;
+        while (!renders[at]) await new Promise((done) => setTimeout(done, 10));
+        const reference = await renders[at];
+        // The game's storage emptied, and the screen's save put in its place, from a page of the
+        // site without the game.
+        const bytes = save ? encodedSave(save).toString("base64") : "";
+        await onSite(page, base, `new Promise((done, fail) => {
+          localStorage.clear();
+          const open = indexedDB.open("/data");
+          open.onerror = () => fail(open.error);
+          open.onsuccess = () => {
+            const db = open.result;
+            const transaction = db.transaction(["FILE_DATA"], "readwrite");
+            const store = transaction.objectStore("FILE_DATA");
+            store.clear();
+            if (${JSON.stringify(bytes)}) store.put({ timestamp: new Date(), mode: 0o100644,
+              contents: Uint8Array.from(atob(${JSON.stringify(bytes)}), (c) => c.charCodeAt(0)) }, "/data/one.txt");
+            transaction.oncomplete = () => { db.close(); done(); };
+            transaction.onerror = () => fail(transaction.error);
+          };
+        })`);
+        await page.open(`${base}?driven&seed=1&settings=/test/test-settings.json`);
+        const report = await page.evaluate(`window.xiuxian.scenario(${JSON.stringify(readFileSync(scenario, "utf8"))})`);
+        if (!expect(!report, `${name}: ${report}`)) continue;
+        const difference = await canvasDifference(page, `/test/${basename(reference)}`, kChannelTolerance);
+        shares.push(difference.share ?? 1);
+        if (difference.share === undefined || difference.share > kMostDifferingShare) {
+          writeFileSync(join(work, `${name}-page.png`), await page.screenshot());
+          expect(false, `${name}: the page's canvas differs from the desktop's render: ${JSON.stringify(difference)}`);
+        }
+      }
     } finally {
       await page.close();
     }
-  }
+  };
+  await Promise.all([compare((at) => at % 2 === 0), compare((at) => at % 2 === 1)]);
+  shares.sort((a, b) => a - b);
+  const percent = (share) => (100 * share).toFixed(2) + "%";
+  console.log(`${shares.length} screens: a median ${percent(shares[Math.floor(shares.length / 2)])} of the pixels differ by more ` +
+              `than ${kChannelTolerance}, at most ${percent(shares[shares.length - 1])} (the test holds ${percent(kMostDifferingShare)})`);
+  expect(shares.length === cases.length && cases.length > 0, `only ${shares.length} of ${cases.length} screens compared`);
 }
 
 // The centre of an object on the screen, in CSS pixels: its canvas rectangle through the canvas
