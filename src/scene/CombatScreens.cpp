@@ -15,6 +15,7 @@
 #include "scene/EnemyKinds.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
+#include "scene/GuideScreens.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ScrollList.h"
 #include "scene/Stage.h"
@@ -35,13 +36,6 @@ constexpr ButtonField<MapPanel> kRealms[] = {
 constexpr ButtonField<MapPanel> kBattles[] = {
     {"challenge_Btn", "首领挑战", &MapPanel::challenge_Btn},
     {"yao_Btn", "镇妖塔", &MapPanel::yao_Btn},
-};
-constexpr LabelField<MapPrefab> kMapLabels[] = {
-    {"name_Txt", "", &MapPrefab::name_Txt, Theme::kNameText.Left()},
-};
-constexpr LabelField<ChallengePrefab> kBossLabels[] = {
-    {"name_Txt", "", &ChallengePrefab::name_Txt, Theme::kAccentText.Left()},
-    {"hp_Txt", "", &ChallengePrefab::hp_Txt, Theme::kSmallText.Left()},
 };
 
 // Which colour variant a battle's enemies take: a map's world, the tower's band of floors.
@@ -67,8 +61,9 @@ Panel& AddBattlePanel(const ScreenContext& context, std::string name) {
 }
 
 std::unique_ptr<engine::GameObject> MapEntry() {
-    EntryCard<MapPrefab> card("MapPrefab");
-    card.Labels(kMapLabels).SideButton({"t_Btn", "历练", &MapPrefab::t_Btn});
+    EntryCard<MapPrefab> card("MapPrefab", Theme::kInnerWidth, Theme::kGuidedEntryHeight);
+    GuideScreens::MapRow(card.object(), card.labels(), card.entry());
+    card.SideButton({"t_Btn", "历练", &MapPrefab::t_Btn});
     return card.Take();
 }
 
@@ -92,11 +87,12 @@ void AddMapPanel(const ScreenContext& context) {
     context.AddPanel(std::move(object));
 }
 
-// A boss entry's side holds the challenge button while the boss is unlocked (root1) and a note
-// while it is locked (root2).
+// A boss entry's lines say what beating it pays and whether the character's damage beats it; its
+// side holds the challenge button while the boss is unlocked (root1) and a note while it is locked
+// (root2).
 std::unique_ptr<engine::GameObject> BossEntry() {
-    EntryCard<ChallengePrefab> card("ChallengePrefab");
-    card.Labels(kBossLabels);
+    EntryCard<ChallengePrefab> card("ChallengePrefab", Theme::kInnerWidth, Theme::kBossEntryHeight);
+    GuideScreens::BossRow(card.object(), card.labels(), card.entry());
     ChallengePrefab& entry = card.entry();
     const engine::Rect side = card.side();
     entry.root1 = &card.object().CreateChild("root1");

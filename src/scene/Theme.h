@@ -151,6 +151,27 @@ struct Theme {
     static constexpr float kHomeGrowthHeight = 140;
     static constexpr float kHomeFightHeight = 280;
 
+    // The guides: a map row's lines under its name (the enemies' life, a kill's pay, the verdict
+    // against the character's damage) and its 推荐 seal; a boss row's reward and verdict; the
+    // stage's advice when the enemy is too strong and the tower's line.
+    static constexpr float kGuidedEntryHeight = 208;
+    static constexpr float kBossEntryHeight = 176;
+    static constexpr float kGuideNameHeight = 48;
+    static constexpr float kGuideLineHeight = 40;
+    static constexpr float kGuideLineGap = 6;
+    static constexpr engine::Color kVerdictSure = engine::Color::FromBytes(0x7c, 0xd6, 0xa6);  // every strike kills
+    static constexpr engine::Color kVerdictChancy = kGold;                                    // some strikes kill
+    static constexpr engine::Color kVerdictHopeless = kCinnabarBright;                        // none can
+    static constexpr TextStyle kGuideText{kTextSmall, kParchmentDim, engine::TextAlign::MiddleLeft};
+    static constexpr TextStyle kRecommendText{kTextSmall, kInk, kCentred, kDisplay};
+    static constexpr engine::TextPlate kRecommendPlate{kGold, kGold, kGapLine, 0, 2};
+    static constexpr float kRecommendWidth = 120;
+    static constexpr float kAdviceHeight = 100;
+    static constexpr TextStyle kAdviceText{kTextSmall, kParchment};
+    static constexpr engine::TextPlate kAdvicePlate{kPlateDeep, kCinnabarBright, kGap, 2};
+    static constexpr TextStyle kTowerLineText{kTextSmall, kParchment};
+    static constexpr engine::TextPlate kTowerPlate{kPlateDeep, kPlateDeep, kGap, 0};
+
     // A value that changes flashes in a bright gold for a moment (ValueFlash).
     static constexpr engine::Color kFlash = engine::Color::FromBytes(0xff, 0xf1, 0xb8);
     static constexpr float kFlashSeconds = 0.25f;

@@ -205,21 +205,33 @@ async function canvasDifference(page, referenceUrl, threshold) {
     const b = reference.getImageData(0, 0, image.width, image.height).data;
     if (canvas.width !== image.width || canvas.height !== image.height)
       return { size: [canvas.width, canvas.height, image.width, image.height] };
+    // A pixel differs when no reference pixel at its place or beside it is within the threshold:
+    // the two rasterisers may set a glyph a pixel apart, which is no difference to the eye.
+    const w = canvas.width, h = canvas.height;
+    const near = (i, j) => Math.max(Math.abs(a[i] - b[j]), Math.abs(a[i + 1] - b[j + 1]), Math.abs(a[i + 2] - b[j + 2])) <= ${threshold};
     let differing = 0;
-    for (let i = 0; i < a.length; i += 4) {
-      const most = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
-      if (most > ${threshold}) ++differing;
-    }
-    return { share: differing / (a.length / 4) };
+    for (let y = 0; y < h; ++y)
+      for (let x = 0; x < w; ++x) {
+        const i = (y * w + x) * 4;
+        let matched = false;
+        for (let dy = -1; dy <= 1 && !matched; ++dy)
+          for (let dx = -1; dx <= 1 && !matched; ++dx) {
+            const yy = y + dy, xx = x + dx;
+            if (yy >= 0 && yy < h && xx >= 0 && xx < w) matched = near(i, (yy * w + xx) * 4);
+          }
+        if (!matched) ++differing;
+      }
+    return { share: differing / (w * h) };
   })()`);
 }
 
-// Pixels whose colour is more than this far off in a channel count as different; text drawn by
-// the browser's and by the window's rasteriser differs along the glyphs' edges, the more the more
-// text a screen holds (up to about 0.9% of the pixels on the fullest lists), while a panel drawn
-// otherwise, a missing name or a shifted row makes several percent differ.
+// Pixels whose colour is more than this far off in a channel from the reference's at their place
+// and beside it count as different; text drawn by the browser's and by the window's rasteriser
+// differs a little along the glyphs' edges and may sit a pixel apart, the more the more text a
+// screen holds, while a panel drawn otherwise, a missing name or a shifted row makes far more
+// differ.
 const kChannelTolerance = 64;
-const kMostDifferingShare = 0.012;
+const kMostDifferingShare = 0.005;
 
 // Every screen of tools/screens.txt: its name, the save it starts from, the steps that open it
 // (with one more frame, as tools/screenshots takes it).
