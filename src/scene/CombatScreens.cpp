@@ -47,13 +47,21 @@ EnemyFigure::Band FigureBand(const EndlessPanel&) {
                        static_cast<size_t>(EnemyKinds::Shipped().TowerBand()); };
 }
 
+// The balance a battle's kills pay, where their coins fly: gold for a map, diamonds in the tower.
+const engine::Text* Coins(const ScreenContext& context, const LevelPanel&) {
+    return context.canvas.Find("UpPanel")->Find("gold_Txt")->GetComponent<engine::Text>();
+}
+const engine::Text* Coins(const ScreenContext& context, const EndlessPanel&) {
+    return context.canvas.Find("UpPanel")->Find("diamond_Txt")->GetComponent<engine::Text>();
+}
+
 // A battle panel stands on the stage's landscape, over its hint, and is listed with the panel
 // manager, which never shows it: choosing a map or the tower does.
 template <class Panel>
 Panel& AddBattlePanel(const ScreenContext& context, std::string name) {
     auto object = Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight});
     auto& panel = object->template AddComponent<Panel>();
-    Stage::Actors(*object, panel, FigureBand(panel));
+    Stage::Actors(*object, panel, FigureBand(panel), Coins(context, panel));
     object->SetActive(false);
     context.uiManager.panelList.push_back(&panel);
     context.battleArea.AddChild(std::move(object));
