@@ -13,7 +13,8 @@
 //   app         the page loads under its title and bar with the save menu off until the game
 //               starts, offers a retry when a file cannot be had, is installable, and with its
 //               server gone a reload still starts it and plays a fight, while a request of the
-//               game's own to the page's address is never answered from the offline copy
+//               game's own to the page's address is never answered from the offline copy; a new
+//               version of the page waits while the old one plays and is taken at the next start
 //   storage     each way the browser's storage breaks: a copy kept as the page was left that is
 //               not JSON, has no files, bad base64, a path outside the data folder, or a save the
 //               game cannot read; an entry of the store without its contents, for another file or
@@ -388,6 +389,46 @@ const loadingState = (page) => page.evaluate(`!document.getElementById("loading"
   notice: document.getElementById("notice").classList.contains("shown") ? document.getElementById("notice-text").textContent : "",
 })`);
 
+// A copy of the page is served, then its service worker is given a new version: the next load
+// still plays the old version whole while the new one waits, and the start after takes the new.
+async function checkNewVersion(browser) {
+  const copy = join(work, "page-copy");
+  execFileSync("cp", ["-r", pageDir, copy]);
+  const server = await serve(copy);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const page = await browser.newPage();
+  const caches = () => page.evaluate("caches.keys()");
+  try {
+    await page.open(`${base}?driven&seed=1`);
+    await page.evaluate("navigator.serviceWorker.ready.then(() => true)");
+    const [first] = await caches();
+    const worker = readFileSync(join(copy, "sw.js"), "utf8");
+    rmSync(join(copy, "sw.js.br"), { force: true });
+    rmSync(join(copy, "sw.js.gz"), { force: true });
+    writeFileSync(join(copy, "sw.js"), worker.replace(/const kVersion = "([^"]+)"/, 'const kVersion = "$1-next"'));
+    await page.reload();
+    await page.evaluate(`navigator.serviceWorker.getRegistration().then((r) => new Promise((done) => {
+      const look = () => (r.waiting ? done() : setTimeout(look, 20));
+      look();
+    }))`);
+    const during = await page.evaluate("navigator.serviceWorker.controller && navigator.serviceWorker.controller.scriptURL");
+    expect(during && (await caches()).includes(first), `the new version did not wait while the old one played: ${await caches()}`);
+    // That start reloads onto the new version before the game starts.
+    const loads = page.connection.once("Page.loadEventFired", page.sessionId)
+      .then(() => page.connection.once("Page.loadEventFired", page.sessionId));
+    await page.send("Page.reload", {});
+    await loads;
+    await page.evaluate("window.xiuxian.ready");
+    const after = await caches();
+    const waiting = await page.evaluate("navigator.serviceWorker.getRegistration().then((r) => Boolean(r.waiting))");
+    expect(after.length === 1 && after[0] === `${first}-next` && !waiting, `the next start did not take the new version: ${after}`);
+    expect(!(await page.evaluate("window.xiuxian.startError")), "the new version did not start");
+  } finally {
+    await page.close();
+    server.close();
+  }
+}
+
 async function checkApp(browser) {
   const server = await serve(pageDir);
   const base = `http://127.0.0.1:${server.address().port}/`;
@@ -442,6 +483,8 @@ async function checkApp(browser) {
     await page.close();
     server.close();
   }
+
+  await checkNewVersion(browser);
 
   // A file that cannot be had stops the load with a message and a retry, which starts the game
   // once the file comes.
