@@ -69,6 +69,11 @@ TEST(TablesCheckTest, EachKindOfFaultIsFoundAndNamed) {
          R"(json/SkillProbability: key "grade": no odds for level 4 of the 功法 shop)"},
         {"last threshold short of 10000", "EquipmentProbability", [](Table& t) { t[2]["ten"] = 9990; },
          R"(json/EquipmentProbability: record 2, key "ten": the last threshold must be 10000)"},
+        {"two levels' odds swapped", "EquipmentProbability",
+         [](Table& t) {
+             std::swap(t[3]["grade"], t[4]["grade"]);
+         },
+         R"(json/EquipmentProbability: record 3, key "one": draws worse than level 4: 5354 above its 4807)"},
         {"thresholds out of order", "SpiritProbability", [](Table& t) { t[0]["three"] = t[0]["two"].get<int>() - 1; },
          R"(json/SpiritProbability: record 0, key "three": below the threshold before it)"},
         {"class without an item", "Equipment", Keep([](const Table& row) { return row["quality"] != 9; }),
@@ -134,10 +139,12 @@ TEST(TablesCheckTest, TheSpiritShopSellsNoDearerThanTheSpiritList) {
             spirit["minqualification"] = spirit["maxqualification"] = strongest ? 10 : 1;
         }
     };
-    const auto firstLevelDraws = [](int32_t fromClass) {
+    // Every level alike, so that no level draws worse than the one below it.
+    const auto everyLevelDraws = [](int32_t fromClass) {
         return [fromClass](Table& rows) {
             const char* keys[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
-            for (int32_t k = 0; k < 10; ++k) rows[0][keys[k]] = k < fromClass ? 0 : 10000;
+            for (auto& row : rows)
+                for (int32_t k = 0; k < 10; ++k) row[keys[k]] = k < fromClass ? 0 : 10000;
         };
     };
     const struct {
@@ -157,7 +164,7 @@ TEST(TablesCheckTest, TheSpiritShopSellsNoDearerThanTheSpiritList) {
             for (auto& shop : shops)
                 if (shop["name"] == 2) shop["diamond"] = 200;
         });
-        folder.Edit("SpiritProbability", firstLevelDraws(odds.fromClass));
+        folder.Edit("SpiritProbability", everyLevelDraws(odds.fromClass));
         EXPECT_EQ(Faults(folder.Json()), odds.expected) << odds.odds;
     }
 }
