@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,13 +15,19 @@ public:
 
     // Runs every listener; a listener may add listeners or destroy the button meanwhile.
     void Click() {
+        ++clicks_;
         const auto listeners = listeners_;
         for (const auto& listener : listeners) listener();
     }
 
     bool interactable = true;
 
+    // How many clicks every button together has had: what reads state that only a click can
+    // change looks again when it moves.
+    static uint64_t Clicks() { return clicks_; }
+
 private:
+    static inline uint64_t clicks_ = 0;
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Sound.h"
 #include "game/config/UserConfig.h"
 #include "game/panel/panel1/ChallengePanel.h"
 #include "game/panel/panel1/EndlessPanel.h"
@@ -17,6 +18,8 @@
 #include "scene/LayoutCursor.h"
 #include "scene/ScrollList.h"
 #include "scene/Stage.h"
+#include "scene/SoundBook.h"
+#include "scene/SoundCues.h"
 #include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -120,6 +123,14 @@ void AddChallengePanel(const ScreenContext& context) {
     context.AddPanel(std::move(object));
 }
 
+// The game's sound follows the battles and the messages from beside the stage.
+void AddSoundCues(engine::GameObject& area, BattleStage& stage) {
+    auto& cues = area.CreateChild("SoundCues").AddComponent<SoundCues>();
+    cues.stage = &stage;
+    cues.battles = {stage.levelPanel, stage.endlessPanel};
+    engine::Sound::SetBankMaker(&SoundBook::Render);
+}
+
 }  // namespace
 
 void BuildCombatScreens(const ScreenContext& context) {
@@ -128,6 +139,7 @@ void BuildCombatScreens(const ScreenContext& context) {
     stage.endlessPanel = context.uiManager.endlessPanel = &AddBattlePanel<EndlessPanel>(context, "EndlessPanel");
     Stage::BossFight(context.battleArea, stage);
     context.uiManager.battleStage = &stage;
+    AddSoundCues(context.battleArea, stage);
     AddMapPanel(context);
     AddChallengePanel(context);
 }

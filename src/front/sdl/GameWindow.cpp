@@ -171,6 +171,7 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void GameWindow::UpdateBackground() {
+    audio_.SetHidden(minimised_);
     const bool background = !focused_ || minimised_;
     if (background == background_ || !running_) return;
     background_ = background;
@@ -192,6 +193,7 @@ void GameWindow::UpdateView() {
 
 bool GameWindow::Frame(float deltaTime) {
     if (engine::Guarded([this, deltaTime] { scene_.Tick(deltaTime); })) return false;
+    audio_.Tick();
     const std::vector<Placement> placed = CanvasPlacement::Place(scene_.root());
     input_.Forget(placed);
     if (!minimised_) Redraw(placed);

@@ -12,6 +12,7 @@
 #include "front/sdl/SceneInput.h"
 #include "front/sdl/SceneRenderer.h"
 #include "front/sdl/SdlHandles.h"
+#include "front/sdl/WindowAudio.h"
 #include "front/sdl/WindowOptions.h"
 
 // The game's resizable window: runs the scene's frames when the picture changes (as often as 60 a
@@ -38,6 +39,7 @@ public:
     // Handles one event as the loop would; tests push events through it.
     void HandleEvent(const SDL_Event& event);
     bool running() const { return running_; }
+    const WindowAudio& audio() const { return audio_; }
 
     // A message box for a game that cannot start (a broken save file); stderr gets it as well.
     static void ShowError(const std::string& title, const std::string& message);
@@ -73,6 +75,7 @@ private:
     RendererHandle renderer_;
     SceneRenderer drawer_;
     SceneInput input_;
+    WindowAudio audio_;
     bool running_ = true;
     bool focused_ = true;
     bool minimised_ = false;

@@ -8,6 +8,7 @@
 void PoolManager::OutMsg(std::string msg) {
     if (sentTexts.size() == kSentTextsKept) sentTexts.pop_front();
     sentTexts.push_back(msg);
+    for (const auto& watcher : watchers) watcher(msg);
     msg_Queue.push_back(std::move(msg));
     if (isout) return;
     isout = true;

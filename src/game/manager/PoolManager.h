@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // the latest kSentTextsKept are kept, so a game nobody asks stays bounded.
     std::vector<std::string> TakeSentTexts();
     static constexpr size_t kSentTextsKept = 4096;
+    // Told of every text as it is sent: the game's sound follows the moments they announce.
+    void Watch(std::function<void(const std::string&)> watcher) { watchers.push_back(std::move(watcher)); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -46,4 +49,5 @@ private:
     std::deque<std::string> msg_Queue;        // texts waiting to be shown
     bool isout = false;                       // a message is in its first 0.3 s or texts wait
     std::deque<std::string> sentTexts;
+    std::vector<std::function<void(const std::string&)>> watchers;
 };

@@ -49,7 +49,7 @@ void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
 
 void BattlePanel::Strike() {
     const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, 10);
-    strikeView.Strike(damage);
+    strikeView.Strike(damage, damage >= enemyConfig.hp);
     if (damage < enemyConfig.hp)
         ReportFail(damage);
     else

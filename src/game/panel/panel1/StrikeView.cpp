@@ -5,7 +5,7 @@
 
 #include "engine/FrameDemand.h"
 
-void StrikeView::Strike(int32_t damage) {
+void StrikeView::Strike(int32_t damage, bool killed) {
     engine::GameObject& number = damage_Txt->gameObject();
     if (!damageRest) damageRest = number.rect.y;
     number.rect.y = *damageRest;
@@ -13,6 +13,7 @@ void StrikeView::Strike(int32_t damage) {
     damage_Txt->color.a = 1;
     damageAge = 0;
     number.SetActive(true);
+    for (const auto& listener : strikeListeners) listener(damage, killed);
 }
 
 void StrikeView::Show(float timer, float interval, const std::string& report, const std::string& heroName) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Scrollbar.h"
@@ -15,8 +17,12 @@ public:
     // Moves the rising number on by the frame's time; called before the frame's strike, so that a
     // number starts from the enemy.
     void Rise(float deltaTime);
-    // A strike of that damage: its number starts rising.
-    void Strike(int32_t damage);
+    // A strike of that damage, a kill or not: its number starts rising, and the listeners hear of it.
+    void Strike(int32_t damage, bool killed);
+    // Told of every strike after its number starts: the stage's motion and sound follow them.
+    void AddStrikeListener(std::function<void(int32_t damage, bool killed)> listener) {
+        strikeListeners.push_back(std::move(listener));
+    }
     // The frame's look: `timer` of `interval` seconds gone towards the next strike, the report now
     // shown and the hero's name.
     void Show(float timer, float interval, const std::string& report, const std::string& heroName);
@@ -33,6 +39,7 @@ public:
     static constexpr float kDamageRise = 120;      // canvas units it rises in that time
 
 private:
+    std::vector<std::function<void(int32_t damage, bool killed)>> strikeListeners;
     std::optional<float> damageRest;  // the number's top where it starts rising
     float damageAge = 0;
 };

@@ -1,0 +1,113 @@
+#include "engine/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr float kRate = static_cast<float>(SoundClip::kRate);
+constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+
+}  // namespace
+
+Synth::Synth(float seconds, bool loops)
+    : buffer_(static_cast<size_t>(std::max(1.0f, seconds * kRate))), loops_(loops) {}
+
+size_t Synth::SampleAt(float seconds) const { return static_cast<size_t>(std::max(0.0f, seconds) * kRate); }
+
+void Synth::Add(size_t sample, float value) {
+    if (sample >= buffer_.size()) {
+        if (!loops_) return;
+        sample %= buffer_.size();
+    }
+    buffer_[sample] += value;
+}
+
+float Synth::NextNoise() {
+    noise_ ^= noise_ << 13;
+    noise_ ^= noise_ >> 17;
+    noise_ ^= noise_ << 5;
+    return static_cast<float>(noise_) / 2147483648.0f - 1;
+}
+
+void Synth::Pluck(float at, float hertz, float seconds, float gain) {
+    // A delay line a period long, filled with noise and smoothed on every pass.
+    const size_t period = std::max<size_t>(2, static_cast<size_t>(kRate / hertz));
+    std::vector<float> line(period);
+    for (float& value : line) value = NextNoise();
+    const size_t start = SampleAt(at), length = SampleAt(seconds);
+    // Each pass loses this much, so that the note falls by 60 dB over `seconds`.
+    const float keep = std::pow(0.001f, static_cast<float>(period) / static_cast<float>(std::max<size_t>(1, length)));
+    for (size_t i = 0; i < length; ++i) {
+        const size_t here = i % period, next = (i + 1) % period;
+        const float value = line[here];
+        line[here] = keep * 0.5f * (value + line[next]);
+        const float release = i + 200 > length ? static_cast<float>(length - i) / 200 : 1;
+        Add(start + i, value * gain * release);
+    }
+}
+
+void Synth::Bell(float at, float hertz, float seconds, float gain) {
+    struct Partial {
+        float ratio, level, life;
+    };
+    constexpr Partial kPartials[] = {{1, 1, 1}, {2.76f, 0.5f, 0.6f}, {5.4f, 0.25f, 0.35f}, {8.93f, 0.12f, 0.2f}};
+    const size_t start = SampleAt(at), length = SampleAt(seconds);
+    for (const Partial& partial : kPartials) {
+        const float frequency = hertz * partial.ratio;
+        if (frequency * 2 >= kRate) continue;
+        const float decay = 6.9f / (seconds * partial.life * kRate);
+        for (size_t i = 0; i < length; ++i) {
+            const float t = static_cast<float>(i);
+            const float attack = std::min(1.0f, t / 40);
+            Add(start + i, gain * partial.level * attack * std::exp(-decay * t) * std::sin(kTwoPi * frequency * t / kRate));
+        }
+    }
+}
+
+void Synth::Drum(float at, float hertz, float seconds, float gain) {
+    const size_t start = SampleAt(at), length = SampleAt(seconds);
+    const float decay = 6.9f / (seconds * kRate);
+    float phase = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const float t = static_cast<float>(i);
+        const float frequency = hertz * (1 + std::exp(-t / (0.03f * kRate)));
+        phase += kTwoPi * frequency / kRate;
+        const float body = std::sin(phase) * std::exp(-decay * t);
+        const float click = i < 300 ? NextNoise() * (1 - t / 300) * 0.5f : 0;
+        Add(start + i, gain * (body + click));
+    }
+}
+
+void Synth::Noise(float at, float seconds, float brightness, float gain) {
+    const size_t start = SampleAt(at), length = SampleAt(seconds);
+    const float smoothing = std::clamp(1 - brightness, 0.0f, 0.98f);
+    float value = 0;
+    for (size_t i = 0; i < length; ++i) {
+        value = smoothing * value + (1 - smoothing) * NextNoise();
+        const float t = static_cast<float>(i) / static_cast<float>(std::max<size_t>(1, length));
+        Add(start + i, gain * value * std::sin(std::numbers::pi_v<float> * t));
+    }
+}
+
+SoundClip Synth::Clip(float peak) const {
+    float loudest = 0;
+    for (float value : buffer_) loudest = std::max(loudest, std::abs(value));
+    const float scale = loudest > 0 ? peak * 32767 / loudest : 0;
+    SoundClip clip;
+    clip.samples.reserve(buffer_.size());
+    for (float value : buffer_) clip.samples.push_back(static_cast<int16_t>(std::lround(value * scale)));
+    return clip;
+}
+
+float Synth::Pentatonic(float root, int degree) {
+    constexpr int kSemitones[] = {0, 2, 4, 7, 9};
+    const int octave = degree >= 0 ? degree / 5 : -((-degree + 4) / 5);
+    const int step = degree - octave * 5;
+    return root * std::pow(2.0f, static_cast<float>(octave * 12 + kSemitones[step]) / 12);
+}
+
+}  // namespace engine

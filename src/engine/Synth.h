@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/SoundClip.h"
+
+namespace engine {
+
+// Instruments made in code, played into a buffer of samples at SoundClip::kRate: a plucked
+// string, a bell, a drum and a breath of noise. The sound book writes the game's cues and music
+// with them; a note that rings past a looping buffer's end carries on at its start.
+class Synth {
+public:
+    // A buffer `seconds` long; `loops` for music, whose notes wrap around its end.
+    Synth(float seconds, bool loops);
+
+    // A string plucked at `at` seconds: bright at first, dying away over about `seconds`.
+    void Pluck(float at, float hertz, float seconds, float gain);
+    // A struck bell: a few inharmonic partials, each dying at its own pace.
+    void Bell(float at, float hertz, float seconds, float gain);
+    // A drum: a tone falling from twice `hertz` to it, with a click of noise.
+    void Drum(float at, float hertz, float seconds, float gain);
+    // A breath of noise swelling and dying, darker for a lower `brightness` (0 to 1).
+    void Noise(float at, float seconds, float brightness, float gain);
+
+    // The buffer as a clip, its loudest sample at `peak` of full scale.
+    SoundClip Clip(float peak) const;
+
+    // The frequency of a degree of the pentatonic scale above `root` hertz (degree 5 is an octave).
+    static float Pentatonic(float root, int degree);
+
+private:
+    void Add(size_t sample, float value);
+    size_t SampleAt(float seconds) const;
+
+    std::vector<float> buffer_;
+    bool loops_;
+    uint32_t noise_ = 0x2545F491;
+    float NextNoise();
+};
+
+}  // namespace engine
