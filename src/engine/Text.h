@@ -35,6 +35,14 @@ struct LegibleGround {
     TextPlate plate;
 };
 
+// A line drawn around every glyph of a label, `width` canvas units wide, in `color`: a label that
+// stands on no plate over a busy picture (a strike's damage rising over the stage) keeps legible.
+struct TextOutline {
+    Color color;
+    float width = 0;
+    friend bool operator==(const TextOutline&, const TextOutline&) = default;
+};
+
 // A text label: its text (with optional rich-text colour tags), colour, size, face and alignment
 // within its object's rectangle, and the plate it stands on, if any. Panels write it; front ends
 // draw it.
@@ -47,6 +55,7 @@ public:
     TextFace face = TextFace::Body;
     bool richText = true;
     std::optional<TextPlate> plate;
+    std::optional<TextOutline> outline;
 
     // From now on the label keeps readable on `ground` (see LegibleGround).
     void KeepLegibleOn(const LegibleGround& ground);

@@ -1,10 +1,6 @@
 #include "engine/WorkerThread.h"
 
-#include <exception>
-#include <string>
 #include <utility>
-
-#include "engine/Debug.h"
 
 namespace engine {
 
@@ -25,14 +21,14 @@ void WorkerThread::Post(std::function<void()> work) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        queue_.push_back(Work{std::move(work), BackgroundWork::Begin(callTimeout_)});
+        queue_.push_back(PostedWork{std::move(work), BackgroundWork::Begin(callTimeout_)});
     }
     wake_.notify_one();
 }
 
 void WorkerThread::Run() {
     while (true) {
-        Work work;
+        PostedWork work;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -40,13 +36,7 @@ void WorkerThread::Run() {
             work = std::move(queue_.front());
             queue_.pop_front();
         }
-        try {
-            work.run();
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string("worker thread: ") + error.what());
-        } catch (...) {
-            Debug::LogError("worker thread: unknown exception");
-        }
+        work.Run();
     }
 }
 

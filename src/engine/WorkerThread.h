@@ -3,11 +3,10 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
 
-#include "engine/BackgroundWork.h"
+#include "engine/PostedWork.h"
 
 namespace engine {
 
@@ -32,14 +31,10 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    struct Work {
-        std::function<void()> run;
-        std::unique_ptr<BackgroundWork::Ticket> inFlight;
-    };
 
     const std::chrono::milliseconds callTimeout_;
-    std::deque<Work> queue_;  // under mutex_
-    bool stopping_ = false;                    // under mutex_
+    std::deque<PostedWork> queue_;  // under mutex_
+    bool stopping_ = false;         // under mutex_
     std::thread thread_;
 };
 

@@ -15,6 +15,7 @@
 #include "scene/EnemyKinds.h"
 #include "scene/EntryCard.h"
 #include "scene/Field.h"
+#include "scene/GuideScreens.h"
 #include "scene/LayoutCursor.h"
 #include "scene/ScrollList.h"
 #include "scene/Stage.h"
@@ -36,13 +37,6 @@ constexpr ButtonField<MapPanel> kBattles[] = {
     {"challenge_Btn", "首领挑战", &MapPanel::challenge_Btn},
     {"yao_Btn", "镇妖塔", &MapPanel::yao_Btn},
 };
-constexpr LabelField<MapPrefab> kMapLabels[] = {
-    {"name_Txt", "", &MapPrefab::name_Txt, Theme::kNameText.Left()},
-};
-constexpr LabelField<ChallengePrefab> kBossLabels[] = {
-    {"name_Txt", "", &ChallengePrefab::name_Txt, Theme::kAccentText.Left()},
-    {"hp_Txt", "", &ChallengePrefab::hp_Txt, Theme::kSmallText.Left()},
-};
 
 // Which colour variant a battle's enemies take: a map's world, the tower's band of floors.
 EnemyFigure::Band FigureBand(const LevelPanel& panel) {
@@ -53,13 +47,21 @@ EnemyFigure::Band FigureBand(const EndlessPanel&) {
                        static_cast<size_t>(EnemyKinds::Shipped().TowerBand()); };
 }
 
+// The balance a battle's kills pay, where their coins fly: gold for a map, diamonds in the tower.
+const engine::Text* Coins(const ScreenContext& context, const LevelPanel&) {
+    return context.canvas.Find("UpPanel")->Find("gold_Txt")->GetComponent<engine::Text>();
+}
+const engine::Text* Coins(const ScreenContext& context, const EndlessPanel&) {
+    return context.canvas.Find("UpPanel")->Find("diamond_Txt")->GetComponent<engine::Text>();
+}
+
 // A battle panel stands on the stage's landscape, over its hint, and is listed with the panel
 // manager, which never shows it: choosing a map or the tower does.
 template <class Panel>
 Panel& AddBattlePanel(const ScreenContext& context, std::string name) {
     auto object = Widgets::Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kBattleAreaHeight});
     auto& panel = object->template AddComponent<Panel>();
-    Stage::Actors(*object, panel, FigureBand(panel));
+    Stage::Actors(*object, panel, FigureBand(panel), Coins(context, panel));
     object->SetActive(false);
     context.uiManager.panelList.push_back(&panel);
     context.battleArea.AddChild(std::move(object));
@@ -67,8 +69,9 @@ Panel& AddBattlePanel(const ScreenContext& context, std::string name) {
 }
 
 std::unique_ptr<engine::GameObject> MapEntry() {
-    EntryCard<MapPrefab> card("MapPrefab");
-    card.Labels(kMapLabels).SideButton({"t_Btn", "历练", &MapPrefab::t_Btn});
+    EntryCard<MapPrefab> card("MapPrefab", Theme::kInnerWidth, Theme::kGuidedEntryHeight);
+    GuideScreens::MapRow(card.object(), card.labels(), card.entry());
+    card.SideButton({"t_Btn", "历练", &MapPrefab::t_Btn});
     return card.Take();
 }
 
@@ -92,11 +95,12 @@ void AddMapPanel(const ScreenContext& context) {
     context.AddPanel(std::move(object));
 }
 
-// A boss entry's side holds the challenge button while the boss is unlocked (root1) and a note
-// while it is locked (root2).
+// A boss entry's lines say what beating it pays and whether the character's damage beats it; its
+// side holds the challenge button while the boss is unlocked (root1) and a note while it is locked
+// (root2).
 std::unique_ptr<engine::GameObject> BossEntry() {
-    EntryCard<ChallengePrefab> card("ChallengePrefab");
-    card.Labels(kBossLabels);
+    EntryCard<ChallengePrefab> card("ChallengePrefab", Theme::kInnerWidth, Theme::kBossEntryHeight);
+    GuideScreens::BossRow(card.object(), card.labels(), card.entry());
     ChallengePrefab& entry = card.entry();
     const engine::Rect side = card.side();
     entry.root1 = &card.object().CreateChild("root1");

@@ -65,7 +65,6 @@ void EnemyFigure::Update() {
 
 void EnemyFigure::Rebuild(const std::string& name, size_t variant) {
     engine::GameObject& figure = gameObject();
-    if (!built_) restX_ = figure.rect.x;
     built_ = true;
     name_ = name;
     variant_ = variant;
@@ -112,7 +111,9 @@ void EnemyFigure::SetPose(const Pose& pose) {
 }
 
 void EnemyFigure::ApplyPose() {
-    gameObject().rect.x = restX_ + pose_.offset;
+    // The place the scene gave it, before any pose moved it.
+    if (!restX_) restX_ = gameObject().rect.x;
+    gameObject().rect.x = *restX_ + pose_.offset;
     const float flight = pose_.scatter * kScatterDistance;
     for (size_t i = 0; i < parts_.size(); ++i) {
         engine::GameObject& object = parts_[i]->gameObject();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,6 @@ private:
     std::vector<engine::Color> colors_;      // each part's own colour
     std::vector<engine::Point> directions_;  // each part's way out from the figure's middle
     std::vector<engine::Point> corners_;     // each part's corner at rest
-    float restX_ = 0;
+    std::optional<float> restX_;
     Pose pose_;
 };

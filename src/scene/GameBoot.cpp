@@ -7,6 +7,7 @@
 #include "game/tool/TablesCheck.h"
 #include "scene/BagScreens.h"
 #include "scene/CombatScreens.h"
+#include "scene/GuideScreens.h"
 #include "scene/MainScreens.h"
 #include "scene/RoleScreens.h"
 #include "scene/ScreenContext.h"
@@ -30,6 +31,7 @@ void BootGame(engine::Scene& scene) {
     BuildSpiritScreens(context);
     BuildServiceScreens(context);
     BuildSectScreens(context);
+    GuideScreens::Build(context);
     MarkNavigation(context);
     BuildMessagePool(context);
     engine::Application::SetScene(&scene);

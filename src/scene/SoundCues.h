@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "scene/StageMotion.h"
 
 class BattlePanel;
 class BattleStage;
@@ -29,7 +30,7 @@ public:
     std::vector<BattlePanel*> battles;
 
     // Seconds from a kill to its reward's chime: the coins' flight to their counter.
-    static constexpr float kRewardDelay = 0.6f;
+    static constexpr float kRewardDelay = StageMotion::kFlightSeconds;
 
 private:
     void OnStrike(bool killed);

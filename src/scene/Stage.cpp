@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "scene/LabelFit.h"
 #include "scene/LayoutCursor.h"
+#include "scene/StageMotion.h"
 #include "scene/StageShapes.h"
 #include "scene/Widgets.h"
 
@@ -73,12 +74,13 @@ BattleStage& Stage::Backdrop(engine::GameObject& area) {
     return stage;
 }
 
-void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFigure::Band band) {
+void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFigure::Band band,
+                   const engine::Text* coins) {
     const StageColumns columns = Columns();
     panel.level_Txt = &Widgets::Label(panelObject, "level_Txt", {0, Theme::kGapLine, kWidth, Theme::kBattleTitleHeight},
                                       "", Theme::kTitleText);
 
-    Hero(panelObject, FigureBox(columns.hero));
+    engine::GameObject& heroFigure = Hero(panelObject, FigureBox(columns.hero));
     constexpr float kHeroPlateHeight =
         LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kRhythmGaugeHeight}, Theme::kGapLine, Theme::kGap);
     engine::GameObject& heroPlate = Plate(panelObject, "hero_plate",
@@ -116,7 +118,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
                                            Theme::kDamageHeight},
                                           "",
                                           Theme::kDamageText);
-    damage.plate = Theme::kDamagePlate;
+    damage.outline = Theme::kDamageOutline;
     damage.gameObject().SetActive(false);
     panel.strikeView.damage_Txt = &damage;
 
@@ -128,6 +130,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
                                       "", Theme::kReportText);
     report.SetActive(false);
     panel.strikeView.report_plate = &report;
+    StageMotion::Build(panelObject, panel, heroFigure, enemyFigure, coins);
 }
 
 void Stage::BossFight(engine::GameObject& area, BattleStage& stage) {
@@ -190,9 +193,10 @@ void Stage::StandingHero(engine::GameObject& parent, engine::Rect column, float 
     Hero(parent, FigureBox(column, 1, floor));
 }
 
-void Stage::Hero(engine::GameObject& parent, engine::Rect rect) {
+engine::GameObject& Stage::Hero(engine::GameObject& parent, engine::Rect rect) {
     engine::Polygon& body = Shape(parent, "hero_figure", rect, StageShapes::kHeroBody, Theme::kHeroRobe);
     Shape(body.gameObject(), "hero_blade", LayoutCursor::Bounds(body.gameObject()), StageShapes::kHeroBlade, Theme::kHeroBlade);
+    return body.gameObject();
 }
 
 EnemyFigure& Stage::Enemy(engine::GameObject& parent, engine::Rect rect, float scale) {

@@ -19,9 +19,10 @@ public:
     // The landscapes and the hint, as the battle area's first children, and the stage behaviour
     // that switches them; its panels and boss fight are wired by the calls below.
     static BattleStage& Backdrop(engine::GameObject& area);
-    // A battle panel's look on the stage, wired into the panel and its strike view; its enemy's
-    // colours follow `band`.
-    static void Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFigure::Band band);
+    // A battle panel's look on the stage, wired into the panel and its strike view, and its motion;
+    // its enemy's colours follow `band`, a kill's coins fly to `coins`.
+    static void Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFigure::Band band,
+                       const engine::Text* coins);
     // The boss fight over everything on the stage, hidden until a challenge shows it.
     static void BossFight(engine::GameObject& area, BattleStage& stage);
     // A landscape filling `rect` of its parent (the stage's own, unless given), its ridges `relief`
@@ -38,6 +39,6 @@ public:
 private:
     static engine::Polygon& Shape(engine::GameObject& parent, std::string name, engine::Rect rect,
                                   std::span<const engine::Point> points, engine::Color color);
-    static void Hero(engine::GameObject& parent, engine::Rect rect);
+    static engine::GameObject& Hero(engine::GameObject& parent, engine::Rect rect);
     static EnemyFigure& Enemy(engine::GameObject& parent, engine::Rect rect, float scale = 1);
 };

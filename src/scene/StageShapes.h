@@ -26,6 +26,14 @@ struct StageShapes {
         {136, 110}, {160, 122}, {190, 146}, {204, 140}, {210, 152}, {192, 168}, {160, 160}, {158, 200},
         {184, 280}};
     static constexpr engine::Point kHeroBlade[] = {{198, 150}, {214, 38}, {220, 40}, {206, 154}};
+    // The ward a strike turned aside meets before the enemy: a pale crescent, standing on the floor.
+    static constexpr float kWardWidth = 80;
+    static constexpr float kWardHeight = 230;
+    static constexpr engine::Point kWard[] = {{72, 0},  {34, 44}, {10, 115}, {34, 186}, {72, 230},
+                                              {44, 184}, {28, 115}, {44, 46}};
+    // A kill's coin and its experience on their way to their counters, rising in an arc.
+    static constexpr float kTokenSize = 30;
+    static constexpr float kTokenArc = 120;
     // The tower's pagoda, centred on the stage, standing on its floor: tiers of roofs narrowing upwards.
     static constexpr float kPagodaWidth = 300;
     static constexpr float kPagodaHeight = 430;

@@ -127,12 +127,14 @@ struct Theme {
     static constexpr engine::Color kHeroBlade = engine::Color::FromBytes(0xa8, 0xd8, 0xe0);
     static constexpr engine::Color kBossAura = engine::Color::FromBytes(0xf0, 0x9a, 0x3a, 0x2c);  // the glow behind a boss
     static constexpr float kBossScale = 1.25f;  // a boss stands this much larger than a foe
+    static constexpr engine::Color kWard = engine::Color::FromBytes(0xc8, 0xf0, 0xe6, 0xb0);   // a blow turned aside
+    static constexpr engine::Color kExperienceOrb = engine::Color::FromBytes(0x7a, 0xe0, 0xc0);  // experience on its way
     static constexpr engine::Color kPlate = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xc8);  // name plates, the report
     static constexpr engine::Color kPlateDeep = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xe6);  // what stands over shapes
     static constexpr TextStyle kDamageText{kTitle, kGold, kCentred, kDisplay};                  // a strike's damage
-    // The damage rises over the enemy's figure, so it stands on a dark plate framed in gold that
-    // keeps it readable over the figure and the landscape alike, and fades with it.
-    static constexpr engine::TextPlate kDamagePlate{kPlateDeep, kGold, kGap, 2};
+    // The damage rises over the enemy's figure, so it is outlined in ink, which keeps it readable
+    // over the figure and the landscape alike, and fades with it.
+    static constexpr engine::TextOutline kDamageOutline{kInkDeep, 5};
     // The enemy's life stands at the stage's foot on a plate of its own, as wide as its numbers.
     static constexpr engine::TextPlate kLifePlate{kPlateDeep, kPlateDeep, kGap, 0, kGapLine};
     static constexpr TextStyle kReportText{kTextSmall, kParchment, engine::TextAlign::UpperLeft};  // the battle report
@@ -150,6 +152,27 @@ struct Theme {
     static constexpr float kHomeNameHeight = 140;
     static constexpr float kHomeGrowthHeight = 140;
     static constexpr float kHomeFightHeight = 280;
+
+    // The guides: a map row's lines under its name (the enemies' life, a kill's pay, the verdict
+    // against the character's damage) and its 推荐 seal; a boss row's reward and verdict; the
+    // stage's advice when the enemy is too strong and the tower's line.
+    static constexpr float kGuidedEntryHeight = 208;
+    static constexpr float kBossEntryHeight = 176;
+    static constexpr float kGuideNameHeight = 48;
+    static constexpr float kGuideLineHeight = 40;
+    static constexpr float kGuideLineGap = 6;
+    static constexpr engine::Color kVerdictSure = engine::Color::FromBytes(0x7c, 0xd6, 0xa6);  // every strike kills
+    static constexpr engine::Color kVerdictChancy = kGold;                                    // some strikes kill
+    static constexpr engine::Color kVerdictHopeless = kCinnabarBright;                        // none can
+    static constexpr TextStyle kGuideText{kTextSmall, kParchmentDim, engine::TextAlign::MiddleLeft};
+    static constexpr TextStyle kRecommendText{kTextSmall, kInk, kCentred, kDisplay};
+    static constexpr engine::TextPlate kRecommendPlate{kGold, kGold, kGapLine, 0, 2};
+    static constexpr float kRecommendWidth = 120;
+    static constexpr float kAdviceHeight = 100;
+    static constexpr TextStyle kAdviceText{kTextSmall, kParchment};
+    static constexpr engine::TextPlate kAdvicePlate{kPlateDeep, kCinnabarBright, kGap, 2};
+    static constexpr TextStyle kTowerLineText{kTextSmall, kParchment};
+    static constexpr engine::TextPlate kTowerPlate{kPlateDeep, kPlateDeep, kGap, 0};
 
     // A value that changes flashes in a bright gold for a moment (ValueFlash).
     static constexpr engine::Color kFlash = engine::Color::FromBytes(0xff, 0xf1, 0xb8);

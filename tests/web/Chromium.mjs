@@ -160,9 +160,11 @@ export class Chromium {
   }
 
   // `{ ownContext: false }`: in the browser's own context, which keeps its storage until the
-  // browser closes.
-  async newPage({ ownContext = true } = {}) {
-    const { browserContextId } = ownContext ? await this.connection.send("Target.createBrowserContext", { disposeOnDetach: true }) : {};
+  // browser closes; `{ beside: page }`: another tab of that page's context, sharing its storage
+  // (closing either closes the context).
+  async newPage({ ownContext = true, beside = null } = {}) {
+    const { browserContextId } = beside ? { browserContextId: beside.contextId }
+      : ownContext ? await this.connection.send("Target.createBrowserContext", { disposeOnDetach: true }) : {};
     const { targetId } = await this.connection.send("Target.createTarget", { url: "about:blank", browserContextId });
     const { sessionId } = await this.connection.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this.connection, sessionId, browserContextId, targetId);

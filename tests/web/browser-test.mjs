@@ -20,6 +20,8 @@
 //               for the save itself; and a broken table. The good save plays and the broken copy is
 //               kept aside; a save that cannot be read offers its export and a new game; a table
 //               is not called the save
+//   tabs        one tab plays a save: a second tab of the same site shows a notice with a button
+//               to play there, which stops the first (it says so) and goes on from its save
 //   date        no request waits on the page's thread: with a date server that takes the request
 //               and never answers, the game starts and draws and a sign-in tap goes through with
 //               no network date; with one that answers, the sign-in stamps its date
@@ -201,20 +203,32 @@ async function canvasDifference(page, referenceUrl, threshold) {
     const b = reference.getImageData(0, 0, image.width, image.height).data;
     if (canvas.width !== image.width || canvas.height !== image.height)
       return { size: [canvas.width, canvas.height, image.width, image.height] };
+    // A pixel differs when no reference pixel at its place or beside it is within the threshold:
+    // the two rasterisers may set a glyph a pixel apart, which is no difference to the eye.
+    const w = canvas.width, h = canvas.height;
+    const near = (i, j) => Math.max(Math.abs(a[i] - b[j]), Math.abs(a[i + 1] - b[j + 1]), Math.abs(a[i + 2] - b[j + 2])) <= ${threshold};
     let differing = 0;
-    for (let i = 0; i < a.length; i += 4) {
-      const most = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
-      if (most > ${threshold}) ++differing;
-    }
-    return { share: differing / (a.length / 4) };
+    for (let y = 0; y < h; ++y)
+      for (let x = 0; x < w; ++x) {
+        const i = (y * w + x) * 4;
+        let matched = false;
+        for (let dy = -1; dy <= 1 && !matched; ++dy)
+          for (let dx = -1; dx <= 1 && !matched; ++dx) {
+            const yy = y + dy, xx = x + dx;
+            if (yy >= 0 && yy < h && xx >= 0 && xx < w) matched = near(i, (yy * w + xx) * 4);
+          }
+        if (!matched) ++differing;
+      }
+    return { share: differing / (w * h) };
   })()`);
 }
 
-// Pixels whose colour is more than this far off in a channel count as different; text drawn by
-// the browser's and by the window's rasteriser differs a little along the glyphs' edges (under
-// 0.1% of the pixels), while a name and two numbers drawn otherwise make about 0.2% more differ.
+// Pixels whose colour is more than this far off in a channel from the reference's at their place
+// and beside it count as different; text drawn by the browser's and by the window's rasteriser
+// differs a little along the glyphs' edges and may sit a pixel apart (under 0.05% of the pixels
+// differ so), while a name and two numbers drawn otherwise make about 0.2% more differ.
 const kChannelTolerance = 64;
-const kMostDifferingShare = 0.0015;
+const kMostDifferingShare = 0.001;
 
 // The screens compared: two scenarios' last screens, and a fight on the first map 4.5 s in, its
 // report on a translucent plate and the strike's damage rising over the enemy.
@@ -497,6 +511,32 @@ async function checkStorage(browser, base) {
   }
 }
 
+async function checkTabs(browser, base) {
+  const game = `${base}?driven&seed=1&settings=/test/test-settings.json`;
+  const first = await browser.newPage();
+  try {
+    await first.open(game);
+    await command(first, "tap StartPanel/start_Btn");
+    await command(first, "wait 30");
+    const played = JSON.stringify((await command(first, "profile")).profile);
+    const second = await browser.newPage({ beside: first });
+    await second.open(game);
+    const waiting = await second.evaluate(`({ otherTab: window.xiuxian.otherTab, playing: window.xiuxian.playing,
+      text: document.getElementById("notice-text").textContent })`);
+    expect(waiting.otherTab && !waiting.playing && waiting.text.includes("另一个标签页"),
+           `a second tab did not wait with its notice: ${JSON.stringify(waiting)}`);
+    expect(await first.evaluate("window.xiuxian.playing"), "the first tab stopped when a second one opened");
+    await second.evaluate(`[...document.querySelectorAll("#notice-actions button")].find((b) => b.textContent === "在这里玩").click()`);
+    await second.evaluate(`new Promise((done) => { const look = () => (window.xiuxian.playing ? done() : setTimeout(look, 20)); look(); })`);
+    const taken = await first.evaluate(`({ playing: window.xiuxian.playing, text: document.getElementById("notice-text").textContent })`);
+    expect(!taken.playing && taken.text.includes("另一个标签页"), `the first tab went on playing: ${JSON.stringify(taken)}`);
+    const goesOn = JSON.stringify((await command(second, "profile")).profile);
+    expect(goesOn === played, `the second tab did not go on from the first one's save:\n${played}\n${goesOn}`);
+  } finally {
+    await first.close();
+  }
+}
+
 // Every synchronous request the page opens, which would hold its one thread until answered.
 const kCountSyncRequests = `window.syncRequests = [];
   const open = XMLHttpRequest.prototype.open;
@@ -544,7 +584,7 @@ async function checkDate(browser, base) {
 }
 
 const checks = { scenarios: checkScenarios, save: checkSave, screenshot: checkScreenshot, input: checkInput, app: checkApp,
-                 date: checkDate, storage: checkStorage };
+                 date: checkDate, storage: checkStorage, tabs: checkTabs };
 if (!checks[check] || !scenarioDir) {
   console.error(`usage: browser-test.mjs ${Object.keys(checks).join("|")} PAGE_DIR XIUXIAN SCENARIO_DIR`);
   process.exit(2);

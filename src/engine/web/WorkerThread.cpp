@@ -1,11 +1,8 @@
 #include "engine/WorkerThread.h"
 
-#include <exception>
-#include <string>
 #include <unordered_set>
 #include <utility>
 
-#include "engine/Debug.h"
 #include "engine/MainThread.h"
 
 // The browser has no threads: posted work waits in order for the next frame and runs there,
@@ -33,7 +30,7 @@ WorkerThread::~WorkerThread() {
 
 void WorkerThread::Post(std::function<void()> work) {
     if (stopping_) return;
-    queue_.push_back(Work{std::move(work), nullptr});
+    queue_.push_back(PostedWork{std::move(work), nullptr});
     MainThread::Post([self = this] {
         if (Live().contains(self)) self->Run();
     });
@@ -42,15 +39,9 @@ void WorkerThread::Post(std::function<void()> work) {
 // Runs the oldest work posted.
 void WorkerThread::Run() {
     if (queue_.empty()) return;
-    Work work = std::move(queue_.front());
+    const PostedWork work = std::move(queue_.front());
     queue_.pop_front();
-    try {
-        work.run();
-    } catch (const std::exception& error) {
-        Debug::LogError(std::string("worker thread: ") + error.what());
-    } catch (...) {
-        Debug::LogError("worker thread: unknown exception");
-    }
+    work.Run();
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct LabelStyle {
     engine::TextFace face = engine::TextFace::Body;
     int wrapWidth = 0;  // pixels; 0 for no wrapping
     Justify justify = Justify::Left;
+    int outlinePixels = 0;  // 0 for no outline
+    engine::Color outlineColor;
 
     friend bool operator==(const LabelStyle&, const LabelStyle&) = default;
 };

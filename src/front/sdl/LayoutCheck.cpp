@@ -15,6 +15,7 @@
 #include "engine/InputField.h"
 #include "engine/Layout.h"
 #include "engine/ScrollRect.h"
+#include "engine/Text.h"
 #include "front/canvas/CanvasPlacement.h"
 #include "front/sdl/Letterbox.h"
 #include "front/sdl/SceneRenderer.h"
@@ -149,7 +150,10 @@ void CheckCut(const Label& label, std::vector<std::string>& faults) {
 }
 
 void CheckContrast(const Label& label, const Picture& picture, std::vector<std::string>& faults) {
-    const engine::Color behind = Behind(*picture.surface, label.shown);
+    // An outlined label's glyphs stand on their outline, whatever lies further behind.
+    const engine::Text* text = label.object->GetComponent<engine::Text>();
+    const engine::Color ground = Behind(*picture.surface, label.shown);
+    const engine::Color behind = text && text->outline ? Over(text->outline->color, ground) : ground;
     const double bar = label.fontSize >= LayoutCheck::kLargeText ? LayoutCheck::kLargeContrast : LayoutCheck::kContrast;
     for (const engine::Color& color : label.colors) {
         const double ratio = engine::Color::Contrast(Over(color, behind), behind);

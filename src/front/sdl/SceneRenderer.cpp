@@ -302,6 +302,10 @@ void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {
     style_.face = text.face;
     style_.wrapWidth = area.w;
     style_.justify = LabelPlacement::JustifyOf(text.alignment);
+    style_.outlinePixels = text.outline ? std::max(1, static_cast<int>(std::lround(text.outline->width * view_.scale()))) : 0;
+    style_.outlineColor = text.outline ? text.outline->color : engine::Color::Clear();
+    // The outline fades with its label.
+    style_.outlineColor.a *= text.color.a;
 }
 
 const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, const engine::Text* style) {
@@ -315,6 +319,7 @@ const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, cons
     style_.face = style ? style->face : engine::TextFace::Body;
     style_.wrapWidth = 0;
     style_.justify = LabelPlacement::JustifyOf(alignment);
+    style_.outlinePixels = 0;
     return style_;
 }
 

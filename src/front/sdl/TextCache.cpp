@@ -16,12 +16,14 @@ SDL_Color ToSdl(const engine::Color& color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-void BlitPiece(TTF_Font& font, const TextPiece& piece, SDL_Surface& block, int x, int y) {
+// Pieces sit side by side: their pixels are copied as they are, alpha included; over an outline
+// they blend onto it.
+void BlitPiece(TTF_Font& font, const TextPiece& piece, SDL_Surface& block, int x, int y,
+               SDL_BlendMode blend = SDL_BLENDMODE_NONE) {
     if (piece.text.empty()) return;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(&font, piece.text.c_str(), ToSdl(piece.color));
     if (!rendered) return;
-    // Pieces sit side by side: copy their pixels as they are, alpha included.
-    SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(rendered, blend);
     SDL_Rect at{x, y, rendered->w, rendered->h};
     SDL_BlitSurface(rendered, nullptr, &block, &at);
     SDL_FreeSurface(rendered);
@@ -73,18 +75,33 @@ RenderedText TextCache::Render(const TextStyle& style) {
         return w;
     };
     const std::vector<TextLine> lines = TextLayout::Wrap(runs, style.wrapWidth, measure);
+    // An outline widens the block by its width at every side.
+    const int rim = style.outlinePixels;
     int width = 1;
     for (const TextLine& line : lines) width = std::max(width, line.width);
+    width += 2 * rim;
     const int lineSkip = TTF_FontLineSkip(&font);
-    const int height = lineSkip * static_cast<int>(lines.size());
+    const int height = lineSkip * static_cast<int>(lines.size()) + 2 * rim;
 
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return {};
     SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 0, 0, 0, 0));
+    if (rim > 0) {
+        TTF_SetFontOutline(&font, rim);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const int x = LabelPlacement::LineOffset(style.justify, width - 2 * rim, lines[i].width);
+            for (TextPiece piece : lines[i].pieces) {
+                piece.color = style.outlineColor;
+                BlitPiece(font, piece, *block, x + piece.x, static_cast<int>(i) * lineSkip);
+            }
+        }
+        TTF_SetFontOutline(&font, 0);
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
-        const int x = LabelPlacement::LineOffset(style.justify, width, lines[i].width);
+        const int x = rim + LabelPlacement::LineOffset(style.justify, width - 2 * rim, lines[i].width);
         for (const TextPiece& piece : lines[i].pieces)
-            BlitPiece(font, piece, *block, x + piece.x, static_cast<int>(i) * lineSkip);
+            BlitPiece(font, piece, *block, x + piece.x, rim + static_cast<int>(i) * lineSkip,
+                      rim > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, block);
     SDL_FreeSurface(block);

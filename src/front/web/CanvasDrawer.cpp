@@ -115,6 +115,10 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
     style.face = text.face;
     style.wrapWidth = area.w;
     style.justify = LabelPlacement::JustifyOf(text.alignment);
+    if (text.outline) {
+        style.outlinePixels = std::max(1, static_cast<int>(std::lround(text.outline->width * scale_)));
+        style.outlineColor = text.outline->color;
+    }
     const LaidOutLabel& label = labels_.Get(&text, style);
     if (label.lines.empty()) return;
     const int left = LabelPlacement::Align(area.x, area.w, label.width, LabelPlacement::ColumnOf(style.justify));
@@ -170,6 +174,6 @@ void CanvasDrawer::DrawLines(const LaidOutLabel& label, const LabelStyle& style,
         const int x = left + LabelPlacement::LineOffset(style.justify, label.width, line.width);
         for (const TextPiece& piece : line.pieces)
             WebCanvas::DrawText(piece.text, style.face, style.pixels, x + piece.x, top + static_cast<int>(i) * label.lineSkip,
-                                piece.color);
+                                piece.color, style.outlinePixels, style.outlineColor);
     }
 }

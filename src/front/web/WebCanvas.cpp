@@ -72,10 +72,16 @@ EM_JS(int, xiuxian_canvas_metric, (int face, int pixels, int which), {
 });
 
 EM_JS(void, xiuxian_canvas_text, (const char* text, int face, int pixels, int x, int baseline, int r, int g, int b,
-                                  double a), {
+                                  double a, int rim, int rr, int rg, int rb, double ra), {
     var context = Module.canvasContext;
     context.font = pixels + "px " + Module.fonts[face];
     context.textBaseline = "alphabetic";
+    if (rim > 0) {
+        context.lineJoin = "round";
+        context.lineWidth = 2 * rim;
+        context.strokeStyle = "rgba(" + rr + "," + rg + "," + rb + "," + ra + ")";
+        context.strokeText(UTF8ToString(text), x, baseline);
+    }
     context.fillStyle = "rgba(" + r + "," + g + "," + b + "," + a + ")";
     context.fillText(UTF8ToString(text), x, baseline);
 });
@@ -136,8 +142,9 @@ int WebCanvas::LineSkip(engine::TextFace face, int pixels) { return xiuxian_canv
 int WebCanvas::Ascent(engine::TextFace face, int pixels) { return xiuxian_canvas_metric(FaceIndex(face), pixels, 1); }
 
 void WebCanvas::DrawText(const std::string& text, engine::TextFace face, int pixels, int x, int top,
-                         const engine::Color& color) {
+                         const engine::Color& color, int outlinePixels, const engine::Color& outline) {
     if (text.empty() || Byte(color.a) == 0) return;
     xiuxian_canvas_text(text.c_str(), FaceIndex(face), pixels, x, top + Ascent(face, pixels), Byte(color.r),
-                        Byte(color.g), Byte(color.b), Alpha(color.a));
+                        Byte(color.g), Byte(color.b), Alpha(color.a), outlinePixels, Byte(outline.r), Byte(outline.g),
+                        Byte(outline.b), Alpha(outline.a * color.a));
 }

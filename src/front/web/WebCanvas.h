@@ -31,7 +31,7 @@ public:
     // The distance from one line to the next, and from a line's top to its baseline.
     static int LineSkip(engine::TextFace face, int pixels);
     static int Ascent(engine::TextFace face, int pixels);
-    // One run of text whose line's top is at `top`.
+    // One run of text whose line's top is at `top`, outlined `outlinePixels` wide (0: none).
     static void DrawText(const std::string& text, engine::TextFace face, int pixels, int x, int top,
-                         const engine::Color& color);
+                         const engine::Color& color, int outlinePixels = 0, const engine::Color& outline = {});
 };

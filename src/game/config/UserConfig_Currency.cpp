@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Mathf.h"
+#include "game/guide/ProfileRevision.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
 #include "game/panel/panel1/SpiritPanel.h"
@@ -15,10 +16,12 @@ void ShowMessage(std::string text) {
 }
 
 void ShowGold(int64_t gold) {
+    ProfileRevision::Bump();
     if (UpPanel* bar = UpPanel::Instance()) bar->Update_Gold(gold);
 }
 
 void ShowDiamond(int64_t diamond) {
+    ProfileRevision::Bump();
     if (UpPanel* bar = UpPanel::Instance()) bar->Update_Diamond(diamond);
 }
 
@@ -53,6 +56,7 @@ void UserConfig::Diamond_Update(int32_t amount) {
 }
 
 void UserConfig::Role_AddEp(int32_t epamount) {
+    ProfileRevision::Bump();
     userinfo->roleconfig->AddEp(epamount);
     if (const std::shared_ptr<SpiritConfig>& spirit = userinfo->spiritconfig) {
         const int32_t grade = spirit->grade;

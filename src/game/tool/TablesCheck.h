@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,7 +13,8 @@ class JsonManager;
 // constitution present, enough bosses and tower floors, an odds row for every shop level, an
 // item for every class the odds can draw, sound map ranges, the named stones and pills, and the
 // design rules of rising maps, floors, bosses and realms, and a spirit shop that sells spirits no
-// dearer than the spirit list. `xiuxian tables check`, every start of the game and tests use it.
+// dearer than the spirit list. `xiuxian tables check`, every start of the game and tests use it;
+// the rules themselves are written by domain under tablecheck/, over the templates of TableRules.h.
 class TablesCheck {
 public:
     struct Fault {
@@ -52,30 +52,8 @@ private:
     TablesCheck(const JsonManager& tables, std::set<std::string> unreadable)
         : tables_(tables), unreadable_(std::move(unreadable)) {}
 
+    // Every domain's checks, in the order their faults are listed.
     void CheckAll();
-    // True when every named table was read, so its content can be checked.
-    bool Readable(std::initializer_list<const char*> tables) const;
-
-    void CheckRealms();
-    void CheckSouls();
-    void CheckConstitutions();
-    void CheckMaps();
-    void CheckEndless();
-    void CheckChallenges();
-    void CheckEquipment();
-    void CheckSkills();
-    void CheckSpirits();
-    void CheckMagic();
-    void CheckShops();
-    void CheckProbabilities();
-    void CheckProps();
-    void CheckDans();
-    void CheckRole();
-    void CheckSect();
-    void CheckSpiritPurchase();
-
-    void Add(const std::string& table, std::optional<size_t> record, const std::string& key,
-             const std::string& message);
 
     const JsonManager& tables_;
     std::set<std::string> unreadable_;

@@ -54,7 +54,7 @@ TEST_F(CombatScreensTest, HeadlessFramesStackTheMapEntriesBelowTheButtonsOnTheCa
     const engine::Rect first = engine::Layout::CanvasRect(Object("MapPanel/content1/MapPrefab[0]"));
     const engine::Rect second = engine::Layout::CanvasRect(Object("MapPanel/content1/MapPrefab[1]"));
     EXPECT_EQ(first.y, list.y);
-    EXPECT_EQ(second.y, first.y + Theme::kEntryHeight + Theme::kListSpacing);
+    EXPECT_EQ(second.y, first.y + Theme::kGuidedEntryHeight + Theme::kListSpacing);
     EXPECT_EQ(second.x, list.x);
 }
 

@@ -29,6 +29,14 @@ export class GameLoop {
     return "";
   }
 
+  // Stops the game as a hidden tab's stops, its save stored.
+  stop() {
+    if (!this.started) return Promise.resolve();
+    this.Module._xiuxian_visible(0);
+    this.started = false;
+    return this.data.persist();
+  }
+
   frame(now) {
     if (!this.started) return;
     const before = performance.now();

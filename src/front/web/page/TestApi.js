@@ -9,11 +9,13 @@ export class TestApi {
     this.data = data;
     this.saveMenu = saveMenu;
     this.startError = null;
-    // Settled once the game has started, or has refused to.
+    this.otherTab = false;  // another tab plays; this one waits for the player's choice
+    // Settled once the game has started, or has refused to, or waits for another tab.
     this.ready = new Promise((resolve) => (this.readied = resolve));
   }
 
   get firstFrameMs() { return this.loop.firstFrameMs; }
+  get playing() { return this.loop.started; }
   get lastFrame() { return { ...this.loop.lastFrame }; }
 
   command(line) {

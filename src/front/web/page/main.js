@@ -16,6 +16,7 @@ import { Notice } from "./Notice.js";
 import { PageLoader } from "./PageLoader.js";
 import { PageVersion } from "./PageVersion.js";
 import { SaveMenu } from "./SaveMenu.js";
+import { TabLock } from "./TabLock.js";
 import { TestApi } from "./TestApi.js";
 
 const params = new URLSearchParams(location.search);
@@ -64,6 +65,22 @@ const api = new TestApi(Module, loop, data, saveMenu);
 Module.persistData = () => data.persist();
 window.xiuxian = api;
 
+// This tab plays only while no other does.
+const tabLock = new TabLock(async () => {
+  await loop.stop();
+  menuButton.disabled = true;
+  notice.show("游戏已在另一个标签页中继续。", [["在这里玩", () => location.reload()]]);
+});
+const owned = tabLock.acquire(() => new Promise((playHere) => {
+  api.otherTab = true;
+  api.readied();
+  notice.show("游戏已在另一个标签页中打开。同一份存档同时只能在一个标签页中玩。", [["在这里玩", () => {
+    notice.hide();
+    api.otherTab = false;
+    playHere();
+  }]]);
+}));
+
 function failedToLoad(error) {
   api.startError = String(error && error.message || error);
   api.readied();
@@ -108,7 +125,7 @@ async function load() {
 async function prepare() {
   const FS = Module.FS;
   FS.mkdir("/page");
-  const steps = [data.read().then(() => data.restoreUnsaved()), faces.then((metrics) => (Module.fontMetrics = metrics))];
+  const steps = [owned.then(() => data.read()).then(() => data.restoreUnsaved()), faces.then((metrics) => (Module.fontMetrics = metrics))];
   if (settingsUrl) steps.push(settingsText.then((text) => FS.writeFile("/page/settings.json", text)));
   await Promise.all(steps);
 }

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/config/UserConfig.h"
+#include "game/rules/StrikeRoll.h"
 #include "game/tool/ConstValue.h"
 
 namespace {
@@ -48,8 +49,9 @@ void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
 }
 
 void BattlePanel::Strike() {
-    const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, 10);
+    const int32_t damage = UserConfig::Instance().Aggressivity() + engine::Random::Range(0, StrikeRoll::ROLLS);
     strikeView.Strike(damage, damage >= enemyConfig.hp);
+    failsInARow = damage < enemyConfig.hp ? failsInARow + 1 : 0;
     if (damage < enemyConfig.hp)
         ReportFail(damage);
     else

@@ -20,6 +20,9 @@ public:
 
     float Timer() const { return timer1; }
     bool RoundEnded() const { return roundend; }
+    // Strikes in a row that failed to kill, since the last kill or the fight's start; the stage's
+    // advice reads it.
+    int32_t FailsInARow() const { return failsInARow; }
 
     // Set by the scene.
     engine::Text* level_Txt = nullptr;
@@ -41,6 +44,7 @@ protected:
     float timer1 = 0;       // seconds gathered towards the next strike
     bool roundend = false;  // from a strike until the next round
     EnemyConfig enemyConfig;
+    int32_t failsInARow = 0;
 
 private:
     void Strike();

@@ -9,6 +9,7 @@ void LevelPanel::SetMapConfig(const MapConfig& map) {
     level_Txt->text = mapConfig.name.value_or("");
     roundend = false;
     timer1 = 0;
+    failsInARow = 0;
 }
 
 void LevelPanel::NewEnemy() {

@@ -5,29 +5,16 @@
 #include "game/panel/panel1/BagPanel.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/ItemTexts.h"
-#include "game/tool/OneToSpend.h"
 #include "game/tool/Refuse.h"
 
 void EquipmentAttributePanel::SetEquipmentConfig(std::shared_ptr<EquipmentConfig> equipment) {
     equipmentConfig = std::move(equipment);
     const EquipmentConfig& shown = *equipmentConfig;
-    name_Txt->text = shown.name.value_or("");
-    ItemTexts::TintSeal(seal, static_cast<int32_t>(shown.quality));
+    ShowShared({shown.name, static_cast<int32_t>(shown.quality), DisplayName(shown.quality), shown.amount,
+                shown.isequip, shown.introduce, ConstValue::STRENGTHSTONE_PROP, "强化"});
     grade_Txt->text = "等级:lv" + std::to_string(shown.grade);
-    amount_Txt->text = ItemTexts::Amount(shown.amount);
-    type_Txt->text = ItemTexts::Quality(DisplayName(shown.quality));
     strengthgrade_Txt->text = "强化等级:" + std::to_string(shown.strengthgrade);
     aggressivity_Txt->text = ItemTexts::Damage(shown.GetAggressivity());
-    equip_Txt->text = ItemTexts::WornState(shown.isequip);
-    about_Txt->text = ItemTexts::About(shown.introduce);
-    needs_Txt->text = ItemTexts::Needs(shown.amount, ConstValue::STRENGTHSTONE_PROP, "强化");
-}
-
-void EquipmentAttributePanel::Awake() {
-    equip_Btn->AddListener([this] { OnEquip(); });
-    up_Btn->AddListener([this] { OnUpGrade(); });
-    strengthen_Btn->AddListener([this] { OnStrengthen(); });
-    cancel_Btn->AddListener([this] { OnCancel(); });
 }
 
 void EquipmentAttributePanel::OnEquip() {
@@ -38,16 +25,13 @@ void EquipmentAttributePanel::OnEquip() {
 }
 
 void EquipmentAttributePanel::OnUpGrade() {
-    if (equipmentConfig->amount < ConstValue::UPGRADE_AMOUNT) return Refuse(ConstValue::AMOUNT_NOT_ENOUGH);
-    if (equipmentConfig->grade == equipmentConfig->maxgrade) return Refuse(ConstValue::MAX_GRADE_MSG);
+    if (!MayUpgrade(equipmentConfig->amount, equipmentConfig->grade, equipmentConfig->maxgrade)) return;
     UserConfig::Instance().Equipment_UpGrade(equipmentConfig);
 }
 
-void EquipmentAttributePanel::OnStrengthen() {
+void EquipmentAttributePanel::OnImprove() {
     if (equipmentConfig->strengthgrade == equipmentConfig->maxstrengthgrade) return Refuse(ConstValue::MAX_GRADE_MSG);
-    const OneToSpend stone = OneToSpend::Stone(ConstValue::STRENGTHSTONE_PROP);
-    if (!stone) return;
-    stone.Spend();
+    if (!SpendStone(ConstValue::STRENGTHSTONE_PROP)) return;
     equipmentConfig->Strength();
     SetEquipmentConfig(equipmentConfig);
 }

@@ -3,15 +3,14 @@
 #include <string>
 
 #include "engine/Button.h"
-#include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/config/SkillConfig.h"
-#include "game/panel/BasePanel.h"
+#include "game/panel/panel2/ItemAttributePanel.h"
 
-// The detail of one technique of the bag: proficiency, copies, tier, stars and attack, and the
-// buttons to use it, train it with a spare copy, raise its star with a stone, or go back.
-// A technique entry of the bag opens it; the profile's upgrade writes the technique into it again.
-class SkillAttributePanel : public BasePanel {
+// The detail of one technique of the bag: beside the shared labels its proficiency, stars and
+// attack; it is put to use, trained with a spare copy, or raised a star with a stone. A technique
+// entry of the bag opens it; the profile's upgrade writes the technique into it again.
+class SkillAttributePanel : public ItemAttributePanel {
 public:
     static inline const std::string MAX_STAR_MSG = "已达到最高等级";
     // The label of the state after a technique is put to use here, until it is next shown.
@@ -23,29 +22,21 @@ public:
     // Keeps the profile's record itself and fills every label from it.
     void SetSkillConfig(std::shared_ptr<SkillConfig> skill);
 
-    void Awake() override;
-
     // Set by the scene.
-    engine::Button* equip_Btn = nullptr;
-    engine::Button* up_Btn = nullptr;
     engine::Button* upstar_Btn = nullptr;
-    engine::Button* cancel_Btn = nullptr;
-    engine::Text* name_Txt = nullptr;
-    engine::GameObject* seal = nullptr;  // the seal of its kind, in its grade's colour
     engine::Text* skilled_Txt = nullptr;
-    engine::Text* amount_Txt = nullptr;
-    engine::Text* type_Txt = nullptr;
     engine::Text* star_Txt = nullptr;
     engine::Text* introduce_Txt = nullptr;
-    engine::Text* equip_Txt = nullptr;
-    engine::Text* about_Txt = nullptr;  // the item's description
-    engine::Text* needs_Txt = nullptr;  // what its actions ask, and what the player holds of it
+
+protected:
+    engine::Button* ImproveButton() const override { return upstar_Btn; }
+    void OnEquip() override;
+    void OnUpGrade() override;
+    // Raises its star.
+    void OnImprove() override;
+    // Back to the bag as it was; the list shown there stays.
+    void OnCancel() override;
 
 private:
-    void OnEquip();
-    void OnUpGrade();
-    void OnUpStar();
-    static void OnCancel();
-
     std::shared_ptr<SkillConfig> skillConfig;
 };

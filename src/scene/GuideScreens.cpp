@@ -1,0 +1,105 @@
+#include "scene/GuideScreens.h"
+
+#include "game/guide/BossGuide.h"
+#include "game/guide/BossRowLook.h"
+#include "game/guide/FightAdvice.h"
+#include "game/guide/MapGuide.h"
+#include "game/guide/MapRowLook.h"
+#include "game/panel/panel1/ChallengePanel.h"
+#include "game/panel/panel1/MapPanel.h"
+#include "scene/LabelFit.h"
+#include "scene/LayoutCursor.h"
+#include "scene/Stage.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+
+namespace {
+
+constexpr float kStageWidth = Theme::kCanvasWidth;
+
+// A label of the stage on a plate as wide as its text, hidden until its guide has something to say.
+engine::Text& StageLine(engine::GameObject& area, const char* holderName, const char* labelName, engine::Rect rect,
+                        const TextStyle& style, const engine::TextPlate& plate) {
+    engine::GameObject& holder = area.CreateChild(holderName);
+    holder.rect = rect;
+    engine::Text& label = Widgets::Label(holder, labelName, LayoutCursor::Bounds(holder), "", style);
+    label.plate = plate;
+    holder.SetActive(false);
+    return label;
+}
+
+template <class Panel>
+Panel& PanelIn(const ScreenContext& context, const char* name) {
+    return *context.panelArea.Find(name)->GetComponent<Panel>();
+}
+
+}  // namespace
+
+void GuideScreens::MapRow(engine::GameObject& card, engine::Rect area, MapPrefab& entry) {
+    auto& look = card.AddComponent<MapRowLook>();
+    LayoutCursor lines(LayoutCursor::Centre(area, area.w,
+                                            LayoutCursor::StackHeight({Theme::kGuideNameHeight, Theme::kGuideLineHeight,
+                                                                       Theme::kGuideLineHeight, Theme::kGuideLineHeight},
+                                                                      Theme::kGuideLineGap)),
+                       Theme::kGuideLineGap);
+    LayoutCursor head(lines.Top(Theme::kGuideNameHeight), Theme::kGap);
+    const engine::Rect seal = head.Right(Theme::kRecommendWidth);
+    entry.name_Txt = &Widgets::Label(card, "name_Txt", head.Rest(), "", Theme::kNameText.Left());
+    entry.name_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    engine::Text& mark = Widgets::Label(card, "recommend_seal", seal, "推荐", Theme::kRecommendText);
+    mark.plate = Theme::kRecommendPlate;
+    look.seal = &mark.gameObject();
+    look.seal->SetActive(false);
+    look.range_Txt = &Widgets::Label(card, "range_Txt", lines.Top(Theme::kGuideLineHeight), "", Theme::kGuideText);
+    look.pay_Txt = &Widgets::Label(card, "pay_Txt", lines.Top(Theme::kGuideLineHeight), "", Theme::kGuideText);
+    look.verdict_Txt = &Widgets::Label(card, "verdict_Txt", lines.Top(Theme::kGuideLineHeight), "", Theme::kGuideText);
+}
+
+void GuideScreens::BossRow(engine::GameObject& card, engine::Rect area, ChallengePrefab& entry) {
+    auto& look = card.AddComponent<BossRowLook>();
+    LayoutCursor lines(LayoutCursor::Centre(area, area.w,
+                                            LayoutCursor::StackHeight({Theme::kGuideNameHeight, Theme::kGuideLineHeight,
+                                                                       Theme::kGuideLineHeight},
+                                                                      Theme::kGuideLineGap)),
+                       Theme::kGuideLineGap);
+    const auto head = LayoutCursor::Split(lines.Top(Theme::kGuideNameHeight), 2);
+    entry.name_Txt = &Widgets::Label(card, "name_Txt", head[0], "", Theme::kAccentText.Left());
+    entry.name_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    entry.hp_Txt = &Widgets::Label(card, "hp_Txt", head[1], "", Theme::kSmallText.Left());
+    look.reward_Txt = &Widgets::Label(card, "reward_Txt", lines.Top(Theme::kGuideLineHeight), "", Theme::kGuideText);
+    look.verdict_Txt = &Widgets::Label(card, "verdict_Txt", lines.Top(Theme::kGuideLineHeight), "", Theme::kGuideText);
+}
+
+void GuideScreens::Build(const ScreenContext& context) {
+    MapPanel& maps = PanelIn<MapPanel>(context, "MapPanel");
+    auto& mapGuide = maps.gameObject().AddComponent<MapGuide>();
+    mapGuide.panel = &maps;
+    mapGuide.levelPanel = context.uiManager.levelPanel;
+    mapGuide.looks = {{Theme::kCurrentTabLook.fill, Theme::kCurrentTabLook.caption},
+                      {Theme::kMutedLook.fill, Theme::kMutedLook.caption},
+                      Theme::kVerdictSure,
+                      Theme::kVerdictChancy,
+                      Theme::kVerdictHopeless,
+                      Theme::kTextSmall};
+
+    ChallengePanel& bosses = PanelIn<ChallengePanel>(context, "ChallengePanel");
+    auto& bossGuide = bosses.gameObject().AddComponent<BossGuide>();
+    bossGuide.panel = &bosses;
+    bossGuide.beaten = Theme::kVerdictSure;
+    bossGuide.short_ = Theme::kVerdictHopeless;
+
+    // On the stage's last child, so that it reads a strike in the frame the strike comes.
+    auto& advice = context.battleArea.CreateChild("stage_guide").AddComponent<FightAdvice>();
+    advice.levelPanel = context.uiManager.levelPanel;
+    advice.endlessPanel = context.uiManager.endlessPanel;
+    const float adviceTop = Theme::kStageFloor - Theme::kAdviceHeight;
+    advice.advice_Txt = &StageLine(context.battleArea, "advice_plate", "advice_Txt",
+                                   {Theme::kMargin, adviceTop, kStageWidth - 2 * Theme::kMargin, Theme::kAdviceHeight},
+                                   Theme::kAdviceText, Theme::kAdvicePlate);
+    advice.tower_Txt = &StageLine(context.battleArea, "tower_plate", "tower_Txt",
+                                  {Theme::kMargin, Theme::kStageFloor - Theme::kGuideNameHeight,
+                                   kStageWidth - 2 * Theme::kMargin, Theme::kGuideNameHeight},
+                                  Theme::kTowerLineText, Theme::kTowerPlate);
+    advice.tower_plate = advice.tower_Txt->gameObject().parent();
+    advice.advice_plate = advice.advice_Txt->gameObject().parent();
+}
