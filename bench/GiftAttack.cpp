@@ -34,9 +34,11 @@
 // 256 slowloris connections that send a byte every half second (from 8 addresses), and floods of
 // endless chunked bodies and endless headers (both from one address) press on it, each attacker
 // reconnecting whenever the service cuts it off. Beside them 8 honest players, each from an
-// address of its own, redeem a fresh code every 20 ms on a kept-alive connection. The figures:
-// the honest redemptions' p50 and p99 latency (a redemption that fails counts at the client's
-// 5 s timeout), how many failed, and the service's peak resident memory. XIUXIAN_GIFT names
+// address of its own, redeem a fresh code every 20 ms, each on a new connection as the game
+// makes one. The figures:
+// the honest redemptions' p50 and p99 latency under attack (a redemption that fails counts at the
+// client's 5 s timeout) and for 5 s before it (quiet_*: what the database alone costs), how many
+// failed, and the service's peak resident memory. XIUXIAN_GIFT names
 // another build's executable to measure instead.
 namespace {
 
@@ -47,6 +49,7 @@ const std::string kClientId = "b3nchcl1ent0000001";
 const std::string kNonce = "B9x2k";
 constexpr size_t kHonestPlayers = 8;
 constexpr auto kHonestInterval = 20ms;
+constexpr auto kQuietTime = 5s;
 constexpr auto kWarmUp = 3s;
 constexpr auto kMeasured = 15s;
 constexpr size_t kIdleConnections = 2000;
@@ -193,22 +196,24 @@ private:
     int port_ = 0;
 };
 
+// What is being measured: nothing yet, the honest players alone, or the players under attack.
+enum Phase { kUnmeasured, kQuiet, kAttacked };
+
 struct Figures {
     std::mutex mutex;
-    std::vector<double> honestMs;
-    std::atomic<int64_t> honestFailed{0};
+    std::vector<double> honestMs[3];
+    std::atomic<int64_t> honestFailed[3] = {0, 0, 0};
     std::atomic<int64_t> idleReconnects{0};
     std::atomic<int64_t> slowlorisCut{0};
     std::atomic<int64_t> chunkedRequests{0};
     std::atomic<int64_t> headerRequests{0};
-    std::atomic<bool> measuring{false};
+    std::atomic<int> phase{kUnmeasured};
+    std::atomic<bool> measuring{false};  // under attack
     std::atomic<bool> stopping{false};
 };
 
 void HonestPlayer(const ServiceProcess& service, size_t player, Figures& figures) {
-    std::vector<double> mine;
-    int fd = -1;
-    std::string pending;
+    std::vector<double> mine[3];
     auto next = Clock::now();
     for (size_t i = player; i < service.codes().size() && !figures.stopping; i += kHonestPlayers) {
         std::this_thread::sleep_until(next);
@@ -218,26 +223,22 @@ void HonestPlayer(const ServiceProcess& service, size_t player, Figures& figures
             GiftPanel::RequestBody(kClientId, GiftCode::Grouped(service.codes()[i]), "hero-" + std::to_string(i),
                                    kNonce, timestamp, GiftPanel::GetSign(timestamp, kNonce, kClientId));
         const std::string request = "POST " + GiftServer::REDEEM_PATH +
-                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                    "Content-Type: application/json\r\nContent-Length: " +
                                     std::to_string(body.size()) + "\r\n\r\n" + body;
         const Clock::time_point sent = Clock::now();
-        if (fd < 0) {
-            fd = Connect(Loopback(0, 1, static_cast<int>(player) + 1), service.port());
-            pending.clear();
-        }
+        const int fd = Connect(Loopback(0, 1, static_cast<int>(player) + 1), service.port());
+        std::string pending;
         const int status = fd >= 0 && SendAll(fd, request) ? ReadAnswer(fd, pending) : 0;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
-        if (status != 200) {
-            if (fd >= 0) close(fd);
-            fd = -1;
-        }
-        if (!figures.measuring) continue;
-        if (status != 200) ++figures.honestFailed;
-        mine.push_back(status == 200 ? ms : std::max(ms, 1000.0 * static_cast<double>(kClientTimeout.count())));
+        if (fd >= 0) close(fd);
+        const int phase = figures.phase;
+        if (status != 200) ++figures.honestFailed[phase];
+        mine[phase].push_back(status == 200 ? ms : std::max(ms, 1000.0 * static_cast<double>(kClientTimeout.count())));
     }
-    if (fd >= 0) close(fd);
     const std::lock_guard lock(figures.mutex);
-    figures.honestMs.insert(figures.honestMs.end(), mine.begin(), mine.end());
+    for (int phase : {kQuiet, kAttacked})
+        figures.honestMs[phase].insert(figures.honestMs[phase].end(), mine[phase].begin(), mine[phase].end());
 }
 
 // Connections that each send `opening` (maybe nothing) and then, every `every`, `trickle` (maybe
@@ -301,13 +302,20 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 void BM_RedeemUnderAttack(benchmark::State& state) {
-    const auto honestTotal = static_cast<size_t>((kWarmUp + kMeasured + 2s) / kHonestInterval) * kHonestPlayers;
+    const auto honestTotal =
+        static_cast<size_t>((kQuietTime + kWarmUp + kMeasured + 2s) / kHonestInterval) * kHonestPlayers;
     ServiceProcess service(honestTotal);
     const int port = service.port();
     Figures figures;
     double peakMb = 0;
     for (auto _ : state) {
         std::vector<std::thread> threads;
+        for (size_t player = 0; player < kHonestPlayers; ++player)
+            threads.emplace_back(HonestPlayer, std::cref(service), player, std::ref(figures));
+        std::this_thread::sleep_for(200ms);
+        figures.phase = kQuiet;
+        std::this_thread::sleep_for(kQuietTime);
+        figures.phase = kUnmeasured;
         threads.emplace_back(HeldConnections, port, kIdleConnections, kIdleAddresses, 0, "", "", 1000ms,
                              std::ref(figures.idleReconnects), std::ref(figures));
         threads.emplace_back(HeldConnections, port, kSlowlorisConnections, kSlowlorisAddresses, 1,
@@ -324,10 +332,8 @@ void BM_RedeemUnderAttack(benchmark::State& state) {
             threads.emplace_back(Flood, port, "GET / HTTP/1.1\r\nHost: x\r\n", headerLine, "\r\n", kHeaderFloodBytes,
                                  std::ref(figures.headerRequests), std::ref(figures));
         }
-        std::this_thread::sleep_for(kWarmUp / 2);
-        for (size_t player = 0; player < kHonestPlayers; ++player)
-            threads.emplace_back(HonestPlayer, std::cref(service), player, std::ref(figures));
-        std::this_thread::sleep_for(kWarmUp / 2);
+        std::this_thread::sleep_for(kWarmUp);
+        figures.phase = kAttacked;
         figures.measuring = true;
         const Clock::time_point began = Clock::now();
         while (Clock::now() - began < kMeasured) {
@@ -335,14 +341,17 @@ void BM_RedeemUnderAttack(benchmark::State& state) {
             std::this_thread::sleep_for(100ms);
         }
         figures.measuring = false;
+        figures.phase = kUnmeasured;
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - began).count());
         figures.stopping = true;
         for (std::thread& thread : threads) thread.join();
     }
-    state.counters["honest_p50_ms"] = Percentile(figures.honestMs, 0.50);
-    state.counters["honest_p99_ms"] = Percentile(figures.honestMs, 0.99);
-    state.counters["honest_done"] = static_cast<double>(figures.honestMs.size());
-    state.counters["honest_failed"] = static_cast<double>(figures.honestFailed);
+    state.counters["quiet_p50_ms"] = Percentile(figures.honestMs[kQuiet], 0.50);
+    state.counters["quiet_p99_ms"] = Percentile(figures.honestMs[kQuiet], 0.99);
+    state.counters["honest_p50_ms"] = Percentile(figures.honestMs[kAttacked], 0.50);
+    state.counters["honest_p99_ms"] = Percentile(figures.honestMs[kAttacked], 0.99);
+    state.counters["honest_done"] = static_cast<double>(figures.honestMs[kAttacked].size());
+    state.counters["honest_failed"] = static_cast<double>(figures.honestFailed[kAttacked]);
     state.counters["peak_rss_mb"] = peakMb;
     state.counters["idle_cut"] = static_cast<double>(figures.idleReconnects);
     state.counters["slowloris_cut"] = static_cast<double>(figures.slowlorisCut);

@@ -54,6 +54,8 @@ int SimulateCommand::Simulate() const {
     MilestoneTable::Print(std::cout, columns);
     std::cout << '\n';
     MilestoneTable::PrintPurchases(std::cout, columns, Offers::Kinds());
+    std::cout << '\n';
+    MilestoneTable::PrintPlaces(std::cout, columns);
 
     std::filesystem::create_directories(out);
     const std::filesystem::path csv = out / "progress.csv";

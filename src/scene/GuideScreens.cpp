@@ -1,6 +1,13 @@
 #include "scene/GuideScreens.h"
 
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
+
 #include "game/guide/BossGuide.h"
+#include "game/guide/DotRules.h"
+#include "game/guide/DotView.h"
 #include "game/guide/BossRowLook.h"
 #include "game/guide/FightAdvice.h"
 #include "game/guide/MapGuide.h"
@@ -26,6 +33,36 @@ engine::Text& StageLine(engine::GameObject& area, const char* holderName, const 
     label.plate = plate;
     holder.SetActive(false);
     return label;
+}
+
+// The object at a path of names from `root`, each found below the one before it.
+engine::GameObject& At(engine::GameObject& root, const std::string& path) {
+    engine::GameObject* object = &root;
+    for (size_t from = 0; object && from <= path.size();) {
+        const size_t to = std::min(path.find('/', from), path.size());
+        object = object->Find(path.substr(from, to - from));
+        from = to + 1;
+    }
+    if (!object) throw std::logic_error("GuideScreens: no " + path);
+    return *object;
+}
+
+// A red dot at the button's top right corner, hidden until a rule lights it.
+engine::GameObject& Dot(engine::GameObject& button) {
+    const engine::Rect place{button.rect.w - Theme::kDotSize - Theme::kDotInset, Theme::kDotInset, Theme::kDotSize,
+                             Theme::kDotSize};
+    engine::GameObject& dot = Widgets::Box(button, "red_dot", place, Theme::kDot);
+    dot.GetComponent<engine::Image>()->cornerRadius = Theme::kDotSize / 2;
+    dot.SetActive(false);
+    return dot;
+}
+
+void AddDots(const ScreenContext& context) {
+    auto& view = context.canvas.CreateChild("dot_marks").AddComponent<DotView>();
+    std::set<std::string> placed;
+    for (const DotRules::Rule& rule : DotRules::All())
+        for (const std::string& path : rule.buttons)
+            if (placed.insert(path).second) view.AddDot(path, Dot(At(context.canvas, path)));
 }
 
 template <class Panel>
@@ -102,4 +139,6 @@ void GuideScreens::Build(const ScreenContext& context) {
                                   Theme::kTowerLineText, Theme::kTowerPlate);
     advice.tower_plate = advice.tower_Txt->gameObject().parent();
     advice.advice_plate = advice.advice_Txt->gameObject().parent();
+
+    AddDots(context);
 }

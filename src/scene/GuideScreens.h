@@ -15,6 +15,6 @@ public:
     static void MapRow(engine::GameObject& card, engine::Rect area, MapPrefab& entry);
     // A boss row's labels in `area` of its card: the name and life, the reward and the verdict.
     static void BossRow(engine::GameObject& card, engine::Rect area, ChallengePrefab& entry);
-    // The guides on the map and boss panels and the advice on the stage.
+    // The guides on the map and boss panels, the advice on the stage and the red dots.
     static void Build(const ScreenContext& context);
 };

@@ -173,6 +173,10 @@ struct Theme {
     static constexpr engine::TextPlate kAdvicePlate{kPlateDeep, kCinnabarBright, kGap, 2};
     static constexpr TextStyle kTowerLineText{kTextSmall, kParchment};
     static constexpr engine::TextPlate kTowerPlate{kPlateDeep, kPlateDeep, kGap, 0};
+    // A red dot at a button's top right corner where a tap pays now.
+    static constexpr engine::Color kDot = engine::Color::FromBytes(0xe8, 0x3a, 0x2e);
+    static constexpr float kDotSize = 26;
+    static constexpr float kDotInset = 8;
 
     // A value that changes flashes in a bright gold for a moment (ValueFlash).
     static constexpr engine::Color kFlash = engine::Color::FromBytes(0xff, 0xf1, 0xb8);

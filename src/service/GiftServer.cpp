@@ -27,9 +27,9 @@ constexpr size_t kQueuedPerWorker = 8;
 // Descriptors kept back from the connections' share, for the database, the log and the like.
 constexpr rlim_t kDescriptorsKept = 64;
 
-// Threads for the connections: a few carry any number of them.
+// Event loops for the connections, one a processor up to 16: together they carry any number of them.
 size_t ConnectionThreads() {
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 16);
 }
 
 // No more connections than the process may open descriptors for.
@@ -69,7 +69,8 @@ GiftServer::GiftServer(GiftStore& store, const GiftSettings& settings, AccessLog
       cap_(ConnectionsAllowed(settings.maxConnections),
            settings.trustForwardedFor ? 0 : settings.maxConnectionsPerAddress),
       workers_(std::make_unique<boost::asio::thread_pool>(settings.workers)),
-      listener_(std::make_unique<HttpListener>(static_cast<HttpHandler&>(*this), limits_, cap_, settings.certificate, settings.privateKey)) {}
+      listener_(std::make_unique<HttpListener>(static_cast<HttpHandler&>(*this), limits_, cap_, ConnectionThreads(),
+                                               settings.certificate, settings.privateKey)) {}
 
 GiftServer::~GiftServer() {
     Stop();
@@ -99,7 +100,7 @@ int GiftServer::Bind() {
 }
 
 void GiftServer::Serve() {
-    listener_->Run(ConnectionThreads());
+    listener_->Run();
 }
 
 void GiftServer::Stop() {

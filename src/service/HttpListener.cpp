@@ -1,8 +1,9 @@
 #include "service/HttpListener.h"
 
-#include <boost/asio/strand.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -17,11 +18,18 @@ using Tcp = net::ip::tcp;
 
 constexpr int kListenBacklog = 1024;
 
+std::vector<std::unique_ptr<boost::asio::io_context>> LoopsOf(size_t count) {
+    std::vector<std::unique_ptr<boost::asio::io_context>> loops;
+    for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) loops.push_back(std::make_unique<boost::asio::io_context>(1));
+    return loops;
+}
+
 }  // namespace
 
-HttpListener::HttpListener(HttpHandler& handler, const HttpLimits& limits, ConnectionCap& cap,
+HttpListener::HttpListener(HttpHandler& handler, const HttpLimits& limits, ConnectionCap& cap, size_t loops,
                            const std::string& certificate, const std::string& privateKey)
-    : handler_(handler), limits_(limits), cap_(cap), acceptor_(io_) {
+    : handler_(handler), limits_(limits), cap_(cap), loops_(LoopsOf(loops)), acceptor_(*loops_.front()) {
+    for (const auto& loop : loops_) busy_.push_back(boost::asio::make_work_guard(*loop));
     if (certificate.empty()) return;
     tls_ = std::make_unique<net::ssl::context>(net::ssl::context::tls_server);
     try {
@@ -49,22 +57,25 @@ int HttpListener::Bind(const std::string& host, int port) {
     }
 }
 
-void HttpListener::Run(size_t threads) {
+void HttpListener::Run() {
     Accept();
     std::vector<std::thread> others;
-    for (size_t i = 1; i < threads; ++i) others.emplace_back([this] { io_.run(); });
-    io_.run();
+    for (size_t i = 1; i < loops_.size(); ++i) others.emplace_back([this, i] { loops_[i]->run(); });
+    loops_.front()->run();
     for (std::thread& thread : others) thread.join();
     beast::error_code ignored;
     acceptor_.close(ignored);
 }
 
 void HttpListener::Stop() {
-    io_.stop();
+    for (const auto& loop : loops_) loop->stop();
 }
 
+// Each connection's events are handled on its loop's one thread, so they never run at once.
 void HttpListener::Accept() {
-    acceptor_.async_accept(net::make_strand(io_), beast::bind_front_handler(&HttpListener::OnAccept, this));
+    Loop& loop = *loops_[next_];
+    next_ = (next_ + 1) % loops_.size();
+    acceptor_.async_accept(loop, beast::bind_front_handler(&HttpListener::OnAccept, this));
 }
 
 void HttpListener::OnAccept(beast::error_code error, Tcp::socket socket) {
@@ -76,14 +87,17 @@ void HttpListener::OnAccept(beast::error_code error, Tcp::socket socket) {
         std::optional<ConnectionCap::Ticket> ticket = cap_.Admit(peer);
         if (ticket) {
             socket.set_option(Tcp::no_delay(true), unknown);
-            if (tls_)
-                std::make_shared<HttpSession<beast::ssl_stream<beast::tcp_stream>>>(
-                    std::move(*ticket), std::move(peer), limits_, handler_, std::move(socket), *tls_)
-                    ->Start();
-            else
-                std::make_shared<HttpSession<beast::tcp_stream>>(std::move(*ticket), std::move(peer), limits_,
-                                                                  handler_, std::move(socket))
-                    ->Start();
+            // The connection starts on its own loop's thread.
+            const auto loop = socket.get_executor();
+            if (tls_) {
+                auto session = std::make_shared<HttpSession<beast::ssl_stream<beast::tcp_stream>>>(
+                    std::move(*ticket), std::move(peer), limits_, handler_, std::move(socket), *tls_);
+                net::post(loop, [session] { session->Start(); });
+            } else {
+                auto session = std::make_shared<HttpSession<beast::tcp_stream>>(std::move(*ticket), std::move(peer),
+                                                                                  limits_, handler_, std::move(socket));
+                net::post(loop, [session] { session->Start(); });
+            }
         }
     }
     // Out of descriptors or the like: the next accept tries again.

@@ -1,11 +1,10 @@
 #include "service/HttpSession.h"
 
-#include <boost/asio/post.hpp>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
@@ -24,8 +23,8 @@ using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 constexpr size_t kReadBytes = 4096;
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 // What a refused client may still send before the connection is closed on it.
-constexpr size_t kLingerBytes = 1 << 20;
-constexpr auto kLinger = std::chrono::milliseconds(500);
+constexpr size_t kLingerBytes = 16 << 10;
+constexpr auto kLinger = std::chrono::milliseconds(100);
 
 // The status a parse failure is answered with; none (ok) when the connection just ends.
 http::status StatusOf(const beast::error_code& error) {
@@ -82,31 +81,49 @@ void HttpSession<Stream>::BeginRequest() {
     parser_->header_limit(static_cast<std::uint32_t>(limits_.headerBytes));
     parser_->body_limit(limits_.bodyBytes);
     headerAccepted_ = false;
-    ReadSome();
+    Parse();
+}
+
+// What has arrived is parsed at once, a part (the header, the body or a chunk) at a time; only a
+// request still incomplete waits for more.
+template <class Stream>
+void HttpSession<Stream>::Parse() {
+    while (buffer_.size() > 0 && !parser_->is_done()) {
+        Error error;
+        const size_t used = parser_->put(buffer_.data(), error);
+        buffer_.consume(used);
+        if (error == http::error::need_more) break;
+        if (error) {
+            const http::status status = StatusOf(error);
+            return status == http::status::ok ? Close() : Refuse(status);
+        }
+        if (!headerAccepted_ && parser_->is_header_done()) {
+            if (!AcceptHeader()) return;
+            headerAccepted_ = true;
+            const auto expect = parser_->get().find(http::field::expect);
+            if (!parser_->is_done() && expect != parser_->get().end() &&
+                beast::iequals(expect->value(), "100-continue"))
+                return SendContinue();
+        }
+    }
+    if (parser_->is_done()) return HandOver();
+    ReadMore();
 }
 
 template <class Stream>
-void HttpSession<Stream>::ReadSome() {
+void HttpSession<Stream>::ReadMore() {
+    if (buffer_.size() >= buffer_.max_size()) return Refuse(http::status::request_header_fields_too_large);
     Tcp().expires_at(std::min(HttpHandler::Clock::now() + limits_.silence, deadline_));
-    http::async_read_some(stream_, buffer_, *parser_,
-                          beast::bind_front_handler(&HttpSession::OnRead, this->shared_from_this()));
+    stream_.async_read_some(buffer_.prepare(std::min(kReadBytes, buffer_.max_size() - buffer_.size())),
+                            beast::bind_front_handler(&HttpSession::OnRead, this->shared_from_this()));
 }
 
 template <class Stream>
-void HttpSession<Stream>::OnRead(Error error, size_t) {
-    if (error) {
-        const http::status status = StatusOf(error);
-        return status == http::status::ok ? Close() : Refuse(status);
-    }
-    if (!headerAccepted_ && parser_->is_header_done()) {
-        if (!AcceptHeader()) return;
-        headerAccepted_ = true;
-        const auto expect = parser_->get().find(http::field::expect);
-        if (!parser_->is_done() && expect != parser_->get().end() && beast::iequals(expect->value(), "100-continue"))
-            return SendContinue();
-    }
-    if (!parser_->is_done()) return ReadSome();
-    HandOver();
+void HttpSession<Stream>::OnRead(Error error, size_t bytes) {
+    // The client went away, fell silent or ran out of time in the middle of its request.
+    if (error) return Close();
+    buffer_.commit(bytes);
+    Parse();
 }
 
 template <class Stream>
@@ -130,7 +147,7 @@ void HttpSession<Stream>::SendContinue() {
     net::async_write(stream_, net::buffer(kContinue.data(), kContinue.size()),
                      [self = this->shared_from_this()](Error error, size_t) {
                          if (error) return self->Close();
-                         self->ReadSome();
+                         self->Parse();
                      });
 }
 
@@ -140,8 +157,9 @@ void HttpSession<Stream>::HandOver() {
     HttpHandler::Exchange exchange{parser_->release(), peer_, started_};
     parser_.reset();
     auto self = this->shared_from_this();
+    // An answer made at once is sent at once; one from a worker goes through the connection's strand.
     handler_.Handle(std::move(exchange), [self, keepAlive](HttpHandler::Response response) {
-        net::post(self->stream_.get_executor(), [self, keepAlive, response = std::move(response)]() mutable {
+        net::dispatch(self->stream_.get_executor(), [self, keepAlive, response = std::move(response)]() mutable {
             self->Send(std::move(response), keepAlive);
         });
     });

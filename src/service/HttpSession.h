@@ -37,7 +37,8 @@ private:
     void AwaitRequest();
     void OnFirstBytes(Error error, size_t bytes);
     void BeginRequest();
-    void ReadSome();
+    void Parse();
+    void ReadMore();
     void OnRead(Error error, size_t bytes);
     // False when the header is refused (too many lines, a body whose length cannot be known).
     bool AcceptHeader();

@@ -88,6 +88,7 @@ void TablesCheck::CheckAll() {
     progression.Souls();
     progression.Constitutions();
     progression.Maps();
+    progression.MapPay();
     progression.Tower();
     progression.Bosses();
     items.Weapons();
@@ -96,6 +97,7 @@ void TablesCheck::CheckAll() {
     items.Artefacts();
     economy.Shops();
     economy.Odds();
+    economy.OddsRise();
     items.Props();
     items.Pills();
     progression.Character();

@@ -71,10 +71,10 @@ TEST_F(GuideTest, AHopelessMapIsAdvisedAgainstAtItsFirstFailedStrikeNamingTheMap
 }
 
 TEST_F(GuideTest, TheMapRowsFollowTheProfileOnlyWhenItChanges) {
-    SetAttack(200);
+    SetAttack(JsonManager::Instance().MapConfigs().at(2).maxhp);  // every enemy of 黑风岭 falls
     Profile().GoldUpdate(0);
     scene->Tick(0.01f);
-    const std::string row = "MapPanel/content1/MapPrefab[2]/verdict_Txt";  // 黑风岭, 150~195
+    const std::string row = "MapPanel/content1/MapPrefab[2]/verdict_Txt";
     EXPECT_EQ(TextOf(row).rfind("击杀率100%", 0), 0u) << TextOf(row);
     Role().baseaggressivity = 10;  // no operation of the profile tells of it
     scene->Tick(0.01f);

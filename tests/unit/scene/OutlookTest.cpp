@@ -139,7 +139,7 @@ TEST_F(StackOutlookTest, AStonesCardShowsItsUseAndItsSectShopPrice) {
         const char *use, *price, *needs;
     } cases[] = {
         {ConstValue::STRENGTHSTONE_PROP, 1, "装备详情 · 强化，武器强化等级+1", "金币:2000", "宗门2级（还差1级）"},
-        {ConstValue::UPSTARSTONE_PROP, 30, "功法详情 · 升星，功法星级+1", "金币:50000", "宗门30级（已达到）"},
+        {ConstValue::UPSTARSTONE_PROP, 30, "功法详情 · 升星，功法星级+1", "金币:36000", "宗门30级（已达到）"},
         {ConstValue::WASHSTONE_PROP, 2, "宗门法宝 · 洗练，重新随机成长", "金币:10000", "宗门6级（还差4级）"},
     };
     for (const auto& test : cases) {

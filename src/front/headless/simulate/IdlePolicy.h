@@ -8,6 +8,7 @@ class IdlePolicy : public Policy {
 public:
     void Act(PlayerHands& hands) override;
     void Restarted() override { map_.Forget(); }
+    std::string Place() const override { return map_.Shown(); }
 
 private:
     MapChoice map_;

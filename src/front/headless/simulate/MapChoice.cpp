@@ -19,7 +19,7 @@ void MapChoice::Go(PlayerHands& hands, const UserInfo& info, int32_t attack) {
     double bestPay = 0;
     for (size_t i = 0; i < maps.size(); ++i) {
         if (!Open(maps[i], *info.roleconfig)) continue;
-        const double pay = Valuation::PayPerStrike(maps[i], attack);
+        const double pay = Valuation::ExperiencePerStrike(maps[i], attack);
         if (!best || pay > bestPay) best = i, bestPay = pay;
     }
     if (!best || best == shown_) return;
@@ -28,4 +28,8 @@ void MapChoice::Go(PlayerHands& hands, const UserInfo& info, int32_t attack) {
                                      [&](const MapConfig& other) { return other.type == map.type; });
     Routes(hands).ShowMap(map.type, static_cast<size_t>(inTab));
     shown_ = best;
+}
+
+std::string MapChoice::Shown() const {
+    return shown_ ? JsonManager::Instance().MapConfigs()[*shown_].name.value_or("") : std::string();
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "front/headless/simulate/Milestone.h"
+#include "game/manager/JsonManager.h"
 
 std::string MilestoneTable::Duration(std::optional<double> hours) {
     if (!hours) return "—";
@@ -49,4 +50,27 @@ void MilestoneTable::Print(std::ostream& out, const std::vector<Column>& columns
         for (const Column& column : columns) out << ' ' << Duration(row.HoursIn(*column.log)) << " |";
         out << '\n';
     }
+}
+
+void MilestoneTable::PrintPlaces(std::ostream& out, const std::vector<Column>& columns) {
+    PrintHeader(out, "hours fought on", columns);
+    std::vector<std::string> places;
+    for (const MapConfig& map : JsonManager::Instance().MapConfigs()) places.push_back(map.name.value_or(""));
+    places.push_back(ProgressLog::TOWER);
+    for (const std::string& place : places) {
+        out << "| " << place << " |";
+        for (const Column& column : columns) {
+            const double hours = column.log->HoursOn(place);
+            out << ' ' << (hours > 0 ? Duration(hours) : Duration(std::nullopt)) << " |";
+        }
+        out << '\n';
+    }
+    out << "| attack ×, 30 min |";
+    for (const Column& column : columns) {
+        const ProgressLog::Jump jump = column.log->LargestJump(JUMP_WINDOW_HOURS, JUMP_FROM_HOURS);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f at %s", jump.factor, Duration(jump.atHours).c_str());
+        out << ' ' << text << " |";
+    }
+    out << '\n';
 }

@@ -23,6 +23,12 @@ public:
     static void PrintPurchases(std::ostream& out, const std::vector<Column>& columns,
                                const std::vector<std::string>& kinds);
 
+    // The hours each run fought on each map (in table order) and on the tower, and the largest
+    // growth of its attack within half an hour after the first ten minutes.
+    static void PrintPlaces(std::ostream& out, const std::vector<Column>& columns);
+    static constexpr double JUMP_WINDOW_HOURS = 0.5;
+    static constexpr double JUMP_FROM_HOURS = 10.0 / 60;
+
     // "12 min", "2.8 h", "3.5 d"; "—" for never.
     static std::string Duration(std::optional<double> hours);
 };

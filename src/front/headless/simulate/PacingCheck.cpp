@@ -212,6 +212,37 @@ std::vector<std::string> PacingCheck::Idle(const PacingTargets& targets, const s
     return {Named(seed, text)};
 }
 
+std::vector<std::string> PacingCheck::Maps(const PacingTargets& targets, const std::string& seed,
+                                           const ProgressLog& log) {
+    std::vector<std::string> faults;
+    std::vector<std::string> maps;
+    for (const MapConfig& map : JsonManager::Instance().MapConfigs()) maps.push_back(map.name.value_or(""));
+    for (const std::string& map : maps) {
+        if (!targets.leastHoursOnEachMap || log.HoursOn(map) >= *targets.leastHoursOnEachMap) continue;
+        faults.push_back(Named(seed, map + " is the best map for " + Hours(log.HoursOn(map)) + ", under " +
+                                         Hours(*targets.leastHoursOnEachMap)));
+    }
+    std::vector<std::string> visited;
+    for (const std::string& place : log.PlacesInOrder())
+        if (std::find(maps.begin(), maps.end(), place) != maps.end()) visited.push_back(place);
+    for (size_t i = 1; i < visited.size(); ++i) {
+        const auto at = [&](const std::string& map) { return std::find(maps.begin(), maps.end(), map) - maps.begin(); };
+        if (at(visited[i]) < at(visited[i - 1]))
+            faults.push_back(Named(seed, "the player goes to " + visited[i] + " after " + visited[i - 1]));
+    }
+    return faults;
+}
+
+std::vector<std::string> PacingCheck::Jumps(const PacingTargets& targets, const std::string& seed,
+                                            const ProgressLog& log) {
+    const ProgressLog::Jump jump = log.LargestJump(MilestoneTable::JUMP_WINDOW_HOURS, MilestoneTable::JUMP_FROM_HOURS);
+    if (jump.factor <= targets.mostAttackGrowthInHalfAnHour) return {};
+    char text[160];
+    std::snprintf(text, sizeof text, "the attack grows %.2f times in the half hour to %s (at most %.2f)", jump.factor,
+                  Hours(jump.atHours).c_str(), targets.mostAttackGrowthInHalfAnHour);
+    return {Named(seed, text)};
+}
+
 std::vector<std::string> PacingCheck::Steady(const std::string& seed, const ProgressLog& log, double playedHours) {
     std::vector<std::string> faults = Gates(seed + " without restarts", log, STEADY_GATE_GRACE_HOURS);
     const int32_t cap = JsonManager::Instance().GetRoleConfig()->maxgrade;
@@ -255,6 +286,8 @@ std::vector<std::string> PacingCheck::Run(const std::function<void(const std::st
         add(Tower(targets_, name, log));
         add(Hoard(targets_, name, log));
         if (hours_ >= targets_.hours) add(Purchases(name, played.purchases, Offers::Kinds()));
+        if (hours_ >= targets_.hours) add(Maps(targets_, name, log));
+        add(Jumps(targets_, name, log));
         add(Quiet(targets_, name, log, hours_));
         if (const auto spent = log.HoursTo(Kind::Level, targets_.idleLevel)) {
             Simulation::Options idle = spend;

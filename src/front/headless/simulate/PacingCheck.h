@@ -35,6 +35,10 @@ public:
                                           double playedHours);
     static std::vector<std::string> Idle(const PacingTargets& targets, const std::string& seed,
                                          const ProgressLog& spend, const ProgressLog& idle, double idleHours);
+    // Every map the best place to fight for a while (when the targets say how long), and the maps
+    // first fought in table order, once a whole run is played.
+    static std::vector<std::string> Maps(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
+    static std::vector<std::string> Jumps(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
     static std::vector<std::string> Steady(const std::string& seed, const ProgressLog& log, double playedHours);
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct PacingTargets {
     int32_t idleLevel = 0;
     double idleSlowdown = 0;
     double steadyHours = 0;
+    // Judged only when the targets name it.
+    std::optional<double> leastHoursOnEachMap;
+    double mostAttackGrowthInHalfAnHour = 0;
 
     // std::runtime_error naming the file and what is wrong with it.
     static PacingTargets Load(const std::filesystem::path& file);

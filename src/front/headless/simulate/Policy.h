@@ -18,6 +18,9 @@ public:
     // The game was closed and started again; the screen is the start screen's, passed.
     virtual void Restarted() {}
 
+    // Where the player fights now: a map's name, ProgressLog::TOWER, or empty before it chose.
+    virtual std::string Place() const = 0;
+
     // Purchases made so far, by kind ("被动", "宗门", "黄龙丹", ...): what the pacing check
     // looks at to tell that every kind was worth making.
     const std::map<std::string, int64_t>& Purchases() const { return purchases_; }

@@ -76,7 +76,33 @@ void ProgressLog::Spent(const UserInfo& info, int64_t goldGained, int64_t diamon
     last_->diamond = info.diamond;
 }
 
+void ProgressLog::FightsOn(double seconds, const std::string& place) {
+    if (!place_.empty()) hoursOn_[place_] += (seconds - placeSince_) / 3600;
+    if (!place.empty() && std::find(placesInOrder_.begin(), placesInOrder_.end(), place) == placesInOrder_.end())
+        placesInOrder_.push_back(place);
+    place_ = place;
+    placeSince_ = seconds;
+}
+
+double ProgressLog::HoursOn(const std::string& place) const {
+    const auto found = hoursOn_.find(place);
+    return found == hoursOn_.end() ? 0 : found->second;
+}
+
+ProgressLog::Jump ProgressLog::LargestJump(double windowHours, double fromHours) const {
+    Jump largest;
+    for (size_t i = 0; i < samples_.size(); ++i) {
+        if (samples_[i].hours < fromHours || samples_[i].attack <= 0) continue;
+        for (size_t j = i + 1; j < samples_.size() && samples_[j].hours - samples_[i].hours <= windowHours; ++j) {
+            const double factor = static_cast<double>(samples_[j].attack) / samples_[i].attack;
+            if (factor > largest.factor) largest = {factor, samples_[j].hours};
+        }
+    }
+    return largest;
+}
+
 void ProgressLog::Finish(double seconds, const UserInfo& info, int32_t attack) {
+    FightsOn(seconds, {});
     nextSample_ = 0;
     Observe(seconds, info, attack);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,8 +45,25 @@ public:
     // The state after the player has acted: what it spent is not income, what it collected while
     // acting (`goldGained`, `diamondsGained`) is.
     void Spent(const UserInfo& info, int64_t goldGained, int64_t diamondsGained);
+    // Where the player fights from `seconds` on: a map's name, TOWER, or empty for nowhere known.
+    void FightsOn(double seconds, const std::string& place);
     // A last sample at the end of the run.
     void Finish(double seconds, const UserInfo& info, int32_t attack);
+
+    // The place name of the endless tower.
+    static inline const std::string TOWER = "tower";
+    // Game hours spent fighting on a place.
+    double HoursOn(const std::string& place) const;
+    // The places fought on, in the order the player first went to each.
+    const std::vector<std::string>& PlacesInOrder() const { return placesInOrder_; }
+
+    // The largest factor by which the attack grew within `windowHours`, counted from samples
+    // taken at `fromHours` or later, and the hours at which that stretch ended.
+    struct Jump {
+        double factor = 1;
+        double atHours = 0;
+    };
+    Jump LargestJump(double windowHours, double fromHours) const;
 
     const std::vector<Sample>& Samples() const { return samples_; }
     const std::vector<Event>& Events() const { return events_; }
@@ -64,6 +82,10 @@ private:
     Sample SampleOf(double seconds, const UserInfo& info, int32_t attack) const;
 
     std::vector<Sample> samples_;
+    std::map<std::string, double> hoursOn_;
+    std::vector<std::string> placesInOrder_;
+    std::string place_;
+    double placeSince_ = 0;
     std::vector<Event> events_;
     std::optional<Sample> last_;  // the state at the last Spent
     std::vector<int32_t> shops_;

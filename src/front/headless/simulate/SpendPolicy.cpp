@@ -4,6 +4,7 @@
 
 #include "engine/DateTime.h"
 #include "front/headless/simulate/Offers.h"
+#include "front/headless/simulate/ProgressLog.h"
 #include "front/headless/simulate/Routes.h"
 #include "front/headless/simulate/Valuation.h"
 #include "game/manager/JsonManager.h"
@@ -34,6 +35,8 @@ void SpendPolicy::Restarted() {
     onTower_ = false;
     refiningsRenew_ = true;
 }
+
+std::string SpendPolicy::Place() const { return onTower_ ? ProgressLog::TOWER : map_.Shown(); }
 
 void SpendPolicy::Look() {
     info_ = hands_->Look();

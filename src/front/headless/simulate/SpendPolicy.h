@@ -19,6 +19,7 @@ class SpendPolicy : public Policy {
 public:
     void Act(PlayerHands& hands) override;
     void Restarted() override;
+    std::string Place() const override;
 
 private:
     void Look();

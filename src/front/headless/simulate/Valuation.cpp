@@ -180,10 +180,6 @@ double Valuation::KillShare(const MapConfig& map, int32_t attack) {
     return static_cast<double>(kills) / (STRIKE_SPREAD * (int64_t{map.maxhp} - map.minhp + 1.0));
 }
 
-double Valuation::PayPerStrike(const MapConfig& map, int32_t attack) {
-    return KillShare(map, attack) * (map.minep + map.maxep + map.mingold + map.maxgold) / 2.0;
-}
-
 double Valuation::ExperiencePerStrike(const MapConfig& map, int32_t attack) {
     return KillShare(map, attack) * (map.minep + map.maxep) / 2.0;
 }

@@ -56,10 +56,9 @@ public:
     // The chance a breakthrough from this realm succeeds.
     static double BreakthroughChance(const StateConfig& realm);
 
-    // Experience and gold a strike brings on the map at this attack, on average, and the share
-    // of strikes that kill.
+    // The share of strikes that kill on the map at this attack, and the experience a strike
+    // brings there on average.
     static double KillShare(const MapConfig& map, int32_t attack);
-    static double PayPerStrike(const MapConfig& map, int32_t attack);
     static double ExperiencePerStrike(const MapConfig& map, int32_t attack);
 
     // The strongest of a list of items (by the attack each gives), and the weakest spirit that is

@@ -1,3 +1,4 @@
+#include "game/tool/tablecheck/PacingRules.h"
 #include "game/tool/tablecheck/EconomyCheck.h"
 
 #include <algorithm>
@@ -130,4 +131,25 @@ void EconomyCheck::SpiritPurchase() {
             Add(kSpiritProbability, static_cast<size_t>(row - rows.data()), "", text.str());
         }
     }
+}
+
+// A shop that rises a level draws no worse, and each odds row's text shows what it draws.
+void EconomyCheck::OddsRise() {
+    const auto reportTo = [this](const char* table) {
+        return [this, table](std::optional<size_t> record, const std::string& key, const std::string& message) {
+            Add(table, record, key, message);
+        };
+    };
+    if (Readable({kEquipmentProbability}))
+        PacingRules::CheckOdds(
+            tables_.EquipmentProbabilitiesConfigs(),
+            [](size_t k) { return DisplayName(static_cast<EquipmentQuality>(k)); }, reportTo(kEquipmentProbability));
+    if (Readable({kSkillProbability}))
+        PacingRules::CheckOdds(
+            tables_.SkillProbabilitiesConfigs(), [](size_t k) { return DisplayName(static_cast<SkillType>(k)); },
+            reportTo(kSkillProbability));
+    if (Readable({kSpiritProbability}))
+        PacingRules::CheckOdds(
+            tables_.SpiritProbabilitiesConfigs(), [](size_t k) { return DisplayName(static_cast<SpiritType>(k)); },
+            reportTo(kSpiritProbability));
 }

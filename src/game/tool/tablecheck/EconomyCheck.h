@@ -10,5 +10,7 @@ public:
 
     void Shops();
     void Odds();
+    // Odds never worse at a higher shop level, and texts that show the shares.
+    void OddsRise();
     void SpiritPurchase();
 };

@@ -12,6 +12,7 @@
 #include "game/config/StateType.h"
 #include "game/manager/JsonManager.h"
 #include "game/rules/TowerCycle.h"
+#include "game/tool/tablecheck/PacingRules.h"
 #include "game/tool/tablecheck/TableRules.h"
 
 using namespace tablerules;
@@ -202,4 +203,11 @@ void ProgressionCheck::Sect() {
         CheckBetween(faults_, kSect, std::nullopt, "cave.grade", sect->cave->grade, 1, sect->cave->maxgrade,
                      "cave level", "maxgrade");
     }
+}
+
+// Experience and gold a kill rise with the enemies' life, whatever the world.
+void ProgressionCheck::MapPay() {
+    if (!Readable({kMap})) return;
+    PacingRules::CheckMapPay(tables_.MapConfigs(), [this](std::optional<size_t> record, const std::string& key,
+                                                          const std::string& message) { Add(kMap, record, key, message); });
 }

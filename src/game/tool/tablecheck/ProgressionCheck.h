@@ -12,6 +12,8 @@ public:
     void Souls();
     void Constitutions();
     void Maps();
+    // Maps pay more as their enemies toughen, across the worlds.
+    void MapPay();
     void Tower();
     void Bosses();
     void Character();

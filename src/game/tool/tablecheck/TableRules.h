@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,27 +131,6 @@ std::map<std::string, size_t> CheckUniqueKeys(const std::vector<std::shared_ptr<
 inline const char* const kThresholdKeys[] = {"one", "two",   "three", "four", "five",
                                              "six", "seven", "eight", "nine", "ten"};
 
-// A shop's next level never draws worse: each threshold (the share of the classes up to it) is
-// no higher than at the level below, so the better classes only gain.
-template <class Row>
-void CheckOddsRise(const std::vector<Row>& rows, const char* table, Faults& faults) {
-    std::map<int32_t, size_t> byLevel;
-    for (size_t i = 0; i < rows.size(); ++i) byLevel.emplace(rows[i].grade, i);
-    for (auto next = byLevel.begin(); next != byLevel.end() && std::next(next) != byLevel.end(); ++next) {
-        const auto& [level, below] = *next;
-        const size_t above = std::next(next)->second;
-        const auto lower = rows[below].Thresholds();
-        const auto higher = rows[above].Thresholds();
-        for (size_t k = 0; k < higher.size(); ++k) {
-            if (higher[k] <= lower[k]) continue;
-            AddFault(faults, table, above, kThresholdKeys[k],
-                     "draws worse than level " + std::to_string(level) + ": " + std::to_string(higher[k]) + " above its " +
-                         std::to_string(lower[k]));
-            break;
-        }
-    }
-}
-
 // Thresholds ascend to ShopOdds::ROLL_RANGE, and every class a row can draw (a threshold above the one before)
 // has an item in the item table.
 template <class Row, class Items, class ClassOf, class NameOf>
@@ -178,7 +156,6 @@ void CheckOdds(const std::vector<Row>& rows, const char* table, const Items& ite
                      "the last threshold must be " + std::to_string(ShopOdds::ROLL_RANGE));
         }
     }
-    CheckOddsRise(rows, table, faults);
     for (const auto& [drawn, row] : missing) {
         AddFault(
             faults, itemTable, std::nullopt, "",

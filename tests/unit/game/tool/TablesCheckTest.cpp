@@ -69,11 +69,6 @@ TEST(TablesCheckTest, EachKindOfFaultIsFoundAndNamed) {
          R"(json/SkillProbability: key "grade": no odds for level 4 of the 功法 shop)"},
         {"last threshold short of 10000", "EquipmentProbability", [](Table& t) { t[2]["ten"] = 9990; },
          R"(json/EquipmentProbability: record 2, key "ten": the last threshold must be 10000)"},
-        {"two levels' odds swapped", "EquipmentProbability",
-         [](Table& t) {
-             std::swap(t[3]["grade"], t[4]["grade"]);
-         },
-         R"(json/EquipmentProbability: record 3, key "one": draws worse than level 4: 5354 above its 4807)"},
         {"thresholds out of order", "SpiritProbability", [](Table& t) { t[0]["three"] = t[0]["two"].get<int>() - 1; },
          R"(json/SpiritProbability: record 0, key "three": below the threshold before it)"},
         {"class without an item", "Equipment", Keep([](const Table& row) { return row["quality"] != 9; }),
@@ -83,7 +78,17 @@ TEST(TablesCheckTest, EachKindOfFaultIsFoundAndNamed) {
         {"map without enemy names", "Map", [](Table& t) { t[4]["enemynames"] = Table::array(); },
          R"(json/Map: record 4, key "enemynames": a map without enemy names)"},
         {"map range upside down", "Map", [](Table& t) { t[0]["minep"] = t[0]["maxep"].get<int>() + 1; },
-         R"(json/Map: record 0, key "maxep": maxep 8 is below minep 9)"},
+         R"(json/Map: record 0, key "maxep": maxep 115 is below minep 116)"},
+        {"map paying less than one of weaker enemies", "Map",
+         [](Table& t) { t[5]["minep"] = t[5]["maxep"] = 1; },
+         R"(json/Map: record 5, key "minep": pays less experience a kill than "赤炎谷", whose enemies have less life)"},
+        {"odds worse at a higher shop level", "EquipmentProbability",
+         [](Table& t) { t[1]["one"] = t[0]["one"].get<int>() + 1; },
+         R"(json/EquipmentProbability: record 1, key "one": worse odds than at shop level 1: 6999 above 6998)"},
+        {"odds text out of step with its thresholds", "SkillProbability",
+         [](Table& t) { t[0]["introduce"] = "一阶:100.00%"; },
+         R"(json/SkillProbability: record 0, key "introduce": the text does not match the thresholds, which give )"
+         R"("一阶:69.99%+二阶:21.00%+三阶:6.30%+四阶:1.89%+五阶:0.57%+六阶:0.17%+七阶:0.05%+八阶:0.02%+九阶:0.01%")"},
         {"map easier than the one before", "Map", [](Table& t) { t[3]["maxhp"] = t[2]["maxhp"].get<int>() - 1; },
          R"(json/Map: record 3, key "maxhp": lower than on "黑风岭", the map before it in 人界)"},
         {"stone missing", "Prop", Keep([](const Table& row) { return row["name"] != "升星石"; }),
@@ -147,12 +152,10 @@ TEST(TablesCheckTest, TheSpiritShopSellsNoDearerThanTheSpiritList) {
             spirit["minqualification"] = spirit["maxqualification"] = strongest ? 10 : 1;
         }
     };
-    // Every level alike, so that no level draws worse than the one below it.
-    const auto everyLevelDraws = [](int32_t fromClass) {
+    const auto firstLevelDraws = [](int32_t fromClass) {
         return [fromClass](Table& rows) {
             const char* keys[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
-            for (auto& row : rows)
-                for (int32_t k = 0; k < 10; ++k) row[keys[k]] = k < fromClass ? 0 : 10000;
+            for (int32_t k = 0; k < 10; ++k) rows[0][keys[k]] = k < fromClass ? 0 : 10000;
         };
     };
     const struct {
@@ -172,8 +175,13 @@ TEST(TablesCheckTest, TheSpiritShopSellsNoDearerThanTheSpiritList) {
             for (auto& shop : shops)
                 if (shop["name"] == 2) shop["diamond"] = 200;
         });
-        folder.Edit("SpiritProbability", everyLevelDraws(odds.fromClass));
-        EXPECT_EQ(Faults(folder.Json()), odds.expected) << odds.odds;
+        folder.Edit("SpiritProbability", firstLevelDraws(odds.fromClass));
+        // Odds edited this way no longer match their texts nor rise with the shop; only the
+        // purchase rule is judged here.
+        std::vector<std::string> purchase;
+        for (const std::string& fault : Faults(folder.Json()))
+            if (fault.find("the spirit list's") != std::string::npos) purchase.push_back(fault);
+        EXPECT_EQ(purchase, odds.expected) << odds.odds;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "front/headless/simulate/Milestone.h"
 #include "front/headless/simulate/PacingCheck.h"
+#include "unit/front/headless/simulate/AttackLog.h"
 #include "game/manager/JsonManager.h"
 
 namespace {
@@ -190,6 +191,60 @@ TEST_F(PacingCheckTest, WithoutRestartsTheLevelKeepsRising) {
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("the level stays at 60"), std::string::npos) << faults[0];
     EXPECT_TRUE(PacingCheck::Steady("seed 1", LogOf({{0, 1}, {2, 60}, {6, 70}, {10, 80}, {12, 90}}), 12).empty());
+}
+
+// A log of a player who fought on each place for the hours given, one after the other.
+ProgressLog FoughtOn(const std::vector<std::pair<std::string, double>>& places) {
+    ProgressLog log;
+    double seconds = 0;
+    for (const auto& [place, hours] : places) {
+        log.FightsOn(seconds, place);
+        seconds += hours * 3600;
+    }
+    log.FightsOn(seconds, "");
+    return log;
+}
+
+TEST_F(PacingCheckTest, EveryMapIsTheBestPlaceForAWhileInTheOrderOfTheTable) {
+    std::vector<std::pair<std::string, double>> everyMap;
+    for (const MapConfig& map : JsonManager::Instance().MapConfigs()) everyMap.push_back({map.name.value_or(""), 2.5});
+    ASSERT_GE(everyMap.size(), 3u);
+    struct Case {
+        std::string what;
+        std::vector<std::pair<std::string, double>> places;
+        std::vector<std::string> faults;
+    };
+    auto brief = everyMap;
+    brief[1].second = 0.5;
+    auto skipped = everyMap;
+    skipped.erase(skipped.begin() + 2);
+    auto backwards = everyMap;
+    std::swap(backwards[0], backwards[1]);
+    auto withTower = everyMap;
+    withTower.insert(withTower.begin() + 1, {ProgressLog::TOWER, 3});
+    const std::vector<Case> cases = {
+        {"each in turn", everyMap, {}},
+        {"the tower between maps", withTower, {}},
+        {"one too briefly", brief, {everyMap[1].first + " is the best map for 30 min, under 2.0 h"}},
+        {"one never", skipped, {everyMap[2].first + " is the best map for 0 min, under 2.0 h"}},
+        {"out of order", backwards, {"the player goes to " + everyMap[0].first + " after " + everyMap[1].first}},
+    };
+    PacingTargets targets = Targets();
+    targets.leastHoursOnEachMap = 2;
+    for (const Case& c : cases) {
+        std::vector<std::string> expected;
+        for (const std::string& fault : c.faults) expected.push_back("seed 1: " + fault);
+        EXPECT_EQ(PacingCheck::Maps(targets, "seed 1", FoughtOn(c.places)), expected) << c.what;
+    }
+}
+
+TEST_F(PacingCheckTest, TheAttackMayNotMoreThanDoubleInHalfAnHour) {
+    PacingTargets targets = Targets();
+    targets.mostAttackGrowthInHalfAnHour = 2;
+    EXPECT_TRUE(PacingCheck::Jumps(targets, "seed 1", AttackLog({{0.5, 100}, {1.0, 200}, {1.5, 400}})).empty());
+    const auto faults = PacingCheck::Jumps(targets, "seed 1", AttackLog({{0.5, 100}, {0.75, 100}, {1.0, 250}}));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("grows 2.50 times in the half hour to 1.0 h"), std::string::npos) << faults[0];
 }
 
 TEST_F(PacingCheckTest, MilestonesAreNamedAsTheTableAndTheTargetsName) {

@@ -25,12 +25,12 @@ std::shared_ptr<UserInfo> Profile(int32_t level = 50, int32_t sectGrade = 1, int
     return info;
 }
 
-MapConfig MapOf(int32_t minhp, int32_t maxhp, int32_t ep, int32_t gold) {
+MapConfig MapOf(int32_t minhp, int32_t maxhp, int32_t minep, int32_t maxep) {
     MapConfig map;
     map.minhp = minhp;
     map.maxhp = maxhp;
-    map.minep = map.maxep = ep;
-    map.mingold = map.maxgold = gold;
+    map.minep = minep;
+    map.maxep = maxep;
     return map;
 }
 
@@ -65,12 +65,11 @@ TEST_F(ValuationTest, AStrikeKillsTheShareOfEnemiesItsDamageReaches) {
         double share;
     };
     // Enemies of 100 to 109 hit points; a strike deals the attack plus 0 to 9.
-    const MapConfig map = MapOf(100, 109, 10, 4);
+    const MapConfig map = MapOf(100, 109, 8, 12);
     const Case cases[] = {{80, 0}, {91, 0.01}, {100, 0.55}, {109, 1}, {500, 1}};
     for (const Case& c : cases) {
         EXPECT_NEAR(Valuation::KillShare(map, c.attack), c.share, 1e-9) << "attack " << c.attack;
         EXPECT_NEAR(Valuation::ExperiencePerStrike(map, c.attack), c.share * 10, 1e-9) << "attack " << c.attack;
-        EXPECT_NEAR(Valuation::PayPerStrike(map, c.attack), c.share * 14, 1e-9) << "attack " << c.attack;
     }
 }
 
