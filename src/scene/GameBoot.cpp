@@ -13,6 +13,7 @@
 #include "scene/ScreenContext.h"
 #include "scene/SectScreens.h"
 #include "scene/ServiceScreens.h"
+#include "scene/SettingsScreen.h"
 #include "scene/ShopScreens.h"
 #include "scene/SpiritScreens.h"
 
@@ -32,6 +33,7 @@ void BootGame(engine::Scene& scene) {
     BuildServiceScreens(context);
     BuildSectScreens(context);
     GuideScreens::Build(context);
+    SettingsScreen::Build(context);
     MarkNavigation(context);
     BuildMessagePool(context);
     engine::Application::SetScene(&scene);

@@ -189,6 +189,8 @@ struct Theme {
 
     // The screen's bands, top to bottom.
     static constexpr float kTopBarHeight = 140;
+    static constexpr float kSettingsButtonWidth = 150;  // the top bar's settings button
+    static constexpr float kGoldShare = 0.56f;          // of the top bar's row beside it, the gold's
     static constexpr float kBattleAreaHeight = 560;
     static constexpr float kBottomBarHeight = 176;
     static constexpr float kBattleAreaTop = kTopBarHeight;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 class GiftDatabase {
 public:
     enum class Kind { Sqlite, Postgres };
+    friend void PrintTo(Kind kind, std::ostream* out) { *out << (kind == Kind::Sqlite ? "Sqlite" : "Postgres"); }
 
     explicit GiftDatabase(Kind kind) : kind_(kind) {
         static std::atomic<int> made{0};

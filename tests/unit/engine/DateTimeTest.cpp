@@ -101,7 +101,7 @@ struct HttpDateCase {
     const char* zone;
     const char* header;
     const char* local;
-    friend std::ostream& operator<<(std::ostream& out, const HttpDateCase& c) { return out << c.header; }
+    friend std::ostream& operator<<(std::ostream& out, const HttpDateCase& c) { return out << c.zone << " " << c.header; }
 };
 
 class HttpDateTest : public LocalZoneTest, public testing::WithParamInterface<HttpDateCase> {};

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <ostream>
 
 #include "engine/BackgroundWork.h"
 #include "engine/Behaviour.h"
@@ -33,6 +34,7 @@ struct AskCase {
     std::string name;
     std::vector<double> asked;
     std::optional<double> next;
+    friend void PrintTo(const AskCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FrameDemandAsks : public FrameDemandTest, public testing::WithParamInterface<AskCase> {};

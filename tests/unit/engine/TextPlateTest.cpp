@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <ostream>
 
 #include "engine/Text.h"
 
@@ -21,6 +22,7 @@ struct PlateCase {
     std::optional<TextPlate> own;
     bool keptLegible;
     std::optional<TextPlate> shown;
+    friend void PrintTo(const PlateCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PlateShown : public testing::TestWithParam<PlateCase> {};

@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "engine/Polygon.h"
 #include "game/config/ChallengeConfig.h"
@@ -60,6 +61,7 @@ TEST_F(BattleStageTest, IdleTheStageShowsTheHumanWorldAndTheHint) {
 struct WorldCase {
     MapType world;
     const char* landscape;
+    friend void PrintTo(const WorldCase& c, std::ostream* out) { *out << "World" << static_cast<int>(c.world) << "_" << c.landscape; }
 };
 
 class StageWorldTest : public BattleStageTest, public testing::WithParamInterface<WorldCase> {};
@@ -132,6 +134,7 @@ TEST_F(BattleStageTest, AStrikesDamageRisesFromTheEnemyAndFadesBeforeTheNextRoun
 struct BossCase {
     int32_t attack;
     const char* outcome;
+    friend void PrintTo(const BossCase& c, std::ostream* out) { *out << "Attack" << c.attack; }
 };
 
 class StageBossTest : public BattleStageTest, public testing::WithParamInterface<BossCase> {};

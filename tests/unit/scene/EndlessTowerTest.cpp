@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <string>
+#include <ostream>
 
 #include "game/manager/JsonManager.h"
 #include "game/manager/UIManager.h"
@@ -44,6 +45,7 @@ struct FloorCase {
     int32_t floor;
     size_t entry;
     int32_t extraHp;
+    friend void PrintTo(const FloorCase& c, std::ostream* out) { *out << "Floor" << c.floor; }
 };
 
 class TowerFloorTest : public EndlessTowerTest, public testing::WithParamInterface<FloorCase> {};

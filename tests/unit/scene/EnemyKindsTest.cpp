@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <ostream>
 
 #include "game/config/ChallengeConfig.h"
 #include "game/config/MapConfig.h"
@@ -19,6 +20,7 @@ namespace {
 struct KindCase {
     const char* name;
     const char* kind;  // empty: no mark matches
+    friend void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ShippedKindTest : public testing::TestWithParam<KindCase> {};
@@ -54,6 +56,7 @@ TEST(EnemyKindsTest, ANameOfNoKindIsDrawnAsTheFallbackAndVariantsRepeat) {
 struct FaultyTable {
     const char* json;
     const char* fault;  // a part of the message
+    friend void PrintTo(const FaultyTable& c, std::ostream* out) { *out << c.fault; }
 };
 
 class KindTableFaultTest : public testing::TestWithParam<FaultyTable> {};

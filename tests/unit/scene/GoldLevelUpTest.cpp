@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <ostream>
 
 #include "unit/scene/SectGame.h"
 
@@ -37,6 +38,7 @@ struct Screen {
     std::function<int32_t(int32_t)> nextPrice;
     std::string gradeLabel;
     std::string gradePrefix;
+    friend void PrintTo(const Screen& c, std::ostream* out) { *out << c.name; }
 };
 
 const Screen kScreens[] = {
@@ -56,6 +58,7 @@ struct Case {
     int64_t gold;
     int32_t grade;
     std::vector<std::string> messages;  // empty when the level rises
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 const Case kCases[] = {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "game/tool/ConstValue.h"
 #include "game/tool/ItemTexts.h"
@@ -50,6 +51,7 @@ struct UpgradeCase {
     int32_t amount;
     bool atMaximum;
     const char* refusal;  // null: the upgrade goes through
+    friend void PrintTo(const UpgradeCase& c, std::ostream* out) { *out << c.amount << (c.amount == 1 ? "Copy" : "Copies") << (c.atMaximum ? "AtMaximum" : ""); }
 };
 
 class UpgradeTest : public ItemDetailTest, public testing::WithParamInterface<UpgradeCase> {};
@@ -209,6 +211,7 @@ struct StarCase {
     SkillQuality stars;
     int32_t stones;
     const char* refusal;  // null: one star up and one stone spent
+    friend void PrintTo(const StarCase& c, std::ostream* out) { *out << (c.fullProficiency ? "Trained" : "Untrained") << "Star" << static_cast<int>(c.stars) << "Stones" << c.stones; }
 };
 
 class StarTest : public ItemDetailTest, public testing::WithParamInterface<StarCase> {};
@@ -272,6 +275,7 @@ struct CancelCase {
     const char* entry;
     const char* detail;
     const char* listAfter;
+    friend void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.tab << '_' << c.entry; }
 };
 
 class CancelTest : public ItemDetailTest, public testing::WithParamInterface<CancelCase> {};

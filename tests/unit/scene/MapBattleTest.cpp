@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "game/config/MapConfig.h"
 #include "game/config/StateType.h"
@@ -134,6 +135,7 @@ TEST_F(MapBattleTest, AFourAndAHalfSecondFrameStrikesOnceAndCarriesHalfASecond) 
 struct StrikeCase {
     int32_t roll;
     bool kills;
+    friend void PrintTo(const StrikeCase& c, std::ostream* out) { *out << "Roll" << c.roll; }
 };
 
 class MapStrikeTest : public MapBattleTest, public testing::WithParamInterface<StrikeCase> {};
@@ -178,6 +180,7 @@ struct GateCase {
     StateType realm;
     std::vector<std::string> messages;
     const char* shownList;  // the realm list on show afterwards
+    friend void PrintTo(const GateCase& c, std::ostream* out) { *out << c.button << "_Level" << c.grade << "_Realm" << static_cast<int>(c.realm); }
 };
 
 class MapGateTest : public MapBattleTest, public testing::WithParamInterface<GateCase> {};

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <ostream>
 
 #include "engine/InputField.h"
 #include "game/config/DanConfig.h"
@@ -31,6 +32,7 @@ struct Service {
     std::string bagList;   // the bag's list
     std::string bagEntry;  // the bag's entry
     bool pills;            // pills into the pill list, else props into the prop list
+    friend void PrintTo(const Service& c, std::ostream* out) { *out << c.name; }
 };
 
 const Service kRefining{"Refining",       "SectPanel/refinedan_Btn", "RefineDanPanel", "RefineDanPrefab", "refine_Btn",
@@ -220,6 +222,7 @@ struct EntryCase {
     int32_t sectGrade;   // against a required level of 5
     int32_t refineamount;
     std::vector<std::string> messages;
+    friend void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class GoodsEntryTest : public SectGoodsTest, public testing::WithParamInterface<EntryCase> {};

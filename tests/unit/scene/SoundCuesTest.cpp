@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <ostream>
 
 #include "engine/Sound.h"
 #include "game/config/ChallengeConfig.h"
@@ -88,6 +89,7 @@ struct CueCase {
     std::function<void(SoundCuesTest&)> act;
     float seconds;  // game time after it
     std::vector<std::string> cues;
+    friend void PrintTo(const CueCase& c, std::ostream* out) { *out << c.event; }
 };
 
 class GameEventCueTest : public SoundCuesTest, public testing::WithParamInterface<CueCase> {};
@@ -124,6 +126,7 @@ struct TrackCase {
     const char* place;
     std::function<void(SoundCuesTest&)> act;
     const char* track;
+    friend void PrintTo(const TrackCase& c, std::ostream* out) { *out << c.place; }
 };
 
 class PlaceTrackTest : public SoundCuesTest, public testing::WithParamInterface<TrackCase> {};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -50,6 +51,9 @@ struct KillMoment {
     float opacityBelow; // the enemy's opacity is under this
     float opacityAbove; // ... and over this
     bool tokensFlying;  // the coin and the experience
+    friend void PrintTo(const KillMoment& c, std::ostream* out) {
+        *out << "At" << static_cast<int>(c.seconds * 1000) << "ms";
+    }
 };
 
 class KillMotionTest : public StageMotionTest, public testing::WithParamInterface<KillMoment> {};

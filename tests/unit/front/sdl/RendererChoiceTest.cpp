@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <ostream>
 
 #include "VirtualDisplay.h"
 #include "engine/Debug.h"
@@ -25,6 +26,7 @@ struct OrderCase {
     const char* driverHint;
     std::vector<Kind> order;
     bool warned;
+    friend void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RendererOrder : public testing::TestWithParam<OrderCase> {};

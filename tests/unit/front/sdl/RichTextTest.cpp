@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "engine/RichText.h"
 
@@ -19,6 +20,7 @@ struct Case {
     const char* name;
     std::string text;
     std::vector<TextRun> runs;
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 class RichTextParse : public testing::TestWithParam<Case> {};

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "engine/Button.h"
 #include "engine/Gradient.h"
@@ -381,6 +382,7 @@ struct OutputShape {
     int width;
     int height;
     Uint32 format;
+    friend void PrintTo(const OutputShape& c, std::ostream* out) { *out << c.width << "x" << c.height << "_Format" << c.format; }
 };
 
 // A screen with what a redraw must get right: a label that outgrows its box, a translucent veil over
