@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,7 @@ struct LevelCase {
     int taps;
     int music, effects;  // percent after them
     bool muted;
+    friend void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.button << " x" << c.taps; }
 };
 
 class LevelChangeTest : public SettingsPanelTest, public testing::WithParamInterface<LevelCase> {};
