@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/Stage.h"
+#include "scene/SettingsScreen.h"
 #include "scene/StateLook.h"
 #include "scene/TabBar.h"
 #include "scene/Theme.h"
@@ -150,7 +152,15 @@ void AddMessagePool(engine::GameObject& canvas) {
 void AddCurrencyBar(engine::GameObject& canvas) {
     auto bar = Widgets::Detached("UpPanel", {0, 0, Theme::kCanvasWidth, Theme::kTopBarHeight}, Theme::kInkRaised);
     auto& panel = bar->AddComponent<UpPanel>();
-    LabelGrid::Row(*bar, LayoutCursor::Inset(LayoutCursor::Bounds(*bar), Theme::kMargin, 0), panel, kBalances);
+    LayoutCursor row(LayoutCursor::Inset(LayoutCursor::Bounds(*bar), Theme::kMargin, 0));
+    SettingsScreen::AddButton(*bar, row.Right(Theme::kSettingsButtonWidth));
+    // Gold grows longest: it has the larger share of the row beside the settings button.
+    const engine::Rect gold = row.Left(row.Rest().w * Theme::kGoldShare);
+    LabelGrid::Row(*bar, gold, panel, std::span(kBalances).first(1));
+    LabelGrid::Row(*bar, row.Rest(), panel, std::span(kBalances).subspan(1));
+    // A balance larger still shrinks to stay on its line.
+    for (engine::Text* balance : {panel.gold_Txt, panel.diamond_Txt})
+        balance->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
     auto& flash = bar->AddComponent<ValueFlash>();
     for (engine::Text* balance : {panel.gold_Txt, panel.diamond_Txt}) flash.Add(*balance, Theme::kFlash, Theme::kFlashSeconds);
     canvas.AddChild(std::move(bar));
