@@ -87,12 +87,12 @@ std::shared_ptr<void> MainThread::ExpectAnswer() {
         ++expected.count;
     }
     return std::shared_ptr<void>(nullptr, [](void*) {
-        Expected& expected = ExpectedAnswers();
+        Expected& pending = ExpectedAnswers();
         {
-            std::lock_guard lock(expected.mutex);
-            --expected.count;
+            std::lock_guard lock(pending.mutex);
+            --pending.count;
         }
-        expected.came.notify_all();
+        pending.came.notify_all();
     });
 }
 
@@ -113,7 +113,7 @@ void MainThread::SettleAnswers() {
     lock.unlock();
     std::vector<Posted> answers;
     {
-        std::lock_guard lock(QueueMutex());
+        std::lock_guard queueLock(QueueMutex());
         std::vector<Posted>& queue = Queue();
         std::vector<Posted> rest;
         for (Posted& posted : queue) (posted.answer ? answers : rest).push_back(std::move(posted));

@@ -40,7 +40,7 @@ void MomentWatch::Compare(const Seen& before, const Seen& now) {
     Unlocks(before, now);
 }
 
-void MomentWatch::Unlocks(const Seen& before, const Seen& now) {
+void MomentWatch::Unlocks(const Seen& before, const Seen&) {
     const RoleConfig& role = *UserConfig::Instance().Role();
     struct Feature {
         const Gate& gate;
