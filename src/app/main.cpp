@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "game/tool/TablesCheck.h"
 #include "scene/EnemyKindCheck.h"
 #include "scene/GameBoot.h"
+#include "scene/GameStart.h"
 #include "scene/MainScreens.h"
 #include "scene/PanelReveal.h"
 
@@ -125,20 +127,28 @@ int RunHeadless(const Options& options) {
     return passed ? 0 : 1;
 }
 
-// The window opens and shows itself first; the game boots in it, so the wait of the start (the
-// network date) comes after the first picture.
+// Runs one step of the start; a failure is shown, on stderr and in a message box, and answers false.
+bool StartStep(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        engine::Debug::Failure(std::string("xiuxian: ") + error.what());
+        WindowModuleLoader::Get().showError("修仙 xiuxian", error.what());
+        return false;
+    }
+}
+
+// The window opens and shows itself first; the game is built in it and its screens shown, and the
+// start runs once its network date is in, so no picture waits for the date server.
 int PlayInWindow(const Options& options) {
     engine::Scene scene;
+    std::optional<GameStart> start;
     bool booted = false;
-    const auto boot = [&scene, &booted] {
-        try {
-            BootGame(scene);
-            booted = true;
-        } catch (const std::exception& error) {
-            engine::Debug::Failure(std::string("xiuxian: ") + error.what());
-            WindowModuleLoader::Get().showError("修仙 xiuxian", error.what());
-        }
-        return booted;
+    const WindowBoot boot{
+        .build = [&] { return StartStep([&] { start.emplace(scene); }); },
+        .ready = [&] { return start->Ready(); },
+        .start = [&] { return booted = StartStep([&] { start->Run(); }); },
     };
     WindowOptions window;
     window.fontFile = options.font;

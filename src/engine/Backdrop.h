@@ -7,7 +7,7 @@ namespace engine {
 // Keeps another object in sight under its own while that object is hidden, as it was last shown:
 // a dialog's veil lets the sheet it was opened from show through, dimmed. Front ends draw it
 // under the object that carries it; nothing of it takes the pointer.
-class Backdrop : public Component {
+class Backdrop final : public Component {
 public:
     GameObject* shown = nullptr;
 

@@ -9,7 +9,7 @@ namespace engine {
 
 // A clickable control: its listeners run in the order they were added on every click.
 // Panels add listeners; front ends and the driver call Click.
-class Button : public Component {
+class Button final : public Component {
 public:
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 

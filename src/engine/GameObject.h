@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -65,8 +67,15 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (const auto& c : components_) {
+            // A final class (every control is one) is known by its type alone, which costs far
+            // less than a cast: front ends ask each object drawn for each kind of control.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
     // The first component of type T on this object or its descendants, depth first.

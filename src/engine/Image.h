@@ -6,7 +6,7 @@ namespace engine {
 
 // A filled rectangle of one colour covering its object's rectangle; panels' backgrounds,
 // bars and frames are Images. Front ends draw it.
-class Image : public Component {
+class Image final : public Component {
 public:
     Color color = Color::White();
     float cornerRadius = 0;  // canvas units; front ends round the corners by this much

@@ -12,7 +12,7 @@ enum class InputContent { Standard, IntegerNumber };
 
 // A one-line text input. Setting a different text fires the value-changed listeners; integer
 // content takes an optional leading minus and digits. Panels read it; front ends type into it.
-class InputField : public Component {
+class InputField final : public Component {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);

@@ -1,50 +1,125 @@
 #include "engine/MainThread.h"
 
-#include "engine/FrameDemand.h"
-
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
+
+#include "engine/BackgroundWork.h"
+#include "engine/FrameDemand.h"
 
 namespace engine {
 
 namespace {
+
+struct Posted {
+    std::function<void()> work;
+    bool answer = false;
+};
+
+// The answers expected and not yet posted.
+struct Expected {
+    std::mutex mutex;
+    std::condition_variable came;
+    int count = 0;
+};
+
+Expected& ExpectedAnswers() {
+    static Expected expected;
+    return expected;
+}
+
 std::mutex& QueueMutex() {
     static std::mutex mutex;
     return mutex;
 }
-std::vector<std::function<void()>>& Queue() {
-    static std::vector<std::function<void()>> queue;
+std::vector<Posted>& Queue() {
+    static std::vector<Posted> queue;
     return queue;
 }
-}  // namespace
 
-void MainThread::Post(std::function<void()> work) {
+void Add(Posted posted) {
     {
         std::lock_guard lock(QueueMutex());
-        Queue().push_back(std::move(work));
+        Queue().push_back(std::move(posted));
     }
     FrameDemand::Wake();
 }
 
-void MainThread::RunPosted() {
-    std::vector<std::function<void()>> work;
-    {
-        std::lock_guard lock(QueueMutex());
-        work.swap(Queue());
-    }
+// Runs `work` in order. When one fails, what was not run yet goes back ahead of anything posted
+// since, and the failure goes on to the caller.
+void RunInOrder(std::vector<Posted>& work) {
     for (size_t i = 0; i < work.size(); ++i) {
         try {
-            work[i]();
+            work[i].work();
         } catch (...) {
-            // What was not run yet keeps its place, ahead of anything posted since.
             std::lock_guard lock(QueueMutex());
             Queue().insert(Queue().begin(), std::make_move_iterator(work.begin() + static_cast<std::ptrdiff_t>(i) + 1),
                            std::make_move_iterator(work.end()));
             throw;
         }
     }
+}
+
+}  // namespace
+
+void MainThread::Post(std::function<void()> work) { Add({std::move(work), false}); }
+
+void MainThread::PostAnswer(std::function<void()> work) { Add({std::move(work), true}); }
+
+void MainThread::RunPosted() {
+    std::vector<Posted> work;
+    {
+        std::lock_guard lock(QueueMutex());
+        work.swap(Queue());
+    }
+    RunInOrder(work);
+}
+
+std::shared_ptr<void> MainThread::ExpectAnswer() {
+    Expected& expected = ExpectedAnswers();
+    {
+        std::lock_guard lock(expected.mutex);
+        ++expected.count;
+    }
+    return std::shared_ptr<void>(nullptr, [](void*) {
+        Expected& expected = ExpectedAnswers();
+        {
+            std::lock_guard lock(expected.mutex);
+            --expected.count;
+        }
+        expected.came.notify_all();
+    });
+}
+
+void MainThread::SettleAnswers() {
+    Expected& expected = ExpectedAnswers();
+    std::unique_lock lock(expected.mutex);
+    while (expected.count > 0) {
+        if (BackgroundWork::InFlight()) {
+            expected.came.wait_for(lock, std::chrono::milliseconds(5));
+            continue;
+        }
+        // Nothing runs beside the main thread (the browser has no threads): the work that owes
+        // the answer waits among the posted work.
+        lock.unlock();
+        RunPosted();
+        lock.lock();
+    }
+    lock.unlock();
+    std::vector<Posted> answers;
+    {
+        std::lock_guard lock(QueueMutex());
+        std::vector<Posted>& queue = Queue();
+        std::vector<Posted> rest;
+        for (Posted& posted : queue) (posted.answer ? answers : rest).push_back(std::move(posted));
+        queue.swap(rest);
+    }
+    RunInOrder(answers);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ struct Point {
 // A filled polygon of one colour (translucent colours blend once over what lies below), its
 // corners in order around the outline; front ends fill it by the even-odd rule and clip it to its
 // object's rectangle. The battle stage's ridges and banks of mist are polygons.
-class Polygon : public Component {
+class Polygon final : public Component {
 public:
     std::vector<Point> points;
     Color color = Color::White();

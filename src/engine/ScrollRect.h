@@ -7,7 +7,7 @@ class GameObject;
 
 // A clipped viewport over a taller content object (usually with a VerticalLayout); front ends
 // scroll it with the wheel or a drag and clip the content to the viewport.
-class ScrollRect : public Component {
+class ScrollRect final : public Component {
 public:
     GameObject* content = nullptr;
     float scroll = 0;  // canvas units scrolled down from the top

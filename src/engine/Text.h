@@ -46,7 +46,7 @@ struct TextOutline {
 // A text label: its text (with optional rich-text colour tags), colour, size, face and alignment
 // within its object's rectangle, and the plate it stands on, if any. Panels write it; front ends
 // draw it.
-class Text : public Component {
+class Text final : public Component {
 public:
     std::string text;
     Color color = Color::White();

@@ -5,7 +5,7 @@ namespace engine {
 
 // Stacks the active children of its object top to bottom, in order, with padding and spacing,
 // and grows the object to hold them. List panels put entries under it; the layout pass calls Arrange.
-class VerticalLayout : public Component {
+class VerticalLayout final : public Component {
 public:
     float spacing = 12;
     float padding = 12;

@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/BackgroundWork.h"
+#include "engine/MainThread.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -122,7 +123,12 @@ Driver::Reply Driver::Tap(CommandLine& line) {
     auto& button = ComponentOf<engine::Button>(selector, "button");
     if (!button.gameObject().activeInHierarchy()) throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " is not active");
     engine::BackgroundWork::AwaitInFlight();
-    if (const auto error = engine::Guarded([&button] { button.Click(); }))
+    // The rest of the tap that waited on the network date comes before its reply, as game time stands.
+    const auto tap = [&button] {
+        button.Click();
+        engine::MainThread::SettleAnswers();
+    };
+    if (const auto error = engine::Guarded(tap))
         return Reply{Json{{"ok", false}, {"error", *error}}, true};
     return Reply{Ok()};
 }

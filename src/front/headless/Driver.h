@@ -14,7 +14,8 @@
 // ({"ok":true,...} or {"ok":false,"error":"..."}). --headless serves it on stdin and stdout;
 // ScenarioRunner runs scripts through it. Every command that runs the game's code, but `frame`,
 // first waits for the background work in flight (BackgroundWork), so a script's replies do not
-// depend on how fast the machine or a local service is.
+// depend on how fast the machine or a local service is; a tap also waits for the rest of its
+// action that waits on the network date, and runs it (MainThread::SettleAnswers), before it replies.
 class Driver {
 public:
     using ScreenshotHook = std::function<void(engine::Scene&, const std::string& png)>;

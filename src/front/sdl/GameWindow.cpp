@@ -93,6 +93,11 @@ void GameWindow::ShowError(const std::string& title, const std::string& message)
 
 void GameWindow::ShowFirstPicture() { Redraw(CanvasPlacement::Place(scene_.root())); }
 
+void GameWindow::ShowUntil(const std::function<bool()>& ready) {
+    constexpr Uint32 kLookEveryMs = 2;
+    while (!ready()) SDL_Delay(kLookEveryMs);
+}
+
 int GameWindow::Run() {
     // As a game engine does: a behaviour's failing frame is logged and play goes on.
     scene_.ContainFaults(true);
@@ -217,9 +222,12 @@ void GameWindow::Present(const std::vector<SDL_Rect>& drawn) {
     SDL_UpdateWindowSurfaceRects(window_.get(), drawn.data(), static_cast<int>(drawn.size()));
 }
 
-int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<bool()>& boot) {
+int RunWindow(engine::Scene& scene, const WindowOptions& options, const WindowBoot& boot) {
     GameWindow window(scene, options);
     window.ShowFirstPicture();
-    if (!boot()) return 1;
+    if (!boot.build()) return 1;
+    window.ShowFirstPicture();
+    window.ShowUntil(boot.ready);
+    if (!boot.start()) return 1;
     return window.Run();
 }

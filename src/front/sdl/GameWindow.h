@@ -13,6 +13,7 @@
 #include "front/sdl/SceneRenderer.h"
 #include "front/sdl/SdlHandles.h"
 #include "front/sdl/WindowAudio.h"
+#include "front/sdl/WindowBoot.h"
 #include "front/sdl/WindowOptions.h"
 
 // The game's resizable window: runs the scene's frames when the picture changes (as often as 60 a
@@ -29,8 +30,11 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     // Draws the scene as it stands, without running a frame: the window's first picture, shown
-    // before the game boots and waits on anything.
+    // before the game is built, and the built screens, shown before the game starts.
     void ShowFirstPicture();
+    // Keeps the picture shown until `ready` holds, looking a few hundred times a second; the
+    // player's input and the window's events wait in their queue for the game's first frame.
+    void ShowUntil(const std::function<bool()>& ready);
 
     // Plays until the window closes. A behaviour that fails is logged and play goes on; 1 when
     // the frame itself failed outside every behaviour (logged, then saved), else 0.
@@ -83,6 +87,7 @@ private:
     Uint32 wakeEvent_;  // what FrameDemand::Wake pushes
 };
 
-// Opens the window on the empty scene and shows it, then boots the game with `boot` and, when
-// that answers true, plays until the window closes; the exit status (1 when the boot failed).
-int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<bool()>& boot);
+// Opens the window on the empty scene and shows it, builds the game and shows its screens at once,
+// keeps them shown while the start waits, starts the game and, when all that went well, plays
+// until the window closes; the exit status (1 when the game could not be built or started).
+int RunWindow(engine::Scene& scene, const WindowOptions& options, const WindowBoot& boot);

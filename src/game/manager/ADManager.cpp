@@ -172,12 +172,13 @@ void ADManager::Awake() {
     } catch (const std::exception& error) {
         engine::Debug::LogWarning(std::string("sdk初始化失败: ") + error.what());
     }
-    const engine::DateTime netTime = ConstValue::GetNetDateTime();
-    engine::Debug::Log("网络时间: " + netTime.ToString());
-    if (netTime == engine::DateTime()) engine::Debug::Notice(ConstValue::NO_NET_TIME_NOTICE);
 }
 
 void ADManager::Start() {
+    // At the scene's start, which reads the start's network date: no frame waits for it here.
+    const engine::DateTime netTime = ConstValue::GetNetDateTime();
+    engine::Debug::Log("网络时间: " + netTime.ToString());
+    if (netTime == engine::DateTime()) engine::Debug::Notice(ConstValue::NO_NET_TIME_NOTICE);
     mainThreadId = std::this_thread::get_id();
     OnClickUserActionButton();
 }

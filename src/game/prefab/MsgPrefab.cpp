@@ -25,5 +25,6 @@ void MsgPrefab::FixedUpdate() {
         PoolManager::Instance()->IntoQueue(gameObject());
     }
     gameObject().rect.y -= speed;  // up is -y
-    engine::FrameDemand::Within(0);
+    // It rises again at the next fixed step.
+    engine::FrameDemand::Within(engine::Time::kFixedDeltaTime);
 }

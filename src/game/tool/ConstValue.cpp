@@ -113,10 +113,13 @@ std::string ConstValue::XorEncryptDecrypt(std::string_view data, char16_t key) {
     return bytes;
 }
 
-engine::DateTime ConstValue::GetNetDateTime() { return NetDateMoment::Read(&AskDateServer); }
+engine::DateTime ConstValue::GetNetDateTime() {
+    return NetDateMoment::Read([] { return AskDateServer(DateServerUrl()); });
+}
 
-engine::DateTime ConstValue::AskDateServer() {
-    const std::string url = engine::Settings::GetString("date_server_url");
+std::string ConstValue::DateServerUrl() { return engine::Settings::GetString("date_server_url"); }
+
+engine::DateTime ConstValue::AskDateServer(const std::string& url) {
     if (url.empty()) return {};
     try {
         return DateOf(engine::Http::Get(url, std::chrono::milliseconds(1000)));

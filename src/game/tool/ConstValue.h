@@ -81,8 +81,9 @@ public:
     // parse) gives the zero date-time; nothing is thrown. Within a NetDateMoment the server is
     // asked once and every later call gets that answer advanced by the steady clock.
     static engine::DateTime GetNetDateTime();
-
-private:
-    // One request to the date server.
-    static engine::DateTime AskDateServer();
+    // The date server's address, the setting "date_server_url" (empty for none).
+    static std::string DateServerUrl();
+    // One request to the date server at `url`, waiting for its answer: what a moment's first
+    // reader asks and what NetDateRequest asks on its worker thread.
+    static engine::DateTime AskDateServer(const std::string& url);
 };

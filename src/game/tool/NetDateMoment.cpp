@@ -4,6 +4,10 @@ NetDateMoment::NetDateMoment() : joined_(open_ != nullptr) {
     if (!joined_) open_ = this;
 }
 
+NetDateMoment::NetDateMoment(const Answer& answer) : NetDateMoment() {
+    if (!joined_) answer_ = answer;
+}
+
 NetDateMoment::~NetDateMoment() {
     if (!joined_) open_ = nullptr;
 }

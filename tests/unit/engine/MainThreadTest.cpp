@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -38,6 +41,41 @@ TEST(MainThreadTest, WorkAfterAFailingItemWaitsForTheNextTick) {
     EXPECT_TRUE(ran.empty());
     scene.Tick(0);
     EXPECT_EQ(ran, std::vector<int>{1});
+}
+
+TEST(MainThreadTest, AnswersRunAtOnceOnRequestAndTheRestWaitsForTheTick) {
+    engine::Scene scene;
+    std::vector<std::string> ran;
+    engine::MainThread::Post([&] { ran.push_back("posted 1"); });
+    engine::MainThread::PostAnswer([&] { ran.push_back("answer 1"); });
+    engine::MainThread::Post([&] { ran.push_back("posted 2"); });
+    engine::MainThread::PostAnswer([&] { ran.push_back("answer 2"); });
+    engine::MainThread::SettleAnswers();
+    EXPECT_EQ(ran, (std::vector<std::string>{"answer 1", "answer 2"}));
+    scene.Tick(0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"answer 1", "answer 2", "posted 1", "posted 2"}));
+}
+
+TEST(MainThreadTest, SettlingWaitsForAnAnswerExpectedFromAnotherThread) {
+    std::vector<std::string> ran;
+    std::shared_ptr<void> expected = engine::MainThread::ExpectAnswer();
+    std::thread worker([&ran, expected = std::move(expected)]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        engine::MainThread::PostAnswer([&ran] { ran.push_back("answer"); });
+        expected.reset();
+    });
+    engine::MainThread::SettleAnswers();
+    EXPECT_EQ(ran, std::vector<std::string>{"answer"}) << "posted after the wait began, run before it ends";
+    worker.join();
+}
+
+TEST(MainThreadTest, ATickRunsAnswersWithThePostedWorkInTheirOrder) {
+    engine::Scene scene;
+    std::vector<std::string> ran;
+    engine::MainThread::Post([&] { ran.push_back("posted"); });
+    engine::MainThread::PostAnswer([&] { ran.push_back("answer"); });
+    scene.Tick(0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"posted", "answer"}));
 }
 
 }  // namespace

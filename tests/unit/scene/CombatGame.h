@@ -8,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/MainThread.h"
 #include "engine/Random.h"
 #include "engine/Scrollbar.h"
 #include "engine/Text.h"
@@ -42,11 +43,13 @@ protected:
     const std::string& TextOf(const std::string& selector) { return Object(selector).GetComponent<engine::Text>()->text; }
     float GaugeOf(const std::string& selector) { return Object(selector).GetComponent<engine::Scrollbar>()->size; }
 
-    // Clicks a button as a player can: only one that is on screen.
+    // Clicks a button as a player can: only one that is on screen. As the driver's tap, it waits for
+    // the rest of the action that waited on the network date, and runs it.
     void Tap(const std::string& selector) {
         engine::GameObject& object = Object(selector);
         if (!object.activeInHierarchy()) throw std::runtime_error(selector + " is not on screen");
         object.GetComponent<engine::Button>()->Click();
+        engine::MainThread::SettleAnswers();
     }
 
     // Every floating message sent since the last call, in order.

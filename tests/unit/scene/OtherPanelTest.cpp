@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <future>
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/DateTime.h"
+#include "engine/Settings.h"
 #include "engine/Random.h"
 #include "game/panel/panel1/OtherPanel.h"
 #include "support/LocalHttpServer.h"
@@ -167,6 +170,34 @@ TEST_F(OtherPanelTest, AnOldSignInDateAsksTheNetworkAndWithoutItTheZeroDateDecid
     EXPECT_EQ(Profile().SigninTime(), engine::DateTime().ToShortDateString()) << "no network: the zero date";
     Tap("OtherPanel/signin_Btn");
     EXPECT_THAT(Messages(), ElementsAre(OtherPanel::SIGNIN_ALREADY_MSG)) << "the network's zero date matches";
+}
+
+TEST_F(OtherPanelTest, ASignInTapLeavesTheFramesGoingAndItsStepsFollowTheDateInOrder) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    LocalHttpServer dateServer;
+    dateServer.Get("/", [released](const httplib::Request&, httplib::Response& response) {
+        released.wait();
+        response.set_header("Date", HttpDateNow());
+    });
+    engine::Settings::Set("date_server_url", dateServer.Url());
+    ShowOther();
+    Role().grade = 10;
+    Info().signin_time = "2020/1/1";
+
+    Object("OtherPanel/signin_Btn").GetComponent<engine::Button>()->Click();
+    FramesUntil([&] { return dateServer.Requests().size() == 1; });
+    scene->Tick(1.0f / 60);
+    EXPECT_EQ(Info().signin_time, "2020/1/1") << "the tap came back and frames run while the server has not answered";
+    EXPECT_THAT(Messages(), ElementsAre());
+
+    release.set_value();
+    FramesUntil([&] { return Info().signin_time != "2020/1/1"; });
+    EXPECT_EQ(Profile().SigninTime(), engine::DateTime::Now().ToShortDateString()) << "stamped with the server's date";
+    const std::vector<std::string> paid = Messages();
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_EQ(paid[0].rfind("钻石+", 0), 0u) << "the diamonds first, then the experience, as ever";
+    EXPECT_EQ(paid[1].rfind("经验+", 0), 0u);
 }
 
 TEST_F(OtherPanelTest, TheAdvertButtonDoesNothingWithNoAdvertsLeft) {

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/DateTime.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "game/config/UserConfig.h"
+#include "scene/GameStart.h"
 #include "support/BootedGame.h"
 #include "support/LocalHttpServer.h"
 
@@ -65,6 +69,39 @@ TEST_F(StartDate, EveryReaderOfTheStartGetsTheServersAnswer) {
     Restart();
     EXPECT_GE(StampPastTheAnswer(), std::chrono::milliseconds(0));
     EXPECT_EQ(UserConfig::Instance().GetUserInfo().offline_minutes, 0) << "measured from the first start's stamp";
+}
+
+// The start in its two halves, as the window runs it, against a date server that answers only
+// once the test lets it: what is there before the answer, and what the start does with it.
+class StartInHalves : public BootedGame {
+protected:
+    void Boot() override {
+        dateServer.Get("/", [this](const httplib::Request&, httplib::Response& response) {
+            released.wait();
+            response.set_header("Date", kServerDate);
+        });
+        engine::Settings::Set("date_server_url", dateServer.Url());
+        scene = std::make_unique<engine::Scene>();
+        GameStart start(*scene);
+        readyBeforeTheAnswer = start.Ready();
+        startScreenBuilt = scene->root().Find("StartPanel") != nullptr;
+        release.set_value();
+        while (!start.Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        start.Run();
+    }
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    LocalHttpServer dateServer;
+    bool readyBeforeTheAnswer = true;
+    bool startScreenBuilt = false;
+};
+
+TEST_F(StartInHalves, TheScreensAreBuiltBeforeTheDateServerAnswersAndTheStartTakesItsAnswer) {
+    EXPECT_TRUE(startScreenBuilt);
+    EXPECT_FALSE(readyBeforeTheAnswer) << "building never waits for the date server";
+    EXPECT_EQ(dateServer.Requests().size(), 1u) << "asked once, while the game was built";
+    EXPECT_EQ(UserConfig::Instance().GetUserInfo().login_time, engine::DateTime::ParseHttpDate(kServerDate)->ToString());
 }
 
 }  // namespace

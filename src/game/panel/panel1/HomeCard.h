@@ -6,10 +6,14 @@
 // The character's card in the panel area while no panel is open: name, realm, level with its
 // experience, total attack (伤害, as the other screen names it), where the hero fights and what a
 // kill there pays, and what unlocks next.
-// The scene builds it under the panels; the panel manager hides it when it shows a panel.
+// The scene builds it under the panels; the panel manager hides it when it shows a panel. It
+// reads the profile from the scene's start on, which brings the profile up.
 class HomeCard : public engine::Behaviour {
 public:
-    void OnEnable() override { Refresh(); }
+    void Start() override { Refresh(); }
+    void OnEnable() override {
+        if (started()) Refresh();
+    }
     // Reads the profile and the battle panels again.
     void Refresh();
 

@@ -7,6 +7,7 @@
 #include "game/rules/OfflineReward.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/NetDateMoment.h"
+#include "game/tool/NetDateRequest.h"
 #include "game/tool/Refuse.h"
 
 void OtherPanel::Show() {
@@ -30,12 +31,17 @@ void OtherPanel::Awake() {
 void OtherPanel::OnGift() { UIManager::Instance()->ShowPanel(PanelType::Gift); }
 
 void OtherPanel::OnSignin() {
-    // The check and the sign-in's stamp read one network date between them.
-    const NetDateMoment tap;
+    if (UserConfig::Instance().SigninTime() == engine::DateTime::Now().ToShortDateString())
+        return Refuse(SIGNIN_ALREADY_MSG);
+    // The frames go on while the date server answers, or for the second it may take not to.
+    NetDateRequest::Ask(&OtherPanel::SigninOn);
+}
+
+void OtherPanel::SigninOn(const NetDateMoment::Answer& answer) {
+    // The check and the sign-in's stamp read that one network date between them.
+    const NetDateMoment tap(answer);
     UserConfig& profile = UserConfig::Instance();
-    const bool signedToday = profile.SigninTime() == engine::DateTime::Now().ToShortDateString() ||
-                             profile.SigninTime() == ConstValue::GetNetDateTime().ToShortDateString();
-    if (signedToday) return Refuse(SIGNIN_ALREADY_MSG);
+    if (profile.SigninTime() == ConstValue::GetNetDateTime().ToShortDateString()) return Refuse(SIGNIN_ALREADY_MSG);
     profile.Signin();
 }
 

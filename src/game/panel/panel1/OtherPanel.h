@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "game/panel/BasePanel.h"
+#include "game/tool/NetDateMoment.h"
 
 // The "other" screen of the small recurring rewards: attack and adverts left, gift codes, the daily
 // sign-in, a rewarded advert, the offline reward and the device-identifier tool. The navigation
@@ -43,6 +44,9 @@ private:
     static void OnGift();
     // Asks the network only when the device's date differs from the stored sign-in date.
     static void OnSignin();
+    // The sign-in's steps once the network date is in, in their order: signed today by that
+    // date, or signed in now.
+    static void SigninOn(const NetDateMoment::Answer& answer);
     static void OnAdvert();
     static void OnOffline();
     void OnTool();

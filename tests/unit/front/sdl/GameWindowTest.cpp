@@ -106,19 +106,37 @@ SDL_Color CentreOfTheOpenWindow() {
     return colour;
 }
 
-TEST_F(GameWindowTest, TheFirstPictureIsShownBeforeTheBootAndOnlyABootThatSucceededPlays) {
-    for (const bool booted : {true, false}) {
-        SCOPED_TRACE(booted ? "booted" : "the boot failed");
+struct BootCase {
+    const char* name;
+    bool built;
+    bool started;
+};
+
+TEST_F(GameWindowTest, TheFirstPictureIsShownBeforeTheBuildAndOnlyAGameThatStartedPlays) {
+    for (const BootCase& c : {BootCase{"started", true, true}, BootCase{"the start failed", true, false},
+                              BootCase{"the build failed", false, false}}) {
+        SCOPED_TRACE(c.name);
         probe->frames = 0;
         probe->quitAfterFrames = 3;
-        SDL_Color seenAtBoot{};
-        const int status = RunWindow(scene, WindowOptions{}, [&] {
-            seenAtBoot = CentreOfTheOpenWindow();
-            return booted;
-        });
-        EXPECT_NE(seenAtBoot.r + seenAtBoot.g + seenAtBoot.b, 0) << "the canvas, not a window still black";
-        EXPECT_EQ(status, booted ? 0 : 1);
-        EXPECT_EQ(probe->frames, booted ? 3 : 0);
+        SDL_Color seenAtBuild{};
+        int readyAsked = 0;
+        bool startRan = false;
+        const int status = RunWindow(scene, WindowOptions{},
+                                     {.build = [&] {
+                                          seenAtBuild = CentreOfTheOpenWindow();
+                                          return c.built;
+                                      },
+                                      .ready = [&] { return ++readyAsked > 2; },
+                                      .start = [&] {
+                                          startRan = true;
+                                          EXPECT_EQ(probe->frames, 0) << "no frame before the start";
+                                          return c.started;
+                                      }});
+        EXPECT_NE(seenAtBuild.r + seenAtBuild.g + seenAtBuild.b, 0) << "the canvas, not a window still black";
+        EXPECT_EQ(startRan, c.built) << "the start runs once its date is in, after a build that went well";
+        EXPECT_EQ(readyAsked, c.built ? 3 : 0) << "asked until ready";
+        EXPECT_EQ(status, c.started ? 0 : 1);
+        EXPECT_EQ(probe->frames, c.started ? 3 : 0);
     }
 }
 
