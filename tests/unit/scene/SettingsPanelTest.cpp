@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -55,6 +56,8 @@ struct LevelCase {
     int music, effects;  // percent after them
     bool muted;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.button << " x" << c.taps; }
 
 class LevelChangeTest : public SettingsPanelTest, public testing::WithParamInterface<LevelCase> {};
 
