@@ -13,8 +13,8 @@
 
 // A scratch copy of the shipped assets whose map table is stretched to `rows` rows: the shipped
 // maps, then copies of them, each copy a map of its own (id and name numbered) whose ranges are
-// raised by its copy number times the highest of its world, so that every world still rises map
-// after map. The table passes `tables check`, or the folder is not made. The frame benchmarks
+// raised by its copy number times the highest of the whole table, so that every world still rises
+// map after map and no map pays less than one whose enemies have less life. The table passes `tables check`, or the folder is not made. The frame benchmarks
 // play on it to see what the length of a table costs.
 class MapTableFolder {
 public:
@@ -39,11 +39,11 @@ private:
     static constexpr const char* kRanges[] = {"minep", "maxep", "mingold", "maxgold", "minhp", "maxhp"};
 
     static nlohmann::ordered_json Stretched(const nlohmann::ordered_json& table, size_t rows) {
-        // The highest of each range in each world.
-        std::map<std::pair<int, std::string>, int64_t> highest;
+        // The highest of each range.
+        std::map<std::string, int64_t> highest;
         for (const auto& map : table)
             for (const char* key : kRanges) {
-                int64_t& top = highest[{map["type"].get<int>(), key}];
+                int64_t& top = highest[key];
                 top = std::max(top, map[key].get<int64_t>());
             }
         nlohmann::ordered_json stretched = nlohmann::ordered_json::array();
@@ -54,7 +54,7 @@ private:
                 map["id"] = map["id"].get<std::string>() + "-" + std::to_string(copy);
                 map["name"] = map["name"].get<std::string>() + std::to_string(copy + 1);
                 for (const char* key : kRanges)
-                    map[key] = map[key].get<int64_t>() + static_cast<int64_t>(copy) * highest[{map["type"].get<int>(), key}];
+                    map[key] = map[key].get<int64_t>() + static_cast<int64_t>(copy) * highest[key];
             }
             stretched.push_back(std::move(map));
         }

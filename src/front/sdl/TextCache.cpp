@@ -39,14 +39,20 @@ TextCache::~TextCache() {
 }
 
 const RenderedText& TextCache::Get(const void* owner, const TextStyle& style) {
+    // Rendered opaque and drawn at the label's opacity: a label fading out is not rendered anew.
+    TextStyle opaque = style;
+    opaque.color.a = 1;
+    const auto opacity = static_cast<Uint8>(std::lround(std::clamp(style.color.a, 0.0f, 1.0f) * 255));
     auto found = entries_.find(owner);
-    if (found != entries_.end() && found->second.style == style) {
-        found->second.used = true;
-        return found->second.rendered;
+    if (found == entries_.end() || !(found->second.style == opaque)) {
+        if (found != entries_.end() && found->second.rendered.texture) SDL_DestroyTexture(found->second.rendered.texture);
+        Entry& entry = entries_[owner];
+        entry = Entry{opaque, Render(opaque), true};
+        found = entries_.find(owner);
     }
-    if (found != entries_.end() && found->second.rendered.texture) SDL_DestroyTexture(found->second.rendered.texture);
-    Entry& entry = entries_[owner];
-    entry = Entry{style, Render(style), true};
+    Entry& entry = found->second;
+    entry.used = true;
+    if (entry.rendered.texture) SDL_SetTextureAlphaMod(entry.rendered.texture, opacity);
     return entry.rendered;
 }
 

@@ -19,7 +19,8 @@ struct RenderedText {
 };
 
 // Rendered labels kept as textures, one per label, rendered again only when the label's text,
-// size, face, colour or wrapping changes. The scene renderer draws every Text and InputField through it.
+// size, face, colour or wrapping changes; its opacity alone is applied as the texture is drawn.
+// The scene renderer draws every Text and InputField through it.
 class TextCache {
 public:
     TextCache(SDL_Renderer& renderer, FontSet& fonts);

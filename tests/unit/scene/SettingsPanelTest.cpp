@@ -55,6 +55,7 @@ struct LevelCase {
     int taps;
     int music, effects;  // percent after them
     bool muted;
+    friend void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.button << " x" << c.taps; }
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.button << " x" << c.taps; }
