@@ -58,8 +58,6 @@ struct LevelCase {
     friend void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.button << " x" << c.taps; }
 };
 
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.button << " x" << c.taps; }
-
 class LevelChangeTest : public SettingsPanelTest, public testing::WithParamInterface<LevelCase> {};
 
 TEST_P(LevelChangeTest, EachButtonChangesItsLevelInStepsWithinBoundsAndKeepsIt) {
