@@ -79,8 +79,10 @@ function assemble(stage, source, out, emscriptenVersion) {
   for (const icon of manifest.icons) icon.src = icons[icon.src];
   write("manifest.webmanifest", JSON.stringify(manifest, null, 1) + "\n");
 
-  // The page's version: the hash of everything it is made of but the service worker itself.
-  const version = contentHash(Buffer.concat(written.sort().map((name) => Buffer.concat([Buffer.from(name), readFileSync(join(out, name))]))));
+  // The page's version: the hash of everything it is made of, index.html as written in the source
+  // (it will hold the version), but the service worker itself.
+  const version = contentHash(Buffer.concat([readFileSync(join(source, "index.html")),
+    ...written.sort().map((name) => Buffer.concat([Buffer.from(name), readFileSync(join(out, name))]))]));
   // The date server the page's own settings name, which the page asks from its first bytes.
   const dateServer = JSON.parse(readFileSync(join(source, "settings.json"), "utf8")).date_server_url ?? "";
   const files = { version, game, faces, icons, dateServer };

@@ -1,7 +1,9 @@
 // Takes the README's pictures of the browser page in headless Chromium, as a phone and a desktop
 // browser show it: docs/web-phone.png (390 x 844 CSS pixels at 3 pixels each, touch) and
 // docs/web-desktop.png (1920 x 1080 at 1), each a new game seeded 1, 4.5 s into a fight on the
-// first map, with the strike's report and damage on the stage.
+// first map, with the strike's report and damage on the stage; docs/web-loading.png, the phone
+// while the page loads on a slow line, and docs/web-installed.png, the phone with the page
+// opened as an installed app, on its title screen.
 // Usage: node tools/web-screenshots.mjs [PAGE_DIR]
 import { mkdirSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -34,8 +36,26 @@ try {
     writeFileSync(join(root, "docs", shot.file), await page.screenshot());
     await page.close();
   }
+  const [phone] = kShots;
+  const loading = await browser.newPage();
+  await loading.resize(phone.width, phone.height, phone.scale, phone.mobile);
+  await loading.send("Network.enable", {});
+  await loading.send("Network.emulateNetworkConditions", { offline: false, latency: 150, downloadThroughput: 200e3, uploadThroughput: 90e3 });
+  await loading.send("Page.navigate", { url: `http://127.0.0.1:${server.address().port}/` });
+  await loading.evaluate(`new Promise((done) => { const look = () => {
+    const fill = document.getElementById("progress-fill");
+    fill && parseFloat(fill.style.width) >= 40 ? done() : setTimeout(look, 20); }; look(); })`);
+  writeFileSync(join(root, "docs", "web-loading.png"), await loading.screenshot());
+  await loading.close();
+  const installed = await browser.newPage();
+  await installed.resize(phone.width, phone.height, phone.scale, phone.mobile);
+  await installed.send("Emulation.setEmulatedMedia", { features: [{ name: "display-mode", value: "standalone" }] });
+  await installed.open(`http://127.0.0.1:${server.address().port}/?seed=1`);
+  await installed.evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))");
+  writeFileSync(join(root, "docs", "web-installed.png"), await installed.screenshot());
+  await installed.close();
 } finally {
   await browser.close();
   server.close();
 }
-console.log(`xiuxian: wrote ${kShots.map((shot) => "docs/" + shot.file).join(" and ")}`);
+console.log(`xiuxian: wrote ${[...kShots.map((shot) => shot.file), "web-loading.png", "web-installed.png"].map((file) => "docs/" + file).join(", ")}`);

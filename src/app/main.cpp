@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     simulate->add_option("--seeds", simulation.seeds, "seeds to play, a game each (default 1, or --seed)");
     simulate->add_option("--policy", simulation.game.policy, "spend: buys what adds the most attack; idle: map choice only")
-        ->check(CLI::IsMember({"spend", "idle"}))
+        ->check(CLI::IsMember({"spend", "idle", "casual"}))
         ->capture_default_str();
     simulate->add_flag("--days", simulation.game.days, "close and start the game again every 24 game hours, on the next date");
     simulate->add_option("--tables", simulation.game.tables, "folder of the game tables to play on (default: the shipped ones)")

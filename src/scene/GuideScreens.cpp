@@ -12,6 +12,9 @@
 #include "game/guide/FightAdvice.h"
 #include "game/guide/MapGuide.h"
 #include "game/guide/MapRowLook.h"
+#include "game/guide/MomentOverlay.h"
+#include "game/guide/MomentWatch.h"
+#include "engine/Polygon.h"
 #include "game/panel/panel1/ChallengePanel.h"
 #include "game/panel/panel1/MapPanel.h"
 #include "scene/LabelFit.h"
@@ -63,6 +66,35 @@ void AddDots(const ScreenContext& context) {
     for (const DotRules::Rule& rule : DotRules::All())
         for (const std::string& path : rule.buttons)
             if (placed.insert(path).second) view.AddDot(path, Dot(At(context.canvas, path)));
+}
+
+// The moments' overlay across the stage's middle: a burst of light behind a banner and its line,
+// hidden between moments; the watch and the overlay run on `guide`.
+void AddMoments(engine::GameObject& stage, engine::GameObject& guide) {
+    auto& watch = guide.AddComponent<MomentWatch>();
+    auto& overlay = guide.AddComponent<MomentOverlay>();
+    overlay.queue = &watch.Queue();
+    engine::GameObject& root = stage.CreateChild("moment_root");
+    root.rect = {Theme::kMargin, Theme::kMomentTop, Theme::kStageColumnWidth, Theme::kMomentHeight};
+    engine::GameObject& burst = root.CreateChild("moment_burst");
+    burst.rect = LayoutCursor::Bounds(root);
+    overlay.burst = &burst.AddComponent<engine::Polygon>();
+    overlay.burst->color = Theme::kMomentBurst;
+    overlay.burstRadius = Theme::kMomentBurstRadius;
+    LayoutCursor lines(LayoutCursor::Centre(LayoutCursor::Bounds(root), Theme::kStageColumnWidth,
+                                            LayoutCursor::StackHeight({Theme::kMomentBannerHeight, Theme::kGuideNameHeight},
+                                                                      Theme::kGapLine)),
+                       Theme::kGapLine);
+    overlay.banner_Txt = &Widgets::Label(root, "moment_banner_Txt", lines.Top(Theme::kMomentBannerHeight), "",
+                                         Theme::kMomentBannerText);
+    overlay.banner_Txt->plate = Theme::kMomentPlate;
+    overlay.banner_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextLarge);
+    overlay.detail_Txt = &Widgets::Label(root, "moment_detail_Txt", lines.Top(Theme::kGuideNameHeight), "",
+                                         Theme::kMomentDetailText);
+    overlay.detail_Txt->plate = Theme::kMomentPlate;
+    overlay.detail_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    overlay.root = &root;
+    root.SetActive(false);
 }
 
 template <class Panel>
@@ -126,7 +158,8 @@ void GuideScreens::Build(const ScreenContext& context) {
     bossGuide.short_ = Theme::kVerdictHopeless;
 
     // On the stage's last child, so that it reads a strike in the frame the strike comes.
-    auto& advice = context.battleArea.CreateChild("stage_guide").AddComponent<FightAdvice>();
+    engine::GameObject& guide = context.battleArea.CreateChild("stage_guide");
+    auto& advice = guide.AddComponent<FightAdvice>();
     advice.levelPanel = context.uiManager.levelPanel;
     advice.endlessPanel = context.uiManager.endlessPanel;
     const float adviceTop = Theme::kStageFloor - Theme::kAdviceHeight;
@@ -140,5 +173,6 @@ void GuideScreens::Build(const ScreenContext& context) {
     advice.tower_plate = advice.tower_Txt->gameObject().parent();
     advice.advice_plate = advice.advice_Txt->gameObject().parent();
 
+    AddMoments(context.battleArea, guide);
     AddDots(context);
 }

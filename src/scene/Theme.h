@@ -173,6 +173,16 @@ struct Theme {
     static constexpr engine::TextPlate kAdvicePlate{kPlateDeep, kCinnabarBright, kGap, 2};
     static constexpr TextStyle kTowerLineText{kTextSmall, kParchment};
     static constexpr engine::TextPlate kTowerPlate{kPlateDeep, kPlateDeep, kGap, 0};
+    // A moment on the stage: a banner in the display face and its line over a burst of light.
+    // It stands over the hero's figure, clear of the plates and the report.
+    static constexpr float kMomentTop = 200;
+    static constexpr float kMomentHeight = 290;
+    static constexpr float kMomentBannerHeight = 110;
+    static constexpr float kMomentBurstRadius = 100;
+    static constexpr engine::Color kMomentBurst = engine::Color::FromBytes(0xff, 0xe6, 0x9a, 0x70);
+    static constexpr TextStyle kMomentBannerText{kTitle, kGold, kCentred, kDisplay};
+    static constexpr TextStyle kMomentDetailText{kTextLarge, kParchment, kCentred, kDisplay};
+    static constexpr engine::TextPlate kMomentPlate{kPlateDeep, kGold, kGap, 2};
     // A red dot at a button's top right corner where a tap pays now.
     static constexpr engine::Color kDot = engine::Color::FromBytes(0xe8, 0x3a, 0x2e);
     static constexpr float kDotSize = 26;

@@ -243,6 +243,16 @@ std::vector<std::string> PacingCheck::Jumps(const PacingTargets& targets, const 
     return {Named(seed, text)};
 }
 
+std::vector<std::string> PacingCheck::Casual(const PacingTargets& targets, const std::string& seed,
+                                             const ProgressLog& casual, double casualHours) {
+    const auto reached = casual.HoursTo(Kind::Level, targets.casualLevel);
+    if (reached && *reached <= targets.casualHours) return {};
+    if (!reached && casualHours < targets.casualHours) return {};
+    const int32_t level = casual.Samples().empty() ? 0 : casual.Samples().back().level;
+    return {Named(seed, "casual play reaches level " + std::to_string(level) + " in " + Hours(casualHours) +
+                            ", not " + std::to_string(targets.casualLevel) + " within " + Hours(targets.casualHours))};
+}
+
 std::vector<std::string> PacingCheck::Steady(const std::string& seed, const ProgressLog& log, double playedHours) {
     std::vector<std::string> faults = Gates(seed + " without restarts", log, STEADY_GATE_GRACE_HOURS);
     const int32_t cap = JsonManager::Instance().GetRoleConfig()->maxgrade;
@@ -295,6 +305,10 @@ std::vector<std::string> PacingCheck::Run(const std::function<void(const std::st
             idle.hours = std::min(hours_, *spent * targets_.idleSlowdown);
             add(Idle(targets_, name, log, play("idle", idle).log, idle.hours));
         }
+        Simulation::Options casual = spend;
+        casual.policy = "casual";
+        casual.hours = std::min(hours_, targets_.casualHours);
+        add(Casual(targets_, name, play("casual", casual).log, casual.hours));
         Simulation::Options steady = spend;
         steady.days = false;
         steady.hours = std::min(hours_, targets_.steadyHours);

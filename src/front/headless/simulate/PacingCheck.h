@@ -39,6 +39,8 @@ public:
     // first fought in table order, once a whole run is played.
     static std::vector<std::string> Maps(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
     static std::vector<std::string> Jumps(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
+    static std::vector<std::string> Casual(const PacingTargets& targets, const std::string& seed,
+                                           const ProgressLog& casual, double casualHours);
     static std::vector<std::string> Steady(const std::string& seed, const ProgressLog& log, double playedHours);
 
 private:

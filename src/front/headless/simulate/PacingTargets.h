@@ -30,6 +30,9 @@ struct PacingTargets {
     double steadyHours = 0;
     // Judged only when the targets name it.
     std::optional<double> leastHoursOnEachMap;
+    // The level the `casual` player reaches within the hours.
+    int32_t casualLevel = 0;
+    double casualHours = 0;
     double mostAttackGrowthInHalfAnHour = 0;
 
     // std::runtime_error naming the file and what is wrong with it.

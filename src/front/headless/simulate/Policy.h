@@ -7,8 +7,8 @@
 #include "front/headless/simulate/PlayerHands.h"
 
 // How a simulated player plays: every decision it looks at the game and taps what it wants.
-// Simulation asks it once a game minute; `spend` (SpendPolicy) and `idle` (IdlePolicy) are the
-// two there are, made by name with Make.
+// Simulation asks it once a game minute; `spend` (SpendPolicy), `casual` (CasualPolicy) and `idle`
+// (IdlePolicy) are the// two there are, made by name with Make.
 class Policy {
 public:
     virtual ~Policy() = default;
@@ -33,7 +33,14 @@ public:
     };
     Gains TakeGains() { return std::exchange(gains_, Gains{}); }
 
-    // "spend" or "idle"; std::invalid_argument for any other name.
+    // Whether the player has the game open `seconds` into the run. A closed game runs no frames;
+    // when the player comes back it starts again, on the offline time since.
+    virtual bool Playing(double seconds) const {
+        (void)seconds;
+        return true;
+    }
+
+    // "spend", "casual" or "idle"; std::invalid_argument for any other name.
     static std::unique_ptr<Policy> Make(const std::string& name);
 
 protected:

@@ -93,6 +93,21 @@ Simulation::Result Simulation::Run(const Options& options, const std::function<v
     double nextRestart = SECONDS_PER_DAY;
     for (int64_t i = 0; i < frames; ++i) {
         const double seconds = static_cast<double>(i) * options.frameSeconds;
+        if (progress && i % progressEvery == 0) progress(static_cast<double>(i) / static_cast<double>(frames));
+        if (!policy->Playing(seconds)) {
+            if (game) {
+                game->driver->Execute("pause");
+                game.reset();
+                result.log.FightsOn(seconds, {});
+            }
+            clock.Set(seconds + options.frameSeconds);
+            continue;
+        }
+        if (!game) {
+            game = std::make_unique<RunningGame>();
+            policy->Restarted();
+            nextDecision = seconds;
+        }
         if (options.days && seconds >= nextRestart) {
             game->driver->Execute("pause");
             game.reset();
@@ -114,8 +129,8 @@ Simulation::Result Simulation::Run(const Options& options, const std::function<v
         }
         clock.Set(seconds + options.frameSeconds);
         game->hands->Frame(frame);
-        if (progress && i % progressEvery == 0) progress(static_cast<double>(i) / static_cast<double>(frames));
     }
+    if (!game) game = std::make_unique<RunningGame>();
     result.log.Finish(options.hours * 3600, *game->hands->Look(), game->hands->Attack());
     result.purchases = policy->Purchases();
     game.reset();

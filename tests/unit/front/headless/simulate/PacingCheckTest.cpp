@@ -185,6 +185,26 @@ TEST_F(PacingCheckTest, IdlePlayIsAtLeastThreeTimesSlower) {
     EXPECT_TRUE(PacingCheck::Idle(Targets(), "seed 1", spend, LogOf({{0, 1}, {29, 90}}), 30).empty());
 }
 
+TEST_F(PacingCheckTest, TheCasualPlayerReachesItsLevelInTime) {
+    PacingTargets targets = Targets();
+    targets.casualLevel = 50;
+    targets.casualHours = 168;
+    struct Case {
+        std::string what;
+        std::vector<State> states;
+        double played;
+        size_t faults;
+    };
+    const std::vector<Case> cases = {
+        {"in time", {{0, 1}, {100, 50}}, 168, 0},
+        {"late", {{0, 1}, {100, 40}, {170, 50}}, 168, 1},
+        {"never in a week", {{0, 1}, {160, 44}}, 168, 1},
+        {"the run ends before the week", {{0, 1}, {50, 30}}, 60, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PacingCheck::Casual(targets, "seed 1", LogOf(c.states), c.played).size(), c.faults) << c.what;
+}
+
 TEST_F(PacingCheckTest, WithoutRestartsTheLevelKeepsRising) {
     const ProgressLog stuck = LogOf({{0, 1}, {2, 60}, {9, 60}, {12, 61}});
     const auto faults = PacingCheck::Steady("seed 1", stuck, 12);

@@ -1,0 +1,57 @@
+#include "game/guide/MomentWatch.h"
+
+#include "game/config/UserConfig.h"
+#include "game/rules/Gates.h"
+
+namespace {
+
+bool Opened(const Gate& gate, int32_t gradeBefore, StateType realmBefore, const RoleConfig& now) {
+    RoleConfig before = now;
+    before.grade = gradeBefore;
+    before.stateConfig.type = realmBefore;
+    return !gate.OpenTo(before) && gate.OpenTo(now);
+}
+
+}  // namespace
+
+MomentWatch::Seen MomentWatch::Now() {
+    UserConfig& profile = UserConfig::Instance();
+    Seen seen;
+    seen.grade = profile.Role()->grade;
+    seen.realm = profile.Role()->stateConfig.type;
+    seen.floor = profile.Endless_Index();
+    seen.bossesLeft = profile.ChallengeList().size() + profile.GetUserInfo().all_challenge_List.size();
+    if (!profile.ChallengeList().empty()) seen.firstBoss = profile.ChallengeList().front()->enemy.name.value_or("");
+    return seen;
+}
+
+void MomentWatch::Refresh() {
+    const Seen now = Now();
+    if (seen_) Compare(*seen_, now);
+    seen_ = now;
+}
+
+void MomentWatch::Compare(const Seen& before, const Seen& now) {
+    if (now.grade > before.grade) queue_.Push({"level", "升级", "等级 lv" + std::to_string(now.grade), 1});
+    if (now.realm > before.realm) queue_.Push({"realm", "突破", "境界 " + DisplayName(now.realm), 3});
+    if (now.bossesLeft < before.bossesLeft) queue_.Push({"boss", "首领击败", before.firstBoss, 3});
+    if (now.floor / TOWER_MILESTONE > before.floor / TOWER_MILESTONE)
+        queue_.Push({"tower", "镇妖塔", "登上第" + std::to_string(now.floor / TOWER_MILESTONE * TOWER_MILESTONE) + "层", 2});
+    Unlocks(before, now);
+}
+
+void MomentWatch::Unlocks(const Seen& before, const Seen& now) {
+    const RoleConfig& role = *UserConfig::Instance().Role();
+    struct Feature {
+        const Gate& gate;
+        const char* name;
+    };
+    const Feature features[] = {{Gates::SECT, "宗门"},
+                                {Gates::TOWER, "镇妖塔"},
+                                {Gates::BOSSES, "首领挑战"},
+                                {Gates::SPIRIT_MAPS, "灵界"},
+                                {Gates::FAIRYLAND_MAPS, "仙界"}};
+    for (const Feature& feature : features)
+        if (Opened(feature.gate, before.grade, before.realm, role))
+            queue_.Push({"unlock", "新的去处", feature.name + std::string("已开启"), 2});
+}
