@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/JsonText.h"
+#include "engine/TextExcerpt.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ void JsonReader::Fail(std::string_view expected, const nlohmann::json& found) co
     if (found.is_object() || found.is_array() || found.is_null()) {
         shown = found.type_name();
     } else {
-        shown = found.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+        shown = engine::TextExcerpt::Of(found.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 40);
     }
     throw std::runtime_error(source_ + ": " + Place() + "expected " + std::string(expected) + ", found " + shown);
 }

@@ -15,7 +15,11 @@ std::string Today() { return engine::DateTime::Now().ToShortDateString(); }
 
 bool SectOpen(UserConfig& profile) { return Gates::SECT.OpenTo(*profile.Role()); }
 
-bool SigninWaits(UserConfig& profile) { return profile.SigninTime() != Today(); }
+// A sign-in without the network date is stamped with the zero date, which the sign-in button
+// takes for today while the date stays missing.
+bool SigninWaits(UserConfig& profile) {
+    return profile.SigninTime() != Today() && profile.SigninTime() != engine::DateTime().ToShortDateString();
+}
 
 bool OfflineRewardWaits(UserConfig& profile) { return OfflineReward::Pays(profile.GetUserInfo().offline_minutes); }
 

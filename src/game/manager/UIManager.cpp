@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/config/UserConfig.h"
+#include "game/panel/panel2/GiftPanel.h"
 #include "game/panel/panel1/EndlessPanel.h"
 #include "game/panel/panel1/HomeCard.h"
 #include "game/panel/panel1/LevelPanel.h"
@@ -63,7 +64,11 @@ void UIManager::Awake() { instance = this; }
 
 // The scene starts: the profile comes up, from the save file or as a new game, and hands the
 // bag and the spirit list their lists.
-void UIManager::Start() { UserConfig::Instance().InitBag(); }
+void UIManager::Start() {
+    UserConfig::Instance().InitBag();
+    // A gift code whose answer was lost in an earlier run is asked about once the game is up.
+    StartRoutine(GiftPanel::AskAboutUnanswered());
+}
 
 void UIManager::OnApplicationPause(bool /*paused*/) { UserConfig::Instance().Save(); }
 

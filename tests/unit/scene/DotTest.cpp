@@ -70,6 +70,8 @@ TEST_F(DotTest, EachStateLightsTheDotsOfTheButtonsWhereATapPaysAndNoOthers) {
         {"nothing pays", [](UserInfo&, RoleConfig&) {}, {}},
         {"the sign-in", [](UserInfo& info, RoleConfig&) { info.signin_time = "2001/1/1"; },
          {"DownPanel/other_Btn", "OtherPanel/signin_Btn"}},
+        {"a sign-in without the network date", [](UserInfo& info, RoleConfig&) { info.signin_time = "0001/1/1"; },
+         {}},
         {"eleven minutes away", [](UserInfo& info, RoleConfig&) { info.offline_minutes = 11; },
          {"DownPanel/other_Btn", "OtherPanel/offline_Btn"}},
         {"ten minutes away", [](UserInfo& info, RoleConfig&) { info.offline_minutes = 10; }, {}},

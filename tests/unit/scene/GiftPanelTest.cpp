@@ -4,6 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <thread>
 #include <ctime>
 #include <future>
 #include <limits>
@@ -11,11 +18,14 @@
 #include <vector>
 
 #include "engine/Button.h"
+#include "engine/FileSteps.h"
 #include "engine/HttpTransfer.h"
 #include "engine/InputField.h"
 #include "engine/Text.h"
 #include "engine/TextExcerpt.h"
+#include "game/config/SaveFile.h"
 #include "game/panel/panel2/GiftPanel.h"
+#include "game/tool/GiftJournal.h"
 #include "support/LocalHttpServer.h"
 #include "unit/scene/ServicesGame.h"
 
@@ -308,6 +318,183 @@ TEST_F(GiftPanelTest, ShowingThePanelClearsTheCode) {
     Tap("GiftPanel/back_Btn");
     Tap("OtherPanel/gift_Btn");
     EXPECT_EQ(Input().text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kStatusPath = "/api/v1.0/cdk/game/status-simple";
+constexpr const char* kNotRedeemed = R"({"error":40402,"message":"未兑换","info":{"dev_message":"none","hint":null}})";
+constexpr const char* kSpent = R"({"error":40012,"message":"你已经领取过这个兑换码","info":{"dev_message":"used","hint":null}})";
+
+// The gift panel with a journal of codes in flight: a service that answers too late, and a game
+// that dies between the answer and its save.
+class GiftJournalTest : public GiftPanelTest {
+protected:
+    void SetUp() override {
+        GiftJournal::Reset();
+        engine::Settings::Set("gift_wait_seconds", 1);
+        GiftPanelTest::SetUp();
+    }
+    void TearDown() override {
+        engine::FileSteps::Use(nullptr);
+        engine::Settings::Set("gift_wait_seconds", GiftPanel::TRANSFER_TIMEOUT.count());
+        GiftPanelTest::TearDown();
+        GiftJournal::Reset();
+    }
+
+    // The service grants the code with 100 gold and 50 diamonds, after `stall` (past the game's
+    // wait when given); every later redemption of it is refused as spent, and asking about it
+    // says it was granted.
+    void GrantOnce(std::chrono::milliseconds stall = std::chrono::milliseconds(0)) {
+        auto granted = std::make_shared<std::atomic<bool>>(false);
+        server.Post(kPath, [this, stall, granted](const httplib::Request&, httplib::Response& response) {
+            if (granted->exchange(true)) {
+                response.status = 400;
+                response.set_content(kSpent, "application/json");
+                return;
+            }
+            server.Hold(stall);
+            response.set_content(kGoldAndDiamonds, "application/json");
+        });
+        server.Post(kStatusPath, [granted](const httplib::Request&, httplib::Response& response) {
+            if (*granted) {
+                response.set_content(kGoldAndDiamonds, "application/json");
+            } else {
+                response.status = 404;
+                response.set_content(kNotRedeemed, "application/json");
+            }
+        });
+    }
+
+    size_t RequestsTo(const std::string& path) {
+        const auto requests = server.Requests();
+        return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.path == path; }));
+    }
+
+    std::string Journal() {
+        std::ifstream in(GiftJournal::Path());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Starts the game again from what the disk holds, and runs frames until the start's questions
+    // about the journal have been answered.
+    void RestartAndSettle() {
+        GiftJournal::Reset();
+        const size_t seen = logged.size();
+        Restart();
+        const size_t asked = RequestsTo(kStatusPath);
+        FramesUntil([&] { return GiftPanel::RedemptionsInFlight() == 0 && HandledOrQuiet(seen, asked); });
+    }
+    bool HandledOrQuiet(size_t seen, size_t asked) {
+        return RequestsTo(kStatusPath) == asked || logged.size() > seen;
+    }
+};
+
+TEST_F(GiftJournalTest, ACodeGrantedAfterTheGameStoppedWaitingIsCreditedOnceAtItsNextSubmit) {
+    GrantOnce(std::chrono::milliseconds(2500));
+    Redeem("LATE");
+    EXPECT_EQ(Profile().Gold(), 0) << "the game stopped waiting";
+    EXPECT_THAT(Journal(), HasSubstr("\"LATE\"")) << "the code stays in the journal";
+    FramesUntil([&] { return RequestsTo(kPath) == 1 && Journal().find("LATE") != std::string::npos; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));  // the service grants it meanwhile
+    Messages();
+
+    Redeem("LATE");
+    EXPECT_EQ(Profile().Gold(), 100);
+    EXPECT_EQ(Profile().Diamond(), 50);
+    EXPECT_THAT(Messages(), ElementsAre("金币+100", "钻石+50"));
+    EXPECT_EQ(RequestsTo(kPath), 1u) << "asked about, not redeemed again";
+    EXPECT_EQ(RequestsTo(kStatusPath), 1u);
+    EXPECT_THAT(Journal(), testing::Not(HasSubstr("LATE")));
+    EXPECT_EQ(SaveFile::Load(SavePath())->gold, 100) << "saved at once";
+
+    Redeem("LATE");
+    EXPECT_THAT(Messages(), ElementsAre("你已经领取过这个兑换码")) << "a plain repeat is refused as before";
+    EXPECT_EQ(Profile().Gold(), 100);
+    EXPECT_EQ(RequestsTo(kStatusPath), 1u) << "a settled code is not asked about";
+}
+
+TEST_F(GiftJournalTest, ACodeTheServiceNeverRedeemedIsSentAgain) {
+    server.Post(kPath, [this](const httplib::Request&, httplib::Response&) { server.Hold(std::chrono::milliseconds(1500)); });
+    Redeem("LOST");
+    EXPECT_THAT(Journal(), HasSubstr("\"LOST\""));
+    GrantOnce();
+    Redeem("LOST");
+    EXPECT_EQ(RequestsTo(kStatusPath), 1u);
+    EXPECT_EQ(RequestsTo(kPath), 2u) << "never redeemed, so redeemed now";
+    EXPECT_EQ(Profile().Gold(), 100);
+    EXPECT_THAT(Journal(), testing::Not(HasSubstr("LOST")));
+}
+
+TEST_F(GiftJournalTest, TheNextStartAsksAboutACodeWhoseAnswerWasLost) {
+    GrantOnce(std::chrono::milliseconds(1500));
+    Redeem("LATE");
+    Profile().Save();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    RestartAndSettle();
+    EXPECT_EQ(Profile().Gold(), 100);
+    EXPECT_EQ(Profile().Diamond(), 50);
+    EXPECT_EQ(SaveFile::Load(SavePath())->gold, 100);
+    EXPECT_EQ(RequestsTo(kPath), 1u);
+    EXPECT_THAT(Journal(), testing::Not(HasSubstr("LATE")));
+    RestartAndSettle();
+    EXPECT_EQ(Profile().Gold(), 100) << "credited once";
+}
+
+// A disk that dies at one rename, as a game killed at that moment leaves it.
+class DiesAtRename : public engine::FileSteps {
+public:
+    DiesAtRename(std::string name, int nth) : name_(std::move(name)), left_(nth) {}
+    int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (to.filename() == name_ && --left_ == 0) {
+            errno = EIO;
+            return -1;
+        }
+        return FileSteps::Rename(from, to);
+    }
+
+private:
+    std::string name_;
+    int left_;
+};
+
+// The game dies after the service's answer: before the save holding the credit is in place, or
+// after it and before the journal strikes the code off. The next start credits it exactly once.
+TEST_F(GiftJournalTest, AGameKilledBetweenTheAnswerAndItsSavesCreditsTheCodeOnceAtItsNextStart) {
+    const struct {
+        const char* name;
+        const char* file;
+        int nth;           // which rename of that file fails
+        size_t asked;      // status questions the next start sends
+    } kills[] = {
+        {"before the save holds the credit", "one.txt", 1, 1},
+        {"after the save, before the journal's last word", "gift-journal.json", 3, 0},
+    };
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.name);
+        std::filesystem::remove(GiftJournal::Path());
+        Profile().GetUserInfo().gold = 0;
+        Profile().GetUserInfo().diamond = 0;
+        Profile().Save();
+        const size_t askedBefore = RequestsTo(kStatusPath);
+        GrantOnce();
+        DiesAtRename disk(kill.file, kill.nth);
+        engine::FileSteps::Use(&disk);
+        Redeem("KILLED");
+        engine::FileSteps::Use(nullptr);
+        ASSERT_EQ(Profile().Gold(), 100) << "credited in memory before the death";
+        RestartAndSettle();
+        EXPECT_EQ(RequestsTo(kStatusPath) - askedBefore, kill.asked);
+        EXPECT_EQ(Profile().Gold(), 100);
+        EXPECT_EQ(Profile().Diamond(), 50);
+        EXPECT_EQ(SaveFile::Load(SavePath())->gold, 100);
+        EXPECT_THAT(Journal(), testing::Not(HasSubstr("KILLED")));
+        Tap("DownPanel/other_Btn");
+        Tap("OtherPanel/gift_Btn");
+        Messages();
+    }
 }
 
 }  // namespace

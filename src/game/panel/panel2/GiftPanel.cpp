@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Http.h"
@@ -14,6 +15,7 @@
 #include "game/gift/GiftSignature.h"
 #include "game/manager/UIManager.h"
 #include "game/panel/panel2/GiftResponseReader.h"
+#include "game/tool/GiftJournal.h"
 #include "game/tool/Refuse.h"
 
 namespace {
@@ -77,28 +79,100 @@ void GiftPanel::OnSubmit() {
     characterId = UserConfig::Instance().ID().value_or("");
     // The panel manager outlives every panel: a redemption under way is credited even if the
     // player leaves this panel before the service answers.
-    UIManager::Instance()->StartRoutine(Redeem(Redemption{apiUrl, clientId, nonceStr, giftCode, characterId}));
+    UIManager::Instance()->StartRoutine(
+        Redeem(Redemption{apiUrl, clientId, nonceStr, giftCode, characterId, WaitFromSettings()}));
+}
+
+std::string GiftPanel::SignedBody(const Redemption& redemption) {
+    const int32_t timestamp = UtcSeconds();
+    const std::string sign = GetSign(timestamp, redemption.nonceStr, redemption.clientId);
+    return RequestBody(redemption.clientId, redemption.giftCode, redemption.characterId, redemption.nonceStr,
+                       timestamp, sign);
+}
+
+std::string GiftPanel::StatusUrl(const std::string& apiUrl) {
+    const size_t slash = apiUrl.rfind('/');
+    return (slash == std::string::npos ? std::string() : apiUrl.substr(0, slash + 1)) + STATUS_PATH_END;
+}
+
+GiftPanel::Outcome GiftPanel::OutcomeOf(const engine::HttpResponse& response) {
+    if (response.received() && response.status < 400)
+        return GiftResponseReader::ReadSuccess(response.body) ? Outcome::Granted : Outcome::Unknown;
+    const bool refused = response.received() && response.status < 500 && GiftResponseReader::ReadError(response.body);
+    if (!refused) return Outcome::Unknown;
+    return response.status == 404 ? Outcome::NotRedeemed : Outcome::Refused;
 }
 
 engine::Routine GiftPanel::Redeem(Redemption redemption) {
-    const int32_t timestamp = UtcSeconds();
-    const std::string sign = GetSign(timestamp, redemption.nonceStr, redemption.clientId);
-    std::string body = RequestBody(redemption.clientId, redemption.giftCode, redemption.characterId,
-                                   redemption.nonceStr, timestamp, sign);
     const InFlight inFlight;
+    // An earlier request of this code went out and its answer was lost: the service says whether
+    // it was granted before the code goes out again, so it is credited once.
+    if (GiftJournal::Unanswered(redemption.giftCode, redemption.characterId)) {
+        const engine::HttpResponse status = co_await engine::Http::Post(
+            StatusUrl(redemption.apiUrl), SignedBody(redemption), "Content-Type: " + contentType, redemption.wait);
+        const Outcome outcome = OutcomeOf(status);
+        if (outcome == Outcome::Granted) {
+            engine::Debug::Log("API request succeeded: the code was redeemed earlier " + ForLog(status.body, redemption));
+            co_return CreditAnswer(status, redemption);
+        }
+        if (outcome != Outcome::NotRedeemed) {
+            engine::Debug::Log("API request failed: whether the code was redeemed is not known " + status.error + " " +
+                               ForLog(status.body, redemption));
+            co_return ShowRefusal(status.body, redemption);
+        }
+        GiftJournal::Settled(redemption.giftCode, redemption.characterId);
+    }
+    GiftJournal::Sent(redemption.giftCode, redemption.characterId);
     const engine::HttpResponse response = co_await engine::Http::Post(
-        redemption.apiUrl, std::move(body), "Content-Type: " + contentType, TRANSFER_TIMEOUT);
+        redemption.apiUrl, SignedBody(redemption), "Content-Type: " + contentType, redemption.wait);
+    const Outcome outcome = OutcomeOf(response);
     if (response.received() && response.status < 400) {
         engine::Debug::Log("API request succeeded " + ForLog(response.body, redemption));
-        if (const auto gift = GiftResponseReader::ReadSuccess(response.body)) {
-            Credit(*gift);
-            co_return;
-        }
+        if (outcome == Outcome::Granted) co_return CreditAnswer(response, redemption);
         engine::Debug::Log("API request failed: the answer is not a redemption");
     } else {
         engine::Debug::Log("API request failed: " + response.error + " " + ForLog(response.body, redemption));
     }
+    // A refusal is the service's last word on this request; any other failure leaves the code in
+    // the journal, to be asked about.
+    if (outcome == Outcome::Refused || outcome == Outcome::NotRedeemed)
+        GiftJournal::Settled(redemption.giftCode, redemption.characterId);
     ShowRefusal(response.body, redemption);
+}
+
+engine::Routine GiftPanel::AskAboutUnanswered() {
+    const std::string character = UserConfig::Instance().ID().value_or("");
+    const std::vector<std::string> codes = GiftJournal::ToAsk(character);
+    for (const std::string& code : codes) {
+        const Redemption redemption = FromSettings(code, character);
+        const InFlight inFlight;
+        const engine::HttpResponse status = co_await engine::Http::Post(
+            StatusUrl(redemption.apiUrl), SignedBody(redemption), "Content-Type: " + contentType, redemption.wait);
+        const Outcome outcome = OutcomeOf(status);
+        if (outcome == Outcome::Granted) {
+            engine::Debug::Log("API request succeeded: a code sent earlier was redeemed " + ForLog(status.body, redemption));
+            CreditAnswer(status, redemption);
+        } else if (outcome == Outcome::NotRedeemed) {
+            GiftJournal::Settled(code, character);
+        } else {
+            engine::Debug::Log("API request failed: whether a code sent earlier was redeemed is not known " +
+                               status.error);
+        }
+    }
+}
+
+void GiftPanel::CreditAnswer(const engine::HttpResponse& response, const Redemption& redemption) {
+    const auto gift = GiftResponseReader::ReadSuccess(response.body);
+    GiftJournal::Credit(redemption.giftCode, redemption.characterId, [&] { Credit(*gift); });
+}
+
+GiftPanel::Redemption GiftPanel::FromSettings(const std::string& giftCode, const std::string& characterId) {
+    return Redemption{engine::Settings::GetString("gift_service_url"), engine::Settings::GetString("client_id"),
+                      engine::Settings::GetString("gift_nonce"), giftCode, characterId, WaitFromSettings()};
+}
+
+std::chrono::seconds GiftPanel::WaitFromSettings() {
+    return std::chrono::seconds(engine::Settings::GetInt("gift_wait_seconds", TRANSFER_TIMEOUT.count(), 1, MOST_WAIT.count()));
 }
 
 void GiftPanel::Credit(const GiftReturnSuccessConfig& gift) {

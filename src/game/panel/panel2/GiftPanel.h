@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Button.h"
+#include "engine/Http.h"
 #include "engine/InputField.h"
 #include "engine/Routine.h"
 #include "game/panel/BasePanel.h"
@@ -24,8 +25,12 @@ public:
     // What a negative reward or one past the balance's range stops the
     // crediting with, followed by the reward ("钻石+-5").
     static inline const std::string REFUSED_REWARD_ERROR = "gift reward not credited: ";
-    // A service that stays silent this long ends the request.
+    // A service that stays silent this long ends the request, unless the setting
+    // gift_wait_seconds (1 to MOST_WAIT) says otherwise.
     static constexpr std::chrono::seconds TRANSFER_TIMEOUT{15};
+    static constexpr std::chrono::seconds MOST_WAIT{60};
+    // The service's path that says whether a character redeemed a code, beside the redemption's.
+    static inline const std::string STATUS_PATH_END = "status-simple";
 
     PanelType panelType() const override { return PanelType::Gift; }
     // How many redemptions are waiting for the service's answer; the scene shows the submit
@@ -36,6 +41,12 @@ public:
 
     // The first showing: reads the settings and wires the buttons.
     void Awake() override;
+    // At a start: asks the service about each code of this character that the gift journal holds
+    // unsettled, credits what it granted and strikes off what it never redeemed. The panel
+    // manager starts it.
+    static engine::Routine AskAboutUnanswered();
+    // The status address beside the redemption address `apiUrl`: its last path segment replaced.
+    static std::string StatusUrl(const std::string& apiUrl);
 
     // The request's signature: SHA-1 of timestamp, nonce and client id written one after the other,
     // as 40 lower-case hexadecimal digits.
@@ -66,9 +77,20 @@ private:
         std::string nonceStr;
         std::string giftCode;
         std::string characterId;
+        std::chrono::seconds wait;
     };
+    // What an answer settles about a code: granted (a success body), refused (an error record
+    // under 500), never redeemed (an error record with 404), or nothing known.
+    enum class Outcome { Granted, Refused, NotRedeemed, Unknown };
 
     void OnSubmit();
+    static Redemption FromSettings(const std::string& giftCode, const std::string& characterId);
+    static std::chrono::seconds WaitFromSettings();
+    // The compact body with a fresh timestamp and its signature.
+    static std::string SignedBody(const Redemption& redemption);
+    static Outcome OutcomeOf(const engine::HttpResponse& response);
+    // Credits a success body through the gift journal: saved at once, struck off once saved.
+    static void CreditAnswer(const engine::HttpResponse& response, const Redemption& redemption);
     static engine::Routine Redeem(Redemption redemption);
     // Credits the rewards in order; an unknown name stops with UNKNOWN_REWARD_ERROR, an amount
     // that is not Creditable with REFUSED_REWARD_ERROR.

@@ -328,3 +328,26 @@ TEST(ConstructorTest, ArgumentsFillTheirFieldsInTheListedOrder) {
     EXPECT_EQ(realm.range, 8500);
     EXPECT_EQ(realm.time, 450);
 }
+
+// The gold from a cave's level to its cap is each later level's price, (level - 1)² + 100, after
+// the price of the next level; summed without walking the levels, so a save's cap of 2³¹ - 1 is
+// answered at once, the sum held at the largest 64-bit number.
+TEST(CaveTest, TheGoldToTheTopIsThePricesOfEveryLevelLeft) {
+    const struct {
+        int32_t grade, maxgrade, gold;
+    } caves[] = {{1, 1, 50}, {3, 2, 50}, {1, 2, 250}, {4, 6, 250}, {1, 30, 100}, {-3, 4, 7}, {10, 200, 9000}};
+    for (const auto& c : caves) {
+        CaveConfig cave;
+        cave.grade = c.grade;
+        cave.maxgrade = c.maxgrade;
+        cave.gold = c.gold;
+        int64_t walked = c.grade >= c.maxgrade ? 0 : c.gold;
+        for (int64_t level = c.grade + 1; level < c.maxgrade; ++level) walked += (level - 1) * (level - 1) + 100;
+        EXPECT_EQ(cave.GoldToTop(), walked) << c.grade << " to " << c.maxgrade;
+    }
+    CaveConfig far;
+    far.grade = 1;
+    far.maxgrade = INT32_MAX;
+    far.gold = 100;
+    EXPECT_EQ(far.GoldToTop(), INT64_MAX);
+}
