@@ -7,7 +7,7 @@
 //               broken file is refused and changes nothing
 //   screenshot  the page's canvas on every screen of tools/screens.txt matches the desktop's
 //               headless render of the same screen within a small tolerance
-//   input       on a phone-sized page, the player's own touches, mouse clicks and keys reach the
+//   input       on a phone-sized page, the player's own touches (the first opens the page's sound), mouse clicks and keys reach the
 //               game: a tap starts it, a click opens a panel, a field takes typed text from the
 //               phone's keyboard, Backspace takes a character back and Enter ends the editing
 //   app         the page loads under its title and bar with the save menu off until the game
@@ -357,8 +357,11 @@ async function checkInput(browser, base) {
   try {
     await page.resize(390, 844, 3, true);
     await page.open(`${base}?driven&seed=1&settings=/test/test-settings.json`);
+    expect(await page.evaluate(`!Module.audioContext`), "the page opened its sound before the player's first gesture");
     await touch(page, "StartPanel/start_Btn");
     expect((await command(page, "active StartPanel")).active === false, "a tap on 开始修行 did not start the game");
+    const rate = await page.evaluate(`Module.audioContext ? Module.audioContext.sampleRate : 0`);
+    expect(rate === 22050, `the first tap did not open the page's sound at the clips' rate (${rate})`);
     await click(page, "DownPanel/other_Btn");
     expect((await command(page, "active OtherPanel")).active === true, "a click on 其他 did not open the panel");
     await touch(page, "OtherPanel/gift_Btn");

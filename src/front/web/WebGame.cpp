@@ -51,5 +51,6 @@ void WebGame::SetVisible(bool visible) {
     visible_ = visible;
     // Time spent hidden is not played: the first frame back starts the clock again.
     lastFrameMs_.reset();
+    audio_.SetVisible(visible);
     engine::Guarded([visible] { engine::Application::Pause(!visible); });
 }

@@ -6,10 +6,11 @@
 #include "front/canvas/PointerInput.h"
 #include "front/headless/Driver.h"
 #include "front/web/CanvasDrawer.h"
+#include "front/web/WebAudio.h"
 
 // The game in a browser page: boots the scene, runs a frame at each of the page's animation
-// frames (none while the tab is hidden), draws it on the page's canvas, feeds it the player's
-// pointer and keys, and reports the lifecycle as a phone does: a hidden tab pauses the game, which
+// frames (none while the tab is hidden), draws it on the page's canvas, plays its sound, feeds it
+// the player's pointer and keys, and reports the lifecycle as a phone does: a hidden tab pauses the game, which
 // saves, and showing it again resumes. Driven, the page's driver commands alone advance game time
 // and frames only draw; the browser tests play it so. WebMain makes one for the page.
 class WebGame {
@@ -29,6 +30,7 @@ public:
     // A point in the canvas element's pixels, as a canvas point.
     CanvasPoint FromPixels(float x, float y) const { return drawer_.ToCanvas(x, y); }
     PointerInput& pointer() { return pointer_; }
+    WebAudio& audio() { return audio_; }
     Driver& driver() { return driver_; }
     engine::Scene& scene() { return scene_; }
 
@@ -37,6 +39,7 @@ private:
     Driver driver_{scene_};
     PointerInput pointer_{scene_.root()};
     CanvasDrawer drawer_;
+    WebAudio audio_;
     const bool driven_;
     bool visible_ = true;
     bool retired_ = false;

@@ -86,9 +86,15 @@ EMSCRIPTEN_KEEPALIVE void xiuxian_pointer(int kind, float x, float y, int fromMo
     if (!game || game->retired()) return;
     const CanvasPoint at = game->FromPixels(x, y);
     PointerInput& pointer = game->pointer();
-    if (kind == 0) pointer.Press(at);
-    else if (kind == 1) pointer.Move(at, fromMouse != 0);
-    else pointer.Release(at);
+    if (kind == 0) {
+        // A press is the player's gesture that lets the page sound.
+        game->audio().Gesture();
+        pointer.Press(at);
+    } else if (kind == 1) {
+        pointer.Move(at, fromMouse != 0);
+    } else {
+        pointer.Release(at);
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void xiuxian_wheel(float steps) {
