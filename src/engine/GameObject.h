@@ -71,7 +71,8 @@ public:
             // A final class (every control is one) is known by its type alone, which costs far
             // less than a cast: front ends ask each object drawn for each kind of control.
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+                const Component& component = *c;
+                if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }

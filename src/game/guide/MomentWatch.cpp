@@ -6,10 +6,7 @@
 namespace {
 
 bool Opened(const Gate& gate, int32_t gradeBefore, StateType realmBefore, const RoleConfig& now) {
-    RoleConfig before = now;
-    before.grade = gradeBefore;
-    before.stateConfig.type = realmBefore;
-    return !gate.OpenTo(before) && gate.OpenTo(now);
+    return !gate.OpenAt(realmBefore, gradeBefore) && gate.OpenTo(now);
 }
 
 }  // namespace

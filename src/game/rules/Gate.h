@@ -12,5 +12,7 @@ struct Gate {
 
     bool RealmReached(const RoleConfig& role) const { return role.stateConfig.type >= realm; }
     bool GradeReached(const RoleConfig& role) const { return role.grade >= grade; }
-    bool OpenTo(const RoleConfig& role) const { return RealmReached(role) && GradeReached(role); }
+    bool OpenTo(const RoleConfig& role) const { return OpenAt(role.stateConfig.type, role.grade); }
+    // The same gate for a realm and level the character held, or may hold, at another moment.
+    bool OpenAt(StateType atRealm, int32_t atGrade) const { return atRealm >= realm && atGrade >= grade; }
 };

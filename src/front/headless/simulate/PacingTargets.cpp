@@ -28,7 +28,7 @@ PacingTargets PacingTargets::Load(const std::filesystem::path& file) {
         targets.idleLevel = idle.at(0).get<int32_t>();
         targets.idleSlowdown = idle.at(1).get<double>();
         targets.steadyHours = json.at("steady_hours").get<double>();
-        const auto casual = json.at("casual_level_within_hours");
+        const auto& casual = json.at("casual_level_within_hours");
         targets.casualLevel = casual.at(0).get<int32_t>();
         targets.casualHours = casual.at(1).get<double>();
         if (json.contains("least_hours_on_each_map"))
