@@ -1,7 +1,5 @@
 #include "scene/EnemyKindCheck.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "scene/EnemyShapes.h"
@@ -16,15 +14,6 @@ void CheckName(const EnemyKinds& kinds, const std::optional<std::string>& name, 
     if (kinds.Match(text).empty())
         faults.push_back({table, record, key,
                           "no enemy kind of " + std::string(EnemyKinds::kResource) + " matches the name " + text});
-}
-
-std::string ReadTable(const std::filesystem::path& folder, const std::string& resource) {
-    const std::filesystem::path file = folder / (resource.substr(resource.find('/') + 1) + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(resource + ": cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -46,7 +35,7 @@ Faults EnemyKindCheck::Run(const JsonManager& tables, const EnemyKinds& kinds) {
 }
 
 Faults EnemyKindCheck::Run(const std::filesystem::path& folder) {
-    const JsonManager tables([&](const std::string& resource) { return ReadTable(folder, resource); },
+    const JsonManager tables([&](const std::string& resource) { return TablesCheck::ReadTableFile(folder, resource); },
                              [](const std::string&, const std::string&) {});
     try {
         return Run(tables, EnemyKinds::Shipped());

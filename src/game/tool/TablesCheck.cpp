@@ -11,10 +11,7 @@
 #include "game/tool/tablecheck/ItemsCheck.h"
 #include "game/tool/tablecheck/ProgressionCheck.h"
 
-namespace {
-
-// "Map.json" beside the other tables for the resource "json/Map".
-std::string ReadTableFile(const std::filesystem::path& folder, const std::string& resource) {
+std::string TablesCheck::ReadTableFile(const std::filesystem::path& folder, const std::string& resource) {
     const std::filesystem::path file = folder / (resource.substr(resource.find('/') + 1) + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error(resource + ": cannot read " + file.string());
@@ -22,8 +19,6 @@ std::string ReadTableFile(const std::filesystem::path& folder, const std::string
     text << in.rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 void TablesCheck::FaultList::push_back(Fault fault) {
     if (listed.size() < kMostFaults)
@@ -50,7 +45,7 @@ std::vector<TablesCheck::Fault> TablesCheck::Run(const std::filesystem::path& fo
     std::vector<Fault> unreadableFaults;
     std::set<std::string> unreadable;
     const JsonManager tables(
-        [&](const std::string& resource) { return ReadTableFile(folder, resource); },
+        [&](const std::string& resource) { return TablesCheck::ReadTableFile(folder, resource); },
         [&](const std::string& resource, const std::string& message) {
             unreadable.insert(resource);
             // The reader's message starts with the resource name.

@@ -47,6 +47,8 @@ public:
     // `tables check` prints them (the first kShownFaults, and how many more there are).
     static void Require(const JsonManager& tables);
     static constexpr size_t kShownFaults = 10;
+    // The text of "Map.json" in `folder` for the resource "json/Map"; throws naming the file.
+    static std::string ReadTableFile(const std::filesystem::path& folder, const std::string& resource);
 
 private:
     TablesCheck(const JsonManager& tables, std::set<std::string> unreadable)
