@@ -156,8 +156,8 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execl(Executable(), Executable(), "serve", "--config", config.c_str(), "--db",
-                  database.c_str(), "--listen", "127.0.0.1:0", static_cast<char*>(nullptr));
+            execl(Executable(), Executable(), "serve", "--config", config.c_str(), "--db", database.c_str(), "--listen",
+                  "127.0.0.1:0", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -285,7 +285,8 @@ void Flood(int port, const std::string& head, const std::string& piece, const st
             continue;
         }
         bool open = SendAll(fd, head);
-        for (size_t sent = 0; open && sent < limit && !figures.stopping; sent += piece.size()) open = SendAll(fd, piece);
+        for (size_t sent = 0; open && sent < limit && !figures.stopping; sent += piece.size())
+            open = SendAll(fd, piece);
         if (open) SendAll(fd, tail);
         std::string pending;
         ReadAnswer(fd, pending);

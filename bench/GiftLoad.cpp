@@ -41,7 +41,8 @@ class RunningService {
 public:
     explicit RunningService(Kind kind)
         : database_(kind),
-          logFile_(std::filesystem::temp_directory_path() / ("xiuxian-bench-gift-" + std::to_string(::getpid()) + ".log")) {
+          logFile_(std::filesystem::temp_directory_path() /
+                   ("xiuxian-bench-gift-" + std::to_string(::getpid()) + ".log")) {
         settings_.listen = "127.0.0.1:0";
         settings_.clients = {{kClientId, kNonce}};
         settings_.addressPerMinute = 0;
@@ -117,10 +118,9 @@ public:
                 start.arrive_and_wait();
                 for (size_t i = c; i < requests.size(); i += kClients) {
                     const Clock::time_point sent = Clock::now();
-                    const auto reply = requests[i].empty()
-                                           ? clients_[c]->Get("/")
-                                           : clients_[c]->Post(GiftServer::REDEEM_PATH, requests[i],
-                                                               "application/json");
+                    const auto reply = requests[i].empty() ? clients_[c]->Get("/")
+                                                           : clients_[c]->Post(GiftServer::REDEEM_PATH, requests[i],
+                                                                               "application/json");
                     mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
                     if (!reply || reply->status != 200)
                         failed = reply ? "status " + std::to_string(reply->status) + ": " + reply->body
@@ -153,8 +153,8 @@ std::vector<std::string> Redemptions(RunningService& service) {
     std::vector<std::string> requests;
     size_t character = 0;
     for (const std::string& code : service.Mint(kClients * kRequestsPerClient))
-        requests.push_back(GiftPanel::RequestBody(kClientId, GiftCode::Grouped(code), "hero-" + std::to_string(character++),
-                                                  kNonce, timestamp, sign));
+        requests.push_back(GiftPanel::RequestBody(kClientId, GiftCode::Grouped(code),
+                                                  "hero-" + std::to_string(character++), kNonce, timestamp, sign));
     return requests;
 }
 
@@ -181,15 +181,9 @@ void RunLoad(benchmark::State& state, Kind kind, bool redeem) {
     state.counters["p99_ms"] = Percentile(latenciesMs, 0.99);
 }
 
-void BM_BareRoundTrip(benchmark::State& state) {
-    RunLoad(state, Kind::Sqlite, false);
-}
-void BM_RedeemOnSqlite(benchmark::State& state) {
-    RunLoad(state, Kind::Sqlite, true);
-}
-void BM_RedeemOnPostgres(benchmark::State& state) {
-    RunLoad(state, Kind::Postgres, true);
-}
+void BM_BareRoundTrip(benchmark::State& state) { RunLoad(state, Kind::Sqlite, false); }
+void BM_RedeemOnSqlite(benchmark::State& state) { RunLoad(state, Kind::Sqlite, true); }
+void BM_RedeemOnPostgres(benchmark::State& state) { RunLoad(state, Kind::Postgres, true); }
 
 BENCHMARK(BM_BareRoundTrip)->UseManualTime()->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedeemOnSqlite)->UseManualTime()->Iterations(kRounds)->Unit(benchmark::kMillisecond);

@@ -72,7 +72,8 @@ void BM_DrawnFrameWithLongBagShown(benchmark::State& state) {
     TickPlaceAndDraw(state, [&drawnFrames](SceneRenderer& drawer, const std::vector<Placement>& placed) {
         if (!drawer.DrawChanges(placed, {}, false).empty()) ++drawnFrames;
     });
-    state.counters["drawn_frames"] = benchmark::Counter(static_cast<double>(drawnFrames), benchmark::Counter::kAvgIterations);
+    state.counters["drawn_frames"] =
+        benchmark::Counter(static_cast<double>(drawnFrames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DrawnFrameWithLongBagShown)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

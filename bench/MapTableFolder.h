@@ -27,7 +27,8 @@ public:
         const nlohmann::ordered_json table = nlohmann::ordered_json::parse(in);
         std::ofstream(root_ / "json" / "Map.json", std::ios::trunc) << Stretched(table, rows).dump();
         const auto faults = TablesCheck::Run(root_ / "json");
-        if (!faults.empty()) throw std::logic_error("the stretched map table fails its check: " + faults.front().ToString());
+        if (!faults.empty())
+            throw std::logic_error("the stretched map table fails its check: " + faults.front().ToString());
     }
     ~MapTableFolder() { std::filesystem::remove_all(root_); }
     MapTableFolder(const MapTableFolder&) = delete;

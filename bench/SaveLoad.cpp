@@ -83,8 +83,8 @@ void BM_Save(benchmark::State& state) {
 // The floor of a save: the same bytes written to a temporary file, flushed, renamed over the file.
 void BM_SaveFloor(benchmark::State& state) {
     ProfileFolder folder(static_cast<size_t>(state.range(0)));
-    const std::string bytes = ConstValue::XorEncryptDecrypt(SaveFile::ToJsonText(UserConfig::Instance().GetUserInfo()),
-                                                            ConstValue::JSON_KEY);
+    const std::string bytes =
+        ConstValue::XorEncryptDecrypt(SaveFile::ToJsonText(UserConfig::Instance().GetUserInfo()), ConstValue::JSON_KEY);
     for (auto _ : state) engine::AtomicFile::WriteAtomically(SaveFile::Path(), bytes);
 }
 

@@ -58,7 +58,7 @@ void RunGame(benchmark::State& state, const std::vector<std::string>& extra) {
     const std::filesystem::path settings = WriteFile("settings.json", R"({"date_server_url":"","autosave_seconds":0})");
     const std::filesystem::path data = kScratch / "data";
     std::vector<std::string> command{XIUXIAN_EXECUTABLE, "--data-dir", data.string(), "--settings", settings.string(),
-                                     "--seed", "1"};
+                                     "--seed",           "1"};
     command.insert(command.end(), extra.begin(), extra.end());
     for (auto _ : state) {
         state.PauseTiming();
@@ -90,9 +90,7 @@ BENCHMARK(BM_TableParsingProcess)->Unit(benchmark::kMillisecond);
 void BM_Version(benchmark::State& state) { RunGame(state, {"--version"}); }
 BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond);
 
-void BM_Screenshot(benchmark::State& state) {
-    RunGame(state, {"--screenshot", (kScratch / "shot.png").string()});
-}
+void BM_Screenshot(benchmark::State& state) { RunGame(state, {"--screenshot", (kScratch / "shot.png").string()}); }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
 
 void BM_MapBattleHour(benchmark::State& state) {
@@ -102,7 +100,8 @@ BENCHMARK(BM_MapBattleHour)->Unit(benchmark::kMillisecond);
 
 void BM_MapBattleTenMinutesOnALongMapTable(benchmark::State& state) {
     const MapTableFolder tables(10000);
-    RunGame(state, {"--assets", tables.path().string(), "--script", WriteFile("ten.scn", BattleScenario(600)).string()});
+    RunGame(state,
+            {"--assets", tables.path().string(), "--script", WriteFile("ten.scn", BattleScenario(600)).string()});
 }
 BENCHMARK(BM_MapBattleTenMinutesOnALongMapTable)->Unit(benchmark::kMillisecond);
 

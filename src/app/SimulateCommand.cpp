@@ -11,7 +11,6 @@
 #include "front/headless/simulate/PacingCheck.h"
 #include "front/headless/simulate/Offers.h"
 
-
 namespace {
 
 constexpr int BAR_WIDTH = 40;
@@ -42,7 +41,8 @@ int SimulateCommand::Simulate() const {
             Simulation::Options options = game;
             options.tables = folder;
             options.seed = seed;
-            const std::string title = (tableSets.size() > 1 ? name + " " : std::string()) + "seed " + std::to_string(seed);
+            const std::string title =
+                (tableSets.size() > 1 ? name + " " : std::string()) + "seed " + std::to_string(seed);
             auto bar = [&](double done) {
                 if (!quiet) DrawBar(title, done);
             };

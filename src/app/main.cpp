@@ -116,7 +116,8 @@ int RunHeadless(const Options& options) {
     BootGame(scene);
     Driver driver(scene);
     const std::string font = options.font;
-    driver.SetScreenshotHook([font](engine::Scene& shown, const std::string& png) { SaveScreenshot(shown, png, font); });
+    driver.SetScreenshotHook(
+        [font](engine::Scene& shown, const std::string& png) { SaveScreenshot(shown, png, font); });
     if (options.headless) {
         driver.Serve(std::cin, std::cout);
         return 0;
@@ -167,8 +168,9 @@ int PlayInWindow(const Options& options) {
 // A second start on a data folder a game is playing from: it says so and leaves the folder as
 // it is.
 int RefuseSecondGame(const Options& options) {
-    const std::string message = "修仙已经在这个存档文件夹里运行：" + engine::Application::persistentDataPath().string() +
-                                "\n同一个存档只能由一个游戏使用。请先关闭正在运行的那个游戏，或用 --data-dir 选另一个文件夹。";
+    const std::string message =
+        "修仙已经在这个存档文件夹里运行：" + engine::Application::persistentDataPath().string() +
+        "\n同一个存档只能由一个游戏使用。请先关闭正在运行的那个游戏，或用 --data-dir 选另一个文件夹。";
     engine::Debug::Failure("xiuxian: " + message);
     if (!RunsHeadless(options)) WindowModuleLoader::Get().showError("修仙 xiuxian", message);
     return 1;
@@ -185,16 +187,21 @@ int main(int argc, char** argv) {
     app.add_option("--settings", options.paths.settingsFile, "settings file overriding the others")
         ->check(CLI::ExistingFile);
     auto* seed = app.add_option("--seed", options.seed, "seed of the random generator");
-    app.add_flag("--new-game", options.newGame, "set the save file aside as one.txt.broken-<time> and start a new game");
-    app.add_flag("--verbose", options.verbose, "show every line of the log on the terminal, not only warnings and errors");
-    app.add_flag("--headless", options.headless, "drive the game by commands on stdin, one JSON reply a line on stdout");
+    app.add_flag("--new-game", options.newGame,
+                 "set the save file aside as one.txt.broken-<time> and start a new game");
+    app.add_flag("--verbose", options.verbose,
+                 "show every line of the log on the terminal, not only warnings and errors");
+    app.add_flag("--headless", options.headless,
+                 "drive the game by commands on stdin, one JSON reply a line on stdout");
     app.add_option("--script", options.script, "run a scenario; exit 0 when every expectation holds")
         ->check(CLI::ExistingFile);
-    app.add_option("--screenshot", options.screenshot, "render one frame headless to this PNG (after --script, if given)");
+    app.add_option("--screenshot", options.screenshot,
+                   "render one frame headless to this PNG (after --script, if given)");
     app.add_flag("--check-layout", options.checkLayout,
                  "check the screen as it stands (after --script, if given): texts clear of each other, inside their "
                  "boxes and readable; exit 1 naming each fault");
-    app.add_option("--font", options.font, "font file for the game's text (default: a Chinese font found by fontconfig)")
+    app.add_option("--font", options.font,
+                   "font file for the game's text (default: a Chinese font found by fontconfig)")
         ->check(CLI::ExistingFile);
 
     auto* tables = app.add_subcommand("tables", "tools for the game tables")->require_subcommand(1);
@@ -211,27 +218,34 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     SimulateCommand simulation;
     auto* simulate = app.add_subcommand("simulate", "play new games headless at full speed and report their pacing");
-    simulate->add_option("--hours", simulation.game.hours, "game hours to play")->check(CLI::PositiveNumber)
+    simulate->add_option("--hours", simulation.game.hours, "game hours to play")
+        ->check(CLI::PositiveNumber)
         ->capture_default_str();
     simulate->add_option("--seeds", simulation.seeds, "seeds to play, a game each (default 1, or --seed)");
-    simulate->add_option("--policy", simulation.game.policy, "spend: buys what adds the most attack; idle: map choice only")
+    simulate
+        ->add_option("--policy", simulation.game.policy, "spend: buys what adds the most attack; idle: map choice only")
         ->check(CLI::IsMember({"spend", "idle", "casual"}))
         ->capture_default_str();
-    simulate->add_flag("--days", simulation.game.days, "close and start the game again every 24 game hours, on the next date");
-    simulate->add_option("--tables", simulation.game.tables, "folder of the game tables to play on (default: the shipped ones)")
+    simulate->add_flag("--days", simulation.game.days,
+                       "close and start the game again every 24 game hours, on the next date");
+    simulate
+        ->add_option("--tables", simulation.game.tables,
+                     "folder of the game tables to play on (default: the shipped ones)")
         ->check(CLI::ExistingDirectory);
     simulate->add_option("--compare", simulation.compare, "a second folder of tables, played side by side")
         ->check(CLI::ExistingDirectory);
     simulate->add_option("--save", simulation.game.save, "a save file to start from instead of a new game")
         ->check(CLI::ExistingFile);
     simulate->add_option("--out", simulation.out, "folder for progress.csv and the plot")->capture_default_str();
-    simulate->add_flag("--check", simulation.check,
-                       "play the pacing targets of assets/pacing.json; exit 1 naming every milestone outside its window");
+    simulate->add_flag(
+        "--check", simulation.check,
+        "play the pacing targets of assets/pacing.json; exit 1 naming every milestone outside its window");
     simulate->add_option("--frame", simulation.game.frameSeconds, "game seconds of one frame")
         ->check(CLI::Range(0.001, 2.0))
         ->capture_default_str();
-    simulate->add_option("--check-hours", simulation.checkHours,
-                         "with --check: play at most this many game hours and judge what they reach")
+    simulate
+        ->add_option("--check-hours", simulation.checkHours,
+                     "with --check: play at most this many game hours and judge what they reach")
         ->check(CLI::PositiveNumber);
     simulate->add_flag("--quiet", simulation.quiet, "no progress bar");
     CLI11_PARSE(app, argc, argv);
@@ -248,7 +262,8 @@ int main(int argc, char** argv) {
             return simulation.Run();
         }
         // Held until the process ends: a second game on this folder would save over this one.
-        const std::optional<engine::FolderLock> lock = engine::FolderLock::Take(engine::Application::persistentDataPath());
+        const std::optional<engine::FolderLock> lock =
+            engine::FolderLock::Take(engine::Application::persistentDataPath());
         if (!lock) return RefuseSecondGame(options);
         if (options.newGame) SaveFile::SetAside(SaveFile::Path());
         engine::Debug::Notice("xiuxian: 存档位置 " + SaveFile::Path().string());

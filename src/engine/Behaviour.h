@@ -42,22 +42,24 @@ public:
     // override) counts as its own body.
     template <class T>
     static constexpr RecurringCalls RecurringCallsOf() {
-        return {
-            .fixedUpdate = !requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; },
-            .update = !requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; },
-            .pause = !requires { requires std::is_same_v<decltype(&T::OnApplicationPause), void (Behaviour::*)(bool)>; },
-        };
+        return {.fixedUpdate = !requires {requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
     }
+    , .update = !requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; }
+    , .pause = !requires { requires std::is_same_v<decltype(&T::OnApplicationPause), void (Behaviour::*)(bool)>; }
+    ,
+};
+}  // namespace engine
 
 private:
-    friend class GameObject;
-    friend class Scene;
-    RecurringCalls recurring_;  // AddComponent sets it from the class
-    bool awoken_ = false;
-    bool started_ = false;
-    bool enabled_ = false;  // OnEnable called and OnDisable not yet
-    bool startQueued_ = false;
-    bool destroyed_ = false;
-};
+friend class GameObject;
+friend class Scene;
+RecurringCalls recurring_;  // AddComponent sets it from the class
+bool awoken_ = false;
+bool started_ = false;
+bool enabled_ = false;  // OnEnable called and OnDisable not yet
+bool startQueued_ = false;
+bool destroyed_ = false;
+}
+;
 
 }  // namespace engine

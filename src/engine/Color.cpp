@@ -15,10 +15,14 @@ std::optional<int> HexByte(std::string_view two) {
     int value = 0;
     for (char c : two) {
         value *= 16;
-        if (c >= '0' && c <= '9') value += c - '0';
-        else if (c >= 'a' && c <= 'f') value += c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') value += c - 'A' + 10;
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            value += c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value += c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            value += c - 'A' + 10;
+        else
+            return std::nullopt;
     }
     return value;
 }
@@ -39,9 +43,9 @@ std::optional<Color> ParseHex(std::string_view hex) {
 std::optional<Color> Color::Parse(std::string_view text) {
     if (!text.empty() && text.front() == '#') return ParseHex(text.substr(1));
     static const std::pair<std::string_view, Color> kNamed[] = {
-        {"red", {1, 0, 0, 1}},         {"green", {0, 0.5f, 0, 1}},  {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},       {"black", {0, 0, 0, 1}},     {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"cyan", {0, 1, 1, 1}},        {"magenta", {1, 0, 1, 1}},   {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},   {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},    {"grey", {0.5f, 0.5f, 0.5f, 1}},
         {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
         {"lime", {0, 1, 0, 1}},
     };

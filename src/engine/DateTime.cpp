@@ -57,8 +57,8 @@ int DaysInMonth(int year, int month) {
 
 bool IsValid(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
-           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59 &&
-           millisecond >= 0 && millisecond <= 999;
+           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59 && millisecond >= 0 &&
+           millisecond <= 999;
 }
 
 DateTime FromLocalTime(std::time_t seconds, int millisecond) {

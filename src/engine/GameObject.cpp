@@ -44,8 +44,7 @@ GameObject& GameObject::CreateChild(std::string name) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const auto& c) { return c.get() == &child; });
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) throw std::invalid_argument("DetachChild: not a child of " + name_);
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
@@ -94,11 +93,15 @@ void GameObject::RefreshHierarchyState() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (layout_ || scroll_) {
-        if (now) scene_->EnlistArranged(*this);
-        else scene_->DelistArranged(*this);
+        if (now)
+            scene_->EnlistArranged(*this);
+        else
+            scene_->DelistArranged(*this);
     }
-    if (now) WakeBehaviours();
-    else SleepBehaviours();
+    if (now)
+        WakeBehaviours();
+    else
+        SleepBehaviours();
     // Callbacks may add, move or destroy children: walk a snapshot and skip those that left.
     std::vector<GameObject*> snapshot;
     snapshot.reserve(children_.size());
@@ -166,9 +169,7 @@ bool GameObject::IsWithin(const GameObject& ancestor) const {
     return false;
 }
 
-GameObject& Instantiate(const Template& prefab, GameObject& parent) {
-    return parent.AddChild(prefab());
-}
+GameObject& Instantiate(const Template& prefab, GameObject& parent) { return parent.AddChild(prefab()); }
 
 void Destroy(GameObject& object) {
     if (object.destroyed_) return;

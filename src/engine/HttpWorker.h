@@ -41,8 +41,8 @@ private:
 
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
-    std::vector<Job> queued_;  // under mutex_
-    bool stopping_ = false;    // under mutex_
+    std::vector<Job> queued_;   // under mutex_
+    bool stopping_ = false;     // under mutex_
     std::vector<Job> running_;  // the worker thread's own
     std::thread thread_;
 };

@@ -34,15 +34,12 @@ Json JsonText::Parse(std::string_view text, std::vector<std::string>* duplicates
                 if (static_cast<size_t>(depth) >= kMostDepth) throw TooDeep{};
                 if (event == Json::parse_event_t::object_start) keys.emplace_back();
                 break;
-            case Json::parse_event_t::object_end:
-                keys.pop_back();
-                break;
+            case Json::parse_event_t::object_end: keys.pop_back(); break;
             case Json::parse_event_t::key:
                 if (!keys.back().insert(parsed.get<std::string>()).second && duplicates)
                     duplicates->push_back(TextExcerpt::Of(parsed.get<std::string>(), 40));
                 break;
-            default:
-                break;
+            default: break;
         }
         return true;
     };
@@ -53,7 +50,8 @@ Json JsonText::Parse(std::string_view text, std::vector<std::string>* duplicates
     } catch (const Json::exception& error) {
         // The library's message names the line and column where the text went wrong, or the
         // number that overflowed; the token it quotes may be any length.
-        throw std::runtime_error("malformed JSON: " + TextExcerpt::Of(PlainMessage(error), 2 * TextExcerpt::kMostCharacters));
+        throw std::runtime_error("malformed JSON: " +
+                                 TextExcerpt::Of(PlainMessage(error), 2 * TextExcerpt::kMostCharacters));
     }
 }
 

@@ -20,12 +20,12 @@ namespace {
 
 // What a file that is not a regular one is, for the refusal.
 std::string NotRegular(mode_t mode) {
-    const char* kind = S_ISLNK(mode)    ? "a symbolic link"
-                       : S_ISFIFO(mode) ? "a FIFO"
-                       : S_ISDIR(mode)  ? "a folder"
-                       : S_ISSOCK(mode) ? "a socket"
+    const char* kind = S_ISLNK(mode)                      ? "a symbolic link"
+                       : S_ISFIFO(mode)                   ? "a FIFO"
+                       : S_ISDIR(mode)                    ? "a folder"
+                       : S_ISSOCK(mode)                   ? "a socket"
                        : (S_ISCHR(mode) || S_ISBLK(mode)) ? "a device"
-                                                           : "a special file";
+                                                          : "a special file";
     return std::string(kind) + ", not a regular file";
 }
 

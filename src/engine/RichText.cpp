@@ -46,8 +46,10 @@ bool IsClosedLater(std::string_view text, size_t at) {
 
 void Append(std::vector<TextRun>& runs, std::string_view text, const Color& color) {
     if (text.empty()) return;
-    if (!runs.empty() && runs.back().color == color) runs.back().text.append(text);
-    else runs.push_back({std::string(text), color});
+    if (!runs.empty() && runs.back().color == color)
+        runs.back().text.append(text);
+    else
+        runs.push_back({std::string(text), color});
 }
 
 }  // namespace

@@ -180,8 +180,7 @@ void Scene::RunPass(bool Behaviour::RecurringCalls::*which, bool needsStart, Cal
     } finish{runningPasses_};
     for (size_t i = 0; i < pass.order.size(); ++i) {
         Behaviour* behaviour = pass.order[i];
-        if (behaviour && (behaviour->started_ || !needsStart))
-            Contained([&call, behaviour] { call(*behaviour); });
+        if (behaviour && (behaviour->started_ || !needsStart)) Contained([&call, behaviour] { call(*behaviour); });
     }
 }
 
@@ -194,7 +193,8 @@ void Scene::Contained(Call&& call) {
     try {
         call();
     } catch (const std::exception& error) {
-        if (reportedFaults_.insert(error.what()).second) Debug::LogError(std::string("behaviour failed: ") + error.what());
+        if (reportedFaults_.insert(error.what()).second)
+            Debug::LogError(std::string("behaviour failed: ") + error.what());
     } catch (...) {
         if (reportedFaults_.insert("unknown exception").second) Debug::LogError("behaviour failed: unknown exception");
     }

@@ -47,7 +47,9 @@ public:
     // Depth-first visit of every live object, parents before children. The visit must not add
     // or remove objects.
     template <class F>
-    void ForEachObject(F&& visit) { Visit(*root_, visit); }
+    void ForEachObject(F&& visit) {
+        Visit(*root_, visit);
+    }
 
 private:
     friend class GameObject;

@@ -63,7 +63,8 @@ void Synth::Bell(float at, float hertz, float seconds, float gain) {
         for (size_t i = 0; i < length; ++i) {
             const float t = static_cast<float>(i);
             const float attack = std::min(1.0f, t / 40);
-            Add(start + i, gain * partial.level * attack * std::exp(-decay * t) * std::sin(kTwoPi * frequency * t / kRate));
+            Add(start + i,
+                gain * partial.level * attack * std::exp(-decay * t) * std::sin(kTwoPi * frequency * t / kRate));
         }
     }
 }

@@ -25,9 +25,9 @@ class AmountDialog {
 public:
     template <class Panel>
     struct Controls {
-        LabelField<Panel> title;      // caption: the title
-        TextInputField<Panel> amount; // caption: the hint while the field is empty
-        LabelField<Panel> preview;    // caption: the first preview text
+        LabelField<Panel> title;       // caption: the title
+        TextInputField<Panel> amount;  // caption: the hint while the field is empty
+        LabelField<Panel> preview;     // caption: the first preview text
         ButtonField<Panel> confirm;
         ButtonField<Panel> cancel;
     };
@@ -47,15 +47,16 @@ public:
             veil, "card", LayoutCursor::Centre(veil.rect, Theme::kDialogWidth, kCardHeight), Theme::kInkRaised);
         LayoutCursor area = LayoutCursor::Inside(card);
         controls.title.Wire(panel, Widgets::Label(card, controls.title.name, area.Top(Theme::kTitleBandHeight),
-                                               controls.title.caption, Theme::kTitleText));
+                                                  controls.title.caption, Theme::kTitleText));
         controls.amount.Wire(panel, Widgets::NumberInput(card, controls.amount.name, area.Top(Theme::kInputHeight),
-                                                      controls.amount.caption));
+                                                         controls.amount.caption));
         controls.preview.Wire(panel, Widgets::Label(card, controls.preview.name, area.Top(Theme::kSheetRowHeight),
-                                                 controls.preview.caption, controls.preview.style));
+                                                    controls.preview.caption, controls.preview.style));
         const auto buttons = LayoutCursor::Split(area.Top(Theme::kButtonHeight), 2);
-        controls.confirm.Wire(panel, Widgets::Button(card, controls.confirm.name, buttons[0], controls.confirm.caption));
-        controls.cancel.Wire(panel, Widgets::Button(card, controls.cancel.name, buttons[1], controls.cancel.caption,
-                                                 Theme::kJadeDeep));
+        controls.confirm.Wire(panel,
+                              Widgets::Button(card, controls.confirm.name, buttons[0], controls.confirm.caption));
+        controls.cancel.Wire(
+            panel, Widgets::Button(card, controls.cancel.name, buttons[1], controls.cancel.caption, Theme::kJadeDeep));
         return veil;
     }
 };

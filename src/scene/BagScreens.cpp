@@ -126,7 +126,7 @@ constexpr float kParagraphOverCardHeight = 2 * Theme::kSheetRowHeight;
 // that opens its detail; the seal is wired for the entries that tint it.
 template <class Prefab, size_t N>
 engine::Template EntryTemplate(const char* name, const std::string& glyph, const LabelField<Prefab> (&labels)[N],
-                               std::type_identity_t<engine::GameObject* Prefab::*> seal = nullptr) {
+                               std::type_identity_t<engine::GameObject * Prefab::*> seal = nullptr) {
     return [name, &glyph, &labels, seal] {
         EntryCard<Prefab> card(name);
         card.Seal(glyph, seal).Labels(labels).SideButton({"t_Btn", "查看", &Prefab::t_Btn});
@@ -153,14 +153,15 @@ void AddBag(const ScreenContext& context) {
     LayoutCursor area = LayoutCursor::Inside(*object);
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), bag, kTabs);
     const engine::Rect lists = area.Rest();
-    bag.equipmentPanel = &AddList(*object, "EquipmentPanel", lists, "装备", &EquipmentPanel::content, "content",
-                                  "背包里还没有装备");
-    bag.equipmentPanel->prefab = EntryTemplate("EquipmentPrefab", ItemTexts::SEAL_WEAPON, kEquipmentLabels, &EquipmentPrefab::seal);
-    bag.skillPanel = &AddList(*object, "SkillPanel", lists, "功法", &SkillPanel::content, "content",
-                              "背包里还没有功法");
+    bag.equipmentPanel =
+        &AddList(*object, "EquipmentPanel", lists, "装备", &EquipmentPanel::content, "content", "背包里还没有装备");
+    bag.equipmentPanel->prefab =
+        EntryTemplate("EquipmentPrefab", ItemTexts::SEAL_WEAPON, kEquipmentLabels, &EquipmentPrefab::seal);
+    bag.skillPanel =
+        &AddList(*object, "SkillPanel", lists, "功法", &SkillPanel::content, "content", "背包里还没有功法");
     bag.skillPanel->prefab = EntryTemplate("SkillPrefab", ItemTexts::SEAL_SKILL, kSkillLabels, &SkillPrefab::seal);
-    bag.propPanel = &AddList(*object, "PropPanel", lists, "道具", &PropPanel::prop_Trans, "prop_Trans",
-                             "背包里还没有道具");
+    bag.propPanel =
+        &AddList(*object, "PropPanel", lists, "道具", &PropPanel::prop_Trans, "prop_Trans", "背包里还没有道具");
     bag.propPanel->prop_Prefab = EntryTemplate("PropPrefab", ItemTexts::SEAL_STONE, kPropLabels);
     bag.danPanel = &AddList(*object, "DanPanel", lists, "丹药", &DanPanel::content, "content", "背包里还没有丹药");
     bag.danPanel->dan_Prefab = EntryTemplate("DanPrefab", ItemTexts::SEAL_PILL, kDanLabels);
@@ -196,7 +197,8 @@ Panel& AddDetail(const ScreenContext& context, const char* name, const std::stri
     engine::GameObject& sheet = Widgets::Card(*object, "sheet", area.Rest());
     LayoutCursor inside = LayoutCursor::Inside(sheet);
     DetailSheet::Build(sheet, inside, panel, values, actions);
-    if (needs) needs->Wire(panel, Widgets::Label(sheet, needs->name, inside.Bottom(Theme::kSheetRowHeight), "", needs->style));
+    if (needs)
+        needs->Wire(panel, Widgets::Label(sheet, needs->name, inside.Bottom(Theme::kSheetRowHeight), "", needs->style));
     if (paragraph) {
         const engine::Rect room = card ? inside.Top(kParagraphOverCardHeight) : inside.Rest();
         paragraph->Wire(panel, Widgets::Label(sheet, paragraph->name, room, paragraph->caption, paragraph->style));
@@ -236,8 +238,8 @@ void BuildBagScreens(const ScreenContext& context) {
                             &kSkillAbout, &kSkillNeeds);
     skill.seal = skill.gameObject().Find("seal");
     MuteWhileWorn(skill);
-    AddDetail(context, "PropAttributePanel", ItemTexts::SEAL_STONE, kPropValues, kPropActions, &kPropIntroduce,
-              nullptr, StackCard<PropAttributePanel>(kPropOutlook, StackOutlook::Source::Shop));
+    AddDetail(context, "PropAttributePanel", ItemTexts::SEAL_STONE, kPropValues, kPropActions, &kPropIntroduce, nullptr,
+              StackCard<PropAttributePanel>(kPropOutlook, StackOutlook::Source::Shop));
     AddDetail(context, "DanAttributePanel", ItemTexts::SEAL_PILL, kDanValues, kDanActions, &kDanIntroduce, nullptr,
               StackCard<DanAttributePanel>(kPillOutlook, StackOutlook::Source::Refining));
 }

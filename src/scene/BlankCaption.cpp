@@ -11,7 +11,7 @@ void BlankCaption::Watch(engine::GameObject& caption, std::vector<const engine::
 
 void BlankCaption::Refresh() {
     if (!caption_) return;
-    const bool blank = std::all_of(results_.begin(), results_.end(),
-                                  [](const engine::Text* result) { return result->text.empty(); });
+    const bool blank =
+        std::all_of(results_.begin(), results_.end(), [](const engine::Text* result) { return result->text.empty(); });
     if (caption_->activeSelf() != blank) caption_->SetActive(blank);
 }

@@ -13,8 +13,8 @@ struct CardSlots {
     // The slots of a card of that area (in the card's own units), within its side margins.
     static CardSlots Of(engine::Rect card) {
         LayoutCursor inside(LayoutCursor::Inset(card, Theme::kMargin, 0));
-        const engine::Rect side = LayoutCursor::Centre(inside.Right(Theme::kSideButtonWidth), Theme::kSideButtonWidth,
-                                                       Theme::kButtonHeight);
+        const engine::Rect side =
+            LayoutCursor::Centre(inside.Right(Theme::kSideButtonWidth), Theme::kSideButtonWidth, Theme::kButtonHeight);
         return {inside.Rest(), side};
     }
 };

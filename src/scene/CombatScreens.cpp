@@ -43,8 +43,10 @@ EnemyFigure::Band FigureBand(const LevelPanel& panel) {
     return [&panel] { return static_cast<size_t>(std::max(0, static_cast<int32_t>(panel.Map().type))); };
 }
 EnemyFigure::Band FigureBand(const EndlessPanel&) {
-    return [] { return static_cast<size_t>(std::max(0, UserConfig::Instance().Endless_Index())) /
-                       static_cast<size_t>(EnemyKinds::Shipped().TowerBand()); };
+    return [] {
+        return static_cast<size_t>(std::max(0, UserConfig::Instance().Endless_Index())) /
+               static_cast<size_t>(EnemyKinds::Shipped().TowerBand());
+    };
 }
 
 // The balance a battle's kills pay, where their coins fly: gold for a map, diamonds in the tower.
@@ -119,8 +121,7 @@ void AddChallengePanel(const ScreenContext& context) {
     LayoutCursor area = LayoutCursor::Inside(*object, Theme::kMargin, 0);
     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "首领挑战", Theme::kTitleText);
     panel.content = &ScrollList::Add(*object, "challenge_scroll", area.Rest(), "content");
-    engine::Text& finish = Widgets::Label(*object, "finish_Txt", area.Rest(), "所有首领均已击败",
-                                          Theme::kNoticeText);
+    engine::Text& finish = Widgets::Label(*object, "finish_Txt", area.Rest(), "所有首领均已击败", Theme::kNoticeText);
     finish.gameObject().SetActive(false);
     panel.finish_Txt = &finish.gameObject();
     panel.obj = BossEntry;

@@ -39,6 +39,5 @@ public:
     }
 
 private:
-    static constexpr CaptionedValue::Caption kCaption{
-        Theme::kSheetCaptionWidth, Theme::kCaptionText.Left()};
+    static constexpr CaptionedValue::Caption kCaption{Theme::kSheetCaptionWidth, Theme::kCaptionText.Left()};
 };

@@ -41,8 +41,8 @@ public:
     engine::Color auraColor;
 
     static constexpr float kScatterDistance = 160;  // canvas units a part flies on a kill
-    static constexpr float kAuraReach = 36;          // canvas units the aura reaches past the figure
-    static constexpr float kAuraDepth = 0.2f;        // how deep its rays are cut, of its reach
+    static constexpr float kAuraReach = 36;         // canvas units the aura reaches past the figure
+    static constexpr float kAuraDepth = 0.2f;       // how deep its rays are cut, of its reach
 
 private:
     void Rebuild(const std::string& name, size_t variant);

@@ -46,9 +46,8 @@ public:
     // keep the room right of it, so it comes before them.
     EntryCard& Seal(const std::string& glyph, engine::GameObject* Prefab::*field = nullptr) {
         LayoutCursor area(labels_);
-        engine::GameObject& seal =
-            Widgets::Seal(*object_, LayoutCursor::Centre(area.Left(Theme::kSealSize), Theme::kSealSize, Theme::kSealSize),
-                          glyph);
+        engine::GameObject& seal = Widgets::Seal(
+            *object_, LayoutCursor::Centre(area.Left(Theme::kSealSize), Theme::kSealSize, Theme::kSealSize), glyph);
         if (field) entry_.*field = &seal;
         labels_ = area.Rest();
         return *this;

@@ -81,16 +81,17 @@ void AddMoments(engine::GameObject& stage, engine::GameObject& guide) {
     overlay.burst = &burst.AddComponent<engine::Polygon>();
     overlay.burst->color = Theme::kMomentBurst;
     overlay.burstRadius = Theme::kMomentBurstRadius;
-    LayoutCursor lines(LayoutCursor::Centre(LayoutCursor::Bounds(root), Theme::kStageColumnWidth,
-                                            LayoutCursor::StackHeight({Theme::kMomentBannerHeight, Theme::kGuideNameHeight},
-                                                                      Theme::kGapLine)),
-                       Theme::kGapLine);
-    overlay.banner_Txt = &Widgets::Label(root, "moment_banner_Txt", lines.Top(Theme::kMomentBannerHeight), "",
-                                         Theme::kMomentBannerText);
+    LayoutCursor lines(
+        LayoutCursor::Centre(
+            LayoutCursor::Bounds(root), Theme::kStageColumnWidth,
+            LayoutCursor::StackHeight({Theme::kMomentBannerHeight, Theme::kGuideNameHeight}, Theme::kGapLine)),
+        Theme::kGapLine);
+    overlay.banner_Txt =
+        &Widgets::Label(root, "moment_banner_Txt", lines.Top(Theme::kMomentBannerHeight), "", Theme::kMomentBannerText);
     overlay.banner_Txt->plate = Theme::kMomentPlate;
     overlay.banner_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextLarge);
-    overlay.detail_Txt = &Widgets::Label(root, "moment_detail_Txt", lines.Top(Theme::kGuideNameHeight), "",
-                                         Theme::kMomentDetailText);
+    overlay.detail_Txt =
+        &Widgets::Label(root, "moment_detail_Txt", lines.Top(Theme::kGuideNameHeight), "", Theme::kMomentDetailText);
     overlay.detail_Txt->plate = Theme::kMomentPlate;
     overlay.detail_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
     overlay.root = &root;
@@ -106,11 +107,12 @@ Panel& PanelIn(const ScreenContext& context, const char* name) {
 
 void GuideScreens::MapRow(engine::GameObject& card, engine::Rect area, MapPrefab& entry) {
     auto& look = card.AddComponent<MapRowLook>();
-    LayoutCursor lines(LayoutCursor::Centre(area, area.w,
-                                            LayoutCursor::StackHeight({Theme::kGuideNameHeight, Theme::kGuideLineHeight,
-                                                                       Theme::kGuideLineHeight, Theme::kGuideLineHeight},
-                                                                      Theme::kGuideLineGap)),
-                       Theme::kGuideLineGap);
+    LayoutCursor lines(
+        LayoutCursor::Centre(area, area.w,
+                             LayoutCursor::StackHeight({Theme::kGuideNameHeight, Theme::kGuideLineHeight,
+                                                        Theme::kGuideLineHeight, Theme::kGuideLineHeight},
+                                                       Theme::kGuideLineGap)),
+        Theme::kGuideLineGap);
     LayoutCursor head(lines.Top(Theme::kGuideNameHeight), Theme::kGap);
     const engine::Rect seal = head.Right(Theme::kRecommendWidth);
     entry.name_Txt = &Widgets::Label(card, "name_Txt", head.Rest(), "", Theme::kNameText.Left());

@@ -18,7 +18,8 @@ class ListArea {
 public:
     template <class List>
     static void Build(engine::GameObject& object, engine::Rect rect, List& list, engine::GameObject* List::*content,
-                      std::string contentName, std::string placeholder, TextStyle placeholderStyle = Theme::kCaptionText) {
+                      std::string contentName, std::string placeholder,
+                      TextStyle placeholderStyle = Theme::kCaptionText) {
         list.*content = &ScrollList::Add(object, "root1", rect, std::move(contentName));
         list.root1 = (list.*content)->parent();
         list.root1->SetActive(false);

@@ -33,12 +33,9 @@
 namespace {
 
 constexpr ButtonField<DownPanel> kNavigation[] = {
-    {"map_Btn", "地图", &DownPanel::map_Btn},
-    {"spirit_Btn", "灵宠", &DownPanel::spirit_Btn},
-    {"bag_Btn", "背包", &DownPanel::bag_Btn},
-    {"role_Btn", "角色", &DownPanel::role_Btn},
-    {"shop_Btn", "商城", &DownPanel::shop_Btn},
-    {"sect_Btn", "宗门", &DownPanel::sect_Btn},
+    {"map_Btn", "地图", &DownPanel::map_Btn},     {"spirit_Btn", "灵宠", &DownPanel::spirit_Btn},
+    {"bag_Btn", "背包", &DownPanel::bag_Btn},     {"role_Btn", "角色", &DownPanel::role_Btn},
+    {"shop_Btn", "商城", &DownPanel::shop_Btn},   {"sect_Btn", "宗门", &DownPanel::sect_Btn},
     {"other_Btn", "其他", &DownPanel::other_Btn},
 };
 
@@ -50,12 +47,13 @@ struct TabPanels {
 constexpr TabPanels kNavigationPanels[] = {
     {"map_Btn", {"MapPanel", "ChallengePanel"}},
     {"spirit_Btn", {"SpiritPanel", "SpiritAttributePanel", "SpiritEpPanel"}},
-    {"bag_Btn", {"BagPanel", "EquipmentAttributePanel", "SkillAttributePanel", "PropAttributePanel",
-                 "DanAttributePanel"}},
+    {"bag_Btn",
+     {"BagPanel", "EquipmentAttributePanel", "SkillAttributePanel", "PropAttributePanel", "DanAttributePanel"}},
     {"role_Btn", {"RolePanel", "RoleEpPanel", "RoleCultivationPanel"}},
     {"shop_Btn", {"ShopPanel", "ProbabilityPanel"}},
-    {"sect_Btn", {"SectPanel", "CavePanel", "MagicPanel", "MagicWashPanel", "RefineDanPanel", "SectShopPanel",
-                  "DanAmountPanel", "SectShopAmountPanel"}},
+    {"sect_Btn",
+     {"SectPanel", "CavePanel", "MagicPanel", "MagicWashPanel", "RefineDanPanel", "SectShopPanel", "DanAmountPanel",
+      "SectShopAmountPanel"}},
     {"other_Btn", {"OtherPanel", "GiftPanel"}},
 };
 
@@ -109,7 +107,8 @@ engine::GameObject& AddBattleArea(engine::GameObject& canvas) {
 // The character's card over the whole panel area, shown until the first panel opens: the hero
 // on a slice of landscape beside the name and rank, the experience gauge, the fight, what opens next.
 void AddHomeCard(const ScreenContext& context) {
-    auto object = Widgets::Detached("HomeCard", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
+    auto object =
+        Widgets::Detached("HomeCard", {0, 0, Theme::kCanvasWidth, Theme::kPanelAreaHeight}, Theme::kInkRaised);
     auto& card = object->AddComponent<HomeCard>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     engine::GameObject& head = Widgets::Card(*object, "home_head", area.Top(Theme::kHomeHeadHeight));
@@ -118,8 +117,8 @@ void AddHomeCard(const ScreenContext& context) {
     constexpr float kPlateHeight =
         LayoutCursor::StackHeight({Theme::kHomeNameHeight, Theme::kSheetRowHeight}, Theme::kGap, Theme::kGap);
     Stage::StandingHero(head, headArea.Left(Theme::kStageColumnWidth), head.rect.h);
-    engine::GameObject& plate = Stage::Plate(head, "home_plate",
-                                             LayoutCursor::Centre(headArea.Rest(), headArea.Rest().w, kPlateHeight));
+    engine::GameObject& plate =
+        Stage::Plate(head, "home_plate", LayoutCursor::Centre(headArea.Rest(), headArea.Rest().w, kPlateHeight));
     LayoutCursor plateArea = LayoutCursor::Inside(plate, Theme::kGap);
     card.name_Txt = &Widgets::Label(plate, "name_Txt", plateArea.Top(Theme::kHomeNameHeight), "", Theme::kBannerText);
     LabelGrid::Row(plate, plateArea.Top(Theme::kSheetRowHeight), card, kHomeRank);
@@ -128,8 +127,8 @@ void AddHomeCard(const ScreenContext& context) {
 
     engine::GameObject& growth = Widgets::Card(*object, "home_growth", area.Top(Theme::kHomeGrowthHeight));
     LayoutCursor growthArea = LayoutCursor::Inside(growth, Theme::kMargin, Theme::kGapLine);
-    card.ep_Txt = &Widgets::Label(growth, "ep_Txt", growthArea.Top(Theme::kSheetRowHeight), "",
-                                  Theme::kValueText.Left());
+    card.ep_Txt =
+        &Widgets::Label(growth, "ep_Txt", growthArea.Top(Theme::kSheetRowHeight), "", Theme::kValueText.Left());
     card.ep_scrollbar = &Widgets::Gauge(growth, "ep_scrollbar", growthArea.Top(Theme::kGaugeHeight), Theme::kJade);
 
     engine::GameObject& fight = Widgets::Card(*object, "home_fight", area.Top(Theme::kHomeFightHeight));
@@ -143,8 +142,8 @@ void AddHomeCard(const ScreenContext& context) {
 }
 
 void AddMessagePool(engine::GameObject& canvas) {
-    auto poolObject = Widgets::Detached(kMessagePoolName,
-                                        {Theme::kMargin, Theme::kMessageTop, Theme::kInnerWidth, Theme::kMessageHeight});
+    auto poolObject = Widgets::Detached(
+        kMessagePoolName, {Theme::kMargin, Theme::kMessageTop, Theme::kInnerWidth, Theme::kMessageHeight});
     poolObject->AddComponent<PoolManager>().msg_Prefab = Message;
     canvas.AddChild(std::move(poolObject));
 }
@@ -162,7 +161,8 @@ void AddCurrencyBar(engine::GameObject& canvas) {
     for (engine::Text* balance : {panel.gold_Txt, panel.diamond_Txt})
         balance->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
     auto& flash = bar->AddComponent<ValueFlash>();
-    for (engine::Text* balance : {panel.gold_Txt, panel.diamond_Txt}) flash.Add(*balance, Theme::kFlash, Theme::kFlashSeconds);
+    for (engine::Text* balance : {panel.gold_Txt, panel.diamond_Txt})
+        flash.Add(*balance, Theme::kFlash, Theme::kFlashSeconds);
     canvas.AddChild(std::move(bar));
 }
 
@@ -170,22 +170,22 @@ void AddNavigationBar(engine::GameObject& canvas) {
     auto bar = Widgets::Detached("DownPanel", {0, Theme::kBottomBarTop, Theme::kCanvasWidth, Theme::kBottomBarHeight},
                                  Theme::kInkRaised);
     auto& panel = bar->AddComponent<DownPanel>();
-    const engine::Rect buttons = LayoutCursor::Centre(LayoutCursor::Bounds(*bar), Theme::kInnerWidth,
-                                                      Theme::kButtonHeight);
+    const engine::Rect buttons =
+        LayoutCursor::Centre(LayoutCursor::Bounds(*bar), Theme::kInnerWidth, Theme::kButtonHeight);
     TabBar::Build(*bar, buttons, panel, kNavigation, Theme::kJade, Theme::kGapNarrow);
     canvas.AddChild(std::move(bar));
 }
 
 // The returning player's card: the character's name and, under it, level and realm.
 void AddReturningCard(engine::GameObject& screen, StartPanel& panel) {
-    constexpr float kHeight = LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kSheetRowHeight},
-                                                        Theme::kGapLine, Theme::kGap);
-    engine::GameObject& card = Stage::Plate(screen, "returning_root",
-                                            {(Theme::kCanvasWidth - Theme::kDialogWidth) / 2, Theme::kReturningCardTop,
-                                             Theme::kDialogWidth, kHeight});
+    constexpr float kHeight =
+        LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kSheetRowHeight}, Theme::kGapLine, Theme::kGap);
+    engine::GameObject& card = Stage::Plate(
+        screen, "returning_root",
+        {(Theme::kCanvasWidth - Theme::kDialogWidth) / 2, Theme::kReturningCardTop, Theme::kDialogWidth, kHeight});
     LayoutCursor lines(LayoutCursor::Inset(LayoutCursor::Bounds(card), Theme::kGap, Theme::kGap), Theme::kGapLine);
-    panel.returning_name_Txt = &Widgets::Label(card, "returning_name_Txt", lines.Top(Theme::kNamePlateHeight), "",
-                                               Theme::kTitleText);
+    panel.returning_name_Txt =
+        &Widgets::Label(card, "returning_name_Txt", lines.Top(Theme::kNamePlateHeight), "", Theme::kTitleText);
     panel.returning_Txt = &Widgets::Label(card, "returning_Txt", lines.Rest(), "");
     panel.returning_root = &card;
 }
@@ -197,8 +197,7 @@ void AddStartScreen(engine::GameObject& canvas) {
     LayoutCursor area(LayoutCursor::Bounds(*screen));
     area.SkipTop(Theme::kStartTitleTop);
     Widgets::Label(*screen, "title", area.Top(Theme::kStartTitleHeight), "修仙", Theme::kGameNameText);
-    Widgets::Label(*screen, "subtitle", area.Top(Theme::kStartSubtitleHeight), "一念问道，踏上仙途",
-                   Theme::kTitleText);
+    Widgets::Label(*screen, "subtitle", area.Top(Theme::kStartSubtitleHeight), "一念问道，踏上仙途", Theme::kTitleText);
     auto& panel = screen->AddComponent<StartPanel>();
     AddReturningCard(*screen, panel);
     const engine::Rect button{(screen->rect.w - Theme::kWideButtonWidth) / 2, Theme::kStartButtonTop,
@@ -235,9 +234,12 @@ void MarkNavigation(const ScreenContext& context) {
         std::vector<const engine::GameObject*> panels;
         for (const char* name : tab.panels)
             if (name) panels.push_back(&Require(context.panelArea, name));
-        look.Add(*Require(bar, tab.tab).GetComponent<engine::Button>(), [panels] {
-            return std::any_of(panels.begin(), panels.end(), [](const auto* panel) { return panel->activeSelf(); });
-        }, Theme::kCurrentTabLook);
+        look.Add(
+            *Require(bar, tab.tab).GetComponent<engine::Button>(),
+            [panels] {
+                return std::any_of(panels.begin(), panels.end(), [](const auto* panel) { return panel->activeSelf(); });
+            },
+            Theme::kCurrentTabLook);
     }
 }
 

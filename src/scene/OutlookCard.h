@@ -26,8 +26,8 @@ class OutlookCard {
 public:
     // The card's height for that many lines.
     static constexpr float Height(size_t lines) {
-        return static_cast<float>(lines) * Theme::kSheetRowHeight +
-               static_cast<float>(lines - 1) * Theme::kGap + 2 * Theme::kGapLine;
+        return static_cast<float>(lines) * Theme::kSheetRowHeight + static_cast<float>(lines - 1) * Theme::kGap +
+               2 * Theme::kGapLine;
     }
 
     template <class Owner>

@@ -11,16 +11,17 @@
 // title, the count of pills, the yield preview, and use and back, over the panel it was opened
 // from. The role and spirit screens build their pill panels with it.
 template <class Panel>
-void AddPillPanel(const ScreenContext& context, engine::GameObject& openedFrom, const char* name, const std::string& hint,
-                  const char* use) {
+void AddPillPanel(const ScreenContext& context, engine::GameObject& openedFrom, const char* name,
+                  const std::string& hint, const char* use) {
     auto object = Widgets::ClearPanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
-    AmountDialog::Build(*object, panel, openedFrom, {
-        .title = {"name_Txt", "", &Panel::name_Txt},
-        .amount = {"inputField", hint.c_str(), &Panel::inputField},
-        .preview = {"get_Txt", "", &Panel::get_Txt, Theme::kAccentText},
-        .confirm = {"use_Btn", use, &Panel::use_Btn},
-        .cancel = {"back_Btn", "返回", &Panel::back_Btn},
-    });
+    AmountDialog::Build(*object, panel, openedFrom,
+                        {
+                            .title = {"name_Txt", "", &Panel::name_Txt},
+                            .amount = {"inputField", hint.c_str(), &Panel::inputField},
+                            .preview = {"get_Txt", "", &Panel::get_Txt, Theme::kAccentText},
+                            .confirm = {"use_Btn", use, &Panel::use_Btn},
+                            .cancel = {"back_Btn", "返回", &Panel::back_Btn},
+                        });
     context.AddPanel(std::move(object));
 }

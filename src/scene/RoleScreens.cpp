@@ -39,21 +39,30 @@ struct Action {
 std::array<Action, 6> Actions() {
     const std::string spend = "消耗";
     return {{
-        {{"ep_Txt", "", &RolePanel::ep_Txt}, spend + ConstValue::ZHENYUAN_DAN + "，每颗经验+" +
-                                                  std::to_string(PillYield::ROLE_EP),
-         {}, {"ep_Btn", "服丹", &RolePanel::ep_Btn}},
-        {{"state_Txt", "", &RolePanel::state_Txt}, spend + ConstValue::ZHUJI_DAN + "×1与本境修为",
-         {}, {"state_Btn", "突破", &RolePanel::state_Btn}},
-        {{"passive_Txt", "", &RolePanel::passive_Txt}, "",
+        {{"ep_Txt", "", &RolePanel::ep_Txt},
+         spend + ConstValue::ZHENYUAN_DAN + "，每颗经验+" + std::to_string(PillYield::ROLE_EP),
+         {},
+         {"ep_Btn", "服丹", &RolePanel::ep_Btn}},
+        {{"state_Txt", "", &RolePanel::state_Txt},
+         spend + ConstValue::ZHUJI_DAN + "×1与本境修为",
+         {},
+         {"state_Btn", "突破", &RolePanel::state_Btn}},
+        {{"passive_Txt", "", &RolePanel::passive_Txt},
+         "",
          {"passivegold_Txt", "", &RolePanel::passivegold_Txt, Theme::kPriceText.Left()},
          {"passive_up_Btn", "提升", &RolePanel::passive_up_Btn}},
-        {{"soul_Txt", "", &RolePanel::soul_Txt}, spend + ConstValue::SHENHUN_DAN + "×1，提升一阶",
-         {}, {"soul_up_Btn", "凝魂", &RolePanel::soul_up_Btn}},
-        {{"con_Txt", "", &RolePanel::con_Txt}, spend + ConstValue::XIUSUI_DAN + "×1，随机重塑",
-         {}, {"con_up_Btn", "洗髓", &RolePanel::con_up_Btn}},
-        {{"cul_Txt", "", &RolePanel::cul_Txt}, spend + ConstValue::HUANGLONG_DAN + "，每颗修为+" +
-                                                   std::to_string(PillYield::CULTIVATION),
-         {}, {"cul_up_Btn", "服丹", &RolePanel::cul_up_Btn}},
+        {{"soul_Txt", "", &RolePanel::soul_Txt},
+         spend + ConstValue::SHENHUN_DAN + "×1，提升一阶",
+         {},
+         {"soul_up_Btn", "凝魂", &RolePanel::soul_up_Btn}},
+        {{"con_Txt", "", &RolePanel::con_Txt},
+         spend + ConstValue::XIUSUI_DAN + "×1，随机重塑",
+         {},
+         {"con_up_Btn", "洗髓", &RolePanel::con_up_Btn}},
+        {{"cul_Txt", "", &RolePanel::cul_Txt},
+         spend + ConstValue::HUANGLONG_DAN + "，每颗修为+" + std::to_string(PillYield::CULTIVATION),
+         {},
+         {"cul_up_Btn", "服丹", &RolePanel::cul_up_Btn}},
     }};
 }
 
@@ -81,8 +90,8 @@ engine::GameObject& AddRolePanel(const ScreenContext& context) {
     object->AddComponent<StateLook>().AddWhileReads(*panel.ep_Btn, *panel.ep_Txt, ConstValue::EXPERIENCE_AT_TOP,
                                                     Theme::kMutedLook);
     auto& flash = object->AddComponent<ValueFlash>();
-    for (engine::Text* value : {panel.grade_Txt, panel.aggressivity_Txt, panel.ep_Txt, panel.state_Txt, panel.passive_Txt,
-                                panel.soul_Txt, panel.con_Txt, panel.cul_Txt})
+    for (engine::Text* value : {panel.grade_Txt, panel.aggressivity_Txt, panel.ep_Txt, panel.state_Txt,
+                                panel.passive_Txt, panel.soul_Txt, panel.con_Txt, panel.cul_Txt})
         flash.Add(*value, Theme::kFlash, Theme::kFlashSeconds);
     return context.AddPanel(std::move(object));
 }
@@ -93,5 +102,5 @@ void BuildRoleScreens(const ScreenContext& context) {
     engine::GameObject& role = AddRolePanel(context);
     AddPillPanel<RoleEpPanel>(context, role, "RoleEpPanel", "服用" + ConstValue::ZHENYUAN_DAN + "的数量", "服用");
     AddPillPanel<RoleCultivationPanel>(context, role, "RoleCultivationPanel",
-                                      "服用" + ConstValue::HUANGLONG_DAN + "的数量", "服用");
+                                       "服用" + ConstValue::HUANGLONG_DAN + "的数量", "服用");
 }

@@ -71,9 +71,12 @@ constexpr LabelField<CaveOutlook> kCaveOutlook[] = {
 
 // The artefact on show, two values a row.
 constexpr LabelField<MagicPanel> kMagicValues[] = {
-    {"aggressivity_Txt", "", &MagicPanel::aggressivity_Txt}, {"range_Txt", "", &MagicPanel::range_Txt},
-    {"grow_Txt", "", &MagicPanel::grow_Txt},                 {"grade_Txt", "", &MagicPanel::grade_Txt},
-    {"equip_Txt", "", &MagicPanel::equip_Txt},               {"gold_Txt", "", &MagicPanel::gold_Txt, Theme::kAccentText},
+    {"aggressivity_Txt", "", &MagicPanel::aggressivity_Txt},
+    {"range_Txt", "", &MagicPanel::range_Txt},
+    {"grow_Txt", "", &MagicPanel::grow_Txt},
+    {"grade_Txt", "", &MagicPanel::grade_Txt},
+    {"equip_Txt", "", &MagicPanel::equip_Txt},
+    {"gold_Txt", "", &MagicPanel::gold_Txt, Theme::kAccentText},
 };
 constexpr ButtonField<MagicPanel> kMagicActions[] = {
     {"up_Btn", "升级", &MagicPanel::up_Btn},
@@ -91,8 +94,8 @@ constexpr ButtonField<MagicPrefab> kEntryActions[] = {
     {"equip_Btn", "", &MagicPrefab::equip_Btn},
     {"wash_Btn", "洗练", &MagicPrefab::wash_Btn},
 };
-constexpr float kMagicEntryHeight = LayoutCursor::StackHeight({Theme::kButtonHeight, Theme::kButtonHeight},
-                                                             Theme::kGapLine, Theme::kGapLine);
+constexpr float kMagicEntryHeight =
+    LayoutCursor::StackHeight({Theme::kButtonHeight, Theme::kButtonHeight}, Theme::kGapLine, Theme::kGapLine);
 
 constexpr LabelField<MagicWashPanel> kWashValues[] = {
     {"grow_Txt", "成长", &MagicWashPanel::grow_Txt, Theme::kValueText.Left()},
@@ -165,8 +168,8 @@ std::unique_ptr<engine::GameObject> MagicEntry() {
                   ItemTexts::SEAL_ARTEFACT);
     LabelGrid::Row(*entry.root1, facts.Rest(), entry, kEntryFacts);
     LayoutCursor actions(area.Top(Theme::kButtonHeight));
-    entry.gold_Txt = &Widgets::Label(*entry.root1, "gold_Txt", actions.Left(Theme::kSideButtonWidth), "",
-                                     Theme::kPriceText.Left());
+    entry.gold_Txt =
+        &Widgets::Label(*entry.root1, "gold_Txt", actions.Left(Theme::kSideButtonWidth), "", Theme::kPriceText.Left());
     TabBar::Build(*entry.root1, actions.Rest(), entry, kEntryActions);
     engine::GameObject& equip = entry.equip_Btn->gameObject();
     entry.equip_Txt = &Widgets::Label(equip, "equip_Txt", LayoutCursor::Bounds(equip), "");
@@ -175,8 +178,7 @@ std::unique_ptr<engine::GameObject> MagicEntry() {
     entry.root1->SetActive(false);
     entry.root2 = &card.object().CreateChild("root2");
     entry.root2->rect = entry.root1->rect;
-    entry.unlock_Txt = &Widgets::Label(*entry.root2, "unlock_Txt", entry.root2->rect, "",
-                                       Theme::kCaptionText);
+    entry.unlock_Txt = &Widgets::Label(*entry.root2, "unlock_Txt", entry.root2->rect, "", Theme::kCaptionText);
     return card.Take();
 }
 
@@ -187,10 +189,10 @@ void AddMagicPanel(const ScreenContext& context) {
     auto& panel = object->AddComponent<MagicPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     LayoutCursor browse(area.Top(Theme::kButtonHeight));
-    panel.last_Btn = &Widgets::Button(*object, "last_Btn", browse.Left(Theme::kSideButtonWidth), "上一个",
-                                      Theme::kJadeDeep);
-    panel.next_Btn = &Widgets::Button(*object, "next_Btn", browse.Right(Theme::kSideButtonWidth), "下一个",
-                                      Theme::kJadeDeep);
+    panel.last_Btn =
+        &Widgets::Button(*object, "last_Btn", browse.Left(Theme::kSideButtonWidth), "上一个", Theme::kJadeDeep);
+    panel.next_Btn =
+        &Widgets::Button(*object, "next_Btn", browse.Right(Theme::kSideButtonWidth), "下一个", Theme::kJadeDeep);
     const float detailsHeight = LayoutCursor::StackHeight(
         {Theme::kSheetRowHeight, Theme::kSheetRowHeight, Theme::kSheetRowHeight, Theme::kButtonHeight});
     panel.root1 = &object->CreateChild("root1");
@@ -201,16 +203,15 @@ void AddMagicPanel(const ScreenContext& context) {
     TabBar::Build(*panel.root1, details.Rest(), panel, kMagicActions);
     panel.root2 = &object->CreateChild("root2");
     panel.root2->rect = panel.root1->rect;
-    panel.unlock_Txt = &Widgets::Label(*panel.root2, "unlock_Txt", details.Rest(), "",
-                                       Theme::kNoticeText);
+    panel.unlock_Txt = &Widgets::Label(*panel.root2, "unlock_Txt", details.Rest(), "", Theme::kNoticeText);
     panel.root2->SetActive(false);
     object->AddComponent<StateLook>().AddWhileReads(*panel.equip_Btn, *panel.equip_Txt, ItemTexts::WornState(true),
                                                     Theme::kMutedLook);
     engine::GameObject& entries = object->CreateChild("MagicListPanel");
     entries.rect = area.Rest();
     panel.magicListPanel = &entries.AddComponent<MagicListPanel>();
-    ListArea::Build(entries, LayoutCursor::Bounds(entries), *panel.magicListPanel, &MagicListPanel::content,
-                    "content", "尚无法宝");
+    ListArea::Build(entries, LayoutCursor::Bounds(entries), *panel.magicListPanel, &MagicListPanel::content, "content",
+                    "尚无法宝");
     panel.magicListPanel->magic_Prefab = MagicEntry;
     context.AddPanel(std::move(object));
 }
@@ -256,7 +257,9 @@ engine::GameObject& AddServiceList(const ScreenContext& context, const char* nam
     auto& list = object->template AddComponent<List>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), title, Theme::kTitleText);
-    if (line) list.*line = &Widgets::Label(*object, "refineamount_Txt", area.Top(Theme::kSheetRowHeight), "", Theme::kHintText);
+    if (line)
+        list.*line =
+            &Widgets::Label(*object, "refineamount_Txt", area.Top(Theme::kSheetRowHeight), "", Theme::kHintText);
     ListArea::Build(*object, area.Rest(), list, &List::content, "content", placeholder);
     list.*prefab = std::move(entry);
     return context.AddPanel(std::move(object));
@@ -265,17 +268,18 @@ engine::GameObject& AddServiceList(const ScreenContext& context, const char* nam
 // An amount panel is the amount dialog over the panel area: the item's name as its title, the
 // count, the gold it costs, and buy and back, over the list it was opened from.
 template <class Panel>
-void AddGoodsAmountPanel(const ScreenContext& context, engine::GameObject& openedFrom, const char* name, const char* hint,
-                         const char* buy) {
+void AddGoodsAmountPanel(const ScreenContext& context, engine::GameObject& openedFrom, const char* name,
+                         const char* hint, const char* buy) {
     auto object = Widgets::ClearPanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
-    AmountDialog::Build(*object, panel, openedFrom, {
-        .title = {"name_Txt", "", &Panel::name_Txt},
-        .amount = {"inputField", hint, &Panel::inputField},
-        .preview = {"gold_Txt", "", &Panel::gold_Txt, Theme::kAccentText},
-        .confirm = {"buy_Btn", buy, &Panel::buy_Btn},
-        .cancel = {"back_Btn", "返回", &Panel::back_Btn},
-    });
+    AmountDialog::Build(*object, panel, openedFrom,
+                        {
+                            .title = {"name_Txt", "", &Panel::name_Txt},
+                            .amount = {"inputField", hint, &Panel::inputField},
+                            .preview = {"gold_Txt", "", &Panel::gold_Txt, Theme::kAccentText},
+                            .confirm = {"buy_Btn", buy, &Panel::buy_Btn},
+                            .cancel = {"back_Btn", "返回", &Panel::back_Btn},
+                        });
     context.AddPanel(std::move(object));
 }
 

@@ -57,11 +57,8 @@ constexpr ButtonField<GiftPanel> kGiftActions[] = {
 };
 // How a gift code is redeemed, under the gift panel's buttons.
 constexpr const char* kRedeemRules[] = {
-    "礼包码不分大小写，短横与空格可有可无",
-    "字母O当作数字0，字母I与L当作数字1",
-    "每个礼包码，一个角色只能兑换一次",
-    "有的礼包码限次数或期限，用完或过期即失效",
-    "兑换成功后，金币与钻石直接到账",
+    "礼包码不分大小写，短横与空格可有可无",     "字母O当作数字0，字母I与L当作数字1", "每个礼包码，一个角色只能兑换一次",
+    "有的礼包码限次数或期限，用完或过期即失效", "兑换成功后，金币与钻石直接到账",
 };
 constexpr const char* kToolBlank = "点击下方按钮查看设备标识";
 constexpr ButtonField<GetOAID> kIdentifierRows[][2] = {
@@ -89,8 +86,8 @@ engine::Text& AddOtherPanel(const ScreenContext& context, engine::GameObject& to
     OutlookCard::Grid(*object, area, 2, object->AddComponent<OtherOutlook>(), std::span(kRewardOutlook));
 
     LayoutCursor footer(area.Bottom(Theme::kButtonHeight));
-    panel.tool_Btn = &Widgets::Button(*object, "tool_Btn", footer.Right(Theme::kSideButtonWidth), "设备工具",
-                                      Theme::kJadeDeep);
+    panel.tool_Btn =
+        &Widgets::Button(*object, "tool_Btn", footer.Right(Theme::kSideButtonWidth), "设备工具", Theme::kJadeDeep);
     panel.tool_Panel = &toolPanel;
     engine::Text& debugLine = Widgets::Label(*object, "debug_Txt", footer.Rest(), "", kLines);
     debugLine.gameObject().SetActive(engine::Settings::GetInt("advert_debug_label", 0, 0, 1) != 0);
@@ -103,14 +100,16 @@ void AddGiftPanel(const ScreenContext& context) {
     auto& panel = object->AddComponent<GiftPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "礼包兑换", Theme::kTitleText);
-    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "输入礼包码，兑换金币与钻石", Theme::kHintText);
+    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "输入礼包码，兑换金币与钻石",
+                   Theme::kHintText);
     panel.input = &Widgets::TextInput(*object, "input", area.Top(Theme::kInputHeight), "请输入礼包码");
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, std::span(kGiftActions));
     Widgets::Label(*object, "rules_Txt", area.Top(Theme::kSheetRowHeight), "兑换须知", Theme::kHintText);
     OutlookCard::Lines(*object, area, kRedeemRules);
     ButtonLook busy = Theme::kBusyLook;
     busy.text = "兑换中…";
-    object->AddComponent<StateLook>().Add(*panel.submit_Btn, [] { return GiftPanel::RedemptionsInFlight() > 0; }, busy);
+    object->AddComponent<StateLook>().Add(
+        *panel.submit_Btn, [] { return GiftPanel::RedemptionsInFlight() > 0; }, busy);
     context.AddPanel(std::move(object));
 }
 
@@ -125,7 +124,8 @@ engine::GameObject& AddToolPanel(engine::GameObject& canvas) {
     Widgets::Label(card, "title_Txt", area.Top(Theme::kTitleBandHeight), "设备工具", Theme::kTitleText);
     for (auto row = std::rbegin(kIdentifierRows); row != std::rend(kIdentifierRows); ++row)
         TabBar::Build(card, area.Bottom(Theme::kButtonHeight), tool, std::span(*row));
-    engine::GameObject& blank = Widgets::Label(card, "blank_Txt", area.Rest(), kToolBlank, Theme::kCaptionText).gameObject();
+    engine::GameObject& blank =
+        Widgets::Label(card, "blank_Txt", area.Rest(), kToolBlank, Theme::kCaptionText).gameObject();
     tool.oaidText = &Widgets::Label(card, "oaidText", area.Top(kIdentifierHeight), "", kLines);
     tool.megText = &Widgets::Label(card, "megText", area.Rest(), "", kLines);
     card.AddComponent<BlankCaption>().Watch(blank, {tool.oaidText, tool.megText});
@@ -140,8 +140,8 @@ engine::StandInVideoScreen& AddVideoOverlay(engine::GameObject& canvas) {
         *object, "card", LayoutCursor::Centre(object->rect, Theme::kInnerWidth, kVideoCardHeight), Theme::kInkRaised);
     LayoutCursor area = LayoutCursor::Inside(card);
     LayoutCursor header(area.Top(Theme::kButtonHeight));
-    screen.close_Btn = &Widgets::Button(card, "close_Btn", header.Right(Theme::kSideButtonWidth), "关闭",
-                                        Theme::kJadeDeep);
+    screen.close_Btn =
+        &Widgets::Button(card, "close_Btn", header.Right(Theme::kSideButtonWidth), "关闭", Theme::kJadeDeep);
     Widgets::Label(card, "title_Txt", header.Rest(), "激励视频", Theme::kTitleText.Left());
     screen.countdown_Txt = &Widgets::Label(card, "countdown_Txt", area.Bottom(Theme::kTitleBandHeight), "");
     engine::GameObject& video = Widgets::Card(card, "video", area.Rest());
@@ -155,7 +155,8 @@ void AddAdvertManager(engine::GameObject& canvas, engine::StandInVideoScreen& sc
     auto object = Widgets::Detached("ADManager", {});
     auto& manager = object->AddComponent<ADManager>();
     manager.debug_Txt = &debugLine;
-    const auto seconds = engine::Settings::GetInt("advert_video_seconds", kDefaultVideoSeconds, 1, kLongestVideoSeconds);
+    const auto seconds =
+        engine::Settings::GetInt("advert_video_seconds", kDefaultVideoSeconds, 1, kLongestVideoSeconds);
     manager.sdk = std::make_shared<engine::StandInRewardVideoSdk>(&screen, static_cast<float>(seconds));
     canvas.AddChild(std::move(object));
 }

@@ -12,10 +12,10 @@
 namespace {
 
 constexpr float kFolderHeight = 2 * Theme::kSheetRowHeight;  // a long path wraps onto a second line
-constexpr float kCardHeight = LayoutCursor::StackHeight(
-    {Theme::kTitleBandHeight, Theme::kButtonHeight, Theme::kButtonHeight, Theme::kButtonHeight, Theme::kSheetRowHeight,
-     kFolderHeight, Theme::kButtonHeight},
-    Theme::kGap, Theme::kMargin);
+constexpr float kCardHeight =
+    LayoutCursor::StackHeight({Theme::kTitleBandHeight, Theme::kButtonHeight, Theme::kButtonHeight,
+                               Theme::kButtonHeight, Theme::kSheetRowHeight, kFolderHeight, Theme::kButtonHeight},
+                              Theme::kGap, Theme::kMargin);
 
 // A row of the card: its caption at the left; the rest is the row's to fill.
 LayoutCursor Row(engine::GameObject& card, engine::Rect band, const char* name, const std::string& caption) {
@@ -40,7 +40,8 @@ void VolumeRow(engine::GameObject& card, engine::Rect band, const char* prefix, 
 }  // namespace
 
 void SettingsScreen::AddButton(engine::GameObject& bar, engine::Rect rect) {
-    Widgets::Button(bar, "settings_Btn", LayoutCursor::Centre(rect, rect.w, Theme::kButtonHeight), "设置", Theme::kJadeDeep);
+    Widgets::Button(bar, "settings_Btn", LayoutCursor::Centre(rect, rect.w, Theme::kButtonHeight), "设置",
+                    Theme::kJadeDeep);
 }
 
 void SettingsScreen::Build(const ScreenContext& context) {
@@ -48,7 +49,8 @@ void SettingsScreen::Build(const ScreenContext& context) {
     auto root = Widgets::OverlayRoot("SettingsPanel");
     auto& panel = root->AddComponent<SettingsPanel>();
     engine::GameObject& card = Widgets::Card(
-        *root, "card", LayoutCursor::Centre(LayoutCursor::Bounds(*root), Theme::kDialogWidth, kCardHeight), Theme::kInkRaised);
+        *root, "card", LayoutCursor::Centre(LayoutCursor::Bounds(*root), Theme::kDialogWidth, kCardHeight),
+        Theme::kInkRaised);
     LayoutCursor area = LayoutCursor::Inside(card);
     Widgets::Label(card, "title_Txt", area.Top(Theme::kTitleBandHeight), "设置", Theme::kTitleText);
     VolumeRow(card, area.Top(Theme::kButtonHeight), "music", "音乐", panel.music_down_Btn, panel.music_Txt,
@@ -67,6 +69,7 @@ void SettingsScreen::Build(const ScreenContext& context) {
     engine::GameObject& shown = *root;
     context.canvas.AddChild(std::move(root));
     engine::GameObject* bar = context.canvas.Find("UpPanel");
-    bar->Find("settings_Btn")->GetComponent<engine::Button>()->AddListener(
-        [&panel = *shown.GetComponent<SettingsPanel>()] { panel.Open(); });
+    bar->Find("settings_Btn")
+        ->GetComponent<engine::Button>()
+        ->AddListener([&panel = *shown.GetComponent<SettingsPanel>()] { panel.Open(); });
 }

@@ -19,8 +19,8 @@ namespace {
 
 // A shop card: the kind, level and progress on top; the price and the two buttons below.
 constexpr float kShopLineHeight = 72;
-constexpr float kShopCardHeight = LayoutCursor::StackHeight({kShopLineHeight, Theme::kButtonHeight}, Theme::kGap,
-                                                           Theme::kGap);
+constexpr float kShopCardHeight =
+    LayoutCursor::StackHeight({kShopLineHeight, Theme::kButtonHeight}, Theme::kGap, Theme::kGap);
 constexpr float kValueCaptionWidth = 80;  // the caption column of a level or progress
 
 constexpr ButtonField<ShopPrefab> kShopActions[] = {
@@ -68,8 +68,8 @@ void AddProbabilityPanel(const ScreenContext& context) {
     auto& panel = object->AddComponent<ProbabilityPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", Theme::kTitleText);
-    panel.back_Btn = &Widgets::Button(*object, "back_Btn", area.Bottom(Theme::kButtonHeight), "返回商城",
-                                      Theme::kJadeDeep);
+    panel.back_Btn =
+        &Widgets::Button(*object, "back_Btn", area.Bottom(Theme::kButtonHeight), "返回商城", Theme::kJadeDeep);
     engine::GameObject& well = Widgets::Card(*object, "introduce_well", area.Rest());
     panel.introduce_Txt = &Widgets::Label(well, "introduce_Txt", LayoutCursor::Inside(well).Rest(), "",
                                           Theme::kHeadingText.Aligned(Theme::kCentred));

@@ -101,8 +101,8 @@ struct Tune {
     float root;
     float beatSeconds;
     std::array<int8_t, 32> melody;
-    bool bells;        // the melody on bells rather than strings
-    int drumsPerBar;   // 0 for none
+    bool bells;       // the melody on bells rather than strings
+    int drumsPerBar;  // 0 for none
 };
 
 engine::SoundClip Music(const Tune& tune) {
@@ -129,16 +129,36 @@ engine::SoundClip Music(const Tune& tune) {
     return synth.Clip(0.5f);
 }
 
-constexpr Tune kHuman{kD4, 0.5f, {0, -1, 2, 3, 4, -1, 3, 2, 1, -1, 2, -1, 0, -1, -1, -1,
-                                  2, -1, 3, 4, 5, -1, 4, 3, 2, -1, 1, -1, 0, -1, -1, -1}, false, 0};
-constexpr Tune kSpirit{kA3, 0.55f, {4, -1, 3, -1, 2, 4, -1, 5, 3, -1, -1, 2, 1, -1, 0, -1,
-                                    2, -1, 4, -1, 6, -1, 5, 4, 3, -1, 2, -1, 1, -1, -1, -1}, true, 0};
-constexpr Tune kFairy{kC4, 0.6f, {5, -1, 7, -1, 6, -1, 4, -1, 5, 3, -1, 2, 4, -1, -1, -1,
-                                  7, -1, 9, -1, 8, 7, -1, 5, 6, -1, 4, -1, 5, -1, -1, -1}, true, 0};
-constexpr Tune kTower{kE3, 0.42f, {0, 0, 2, -1, 3, -1, 2, 0, 4, -1, 3, 2, 0, -1, -1, -1,
-                                   0, 0, 2, -1, 4, -1, 5, 4, 3, -1, 2, -1, 0, -1, -1, -1}, false, 2};
-constexpr Tune kBoss{kG3, 0.3f, {0, 2, 3, 2, 0, -1, 4, 3, 2, 0, -1, 0, 3, 4, 5, -1,
-                                 5, 4, 3, 4, 5, -1, 7, 5, 4, 3, 2, -1, 0, -1, 0, -1}, false, 4};
+constexpr Tune kHuman{
+    kD4,
+    0.5f,
+    {0, -1, 2, 3, 4, -1, 3, 2, 1, -1, 2, -1, 0, -1, -1, -1, 2, -1, 3, 4, 5, -1, 4, 3, 2, -1, 1, -1, 0, -1, -1, -1},
+    false,
+    0};
+constexpr Tune kSpirit{
+    kA3,
+    0.55f,
+    {4, -1, 3, -1, 2, 4, -1, 5, 3, -1, -1, 2, 1, -1, 0, -1, 2, -1, 4, -1, 6, -1, 5, 4, 3, -1, 2, -1, 1, -1, -1, -1},
+    true,
+    0};
+constexpr Tune kFairy{
+    kC4,
+    0.6f,
+    {5, -1, 7, -1, 6, -1, 4, -1, 5, 3, -1, 2, 4, -1, -1, -1, 7, -1, 9, -1, 8, 7, -1, 5, 6, -1, 4, -1, 5, -1, -1, -1},
+    true,
+    0};
+constexpr Tune kTower{
+    kE3,
+    0.42f,
+    {0, 0, 2, -1, 3, -1, 2, 0, 4, -1, 3, 2, 0, -1, -1, -1, 0, 0, 2, -1, 4, -1, 5, 4, 3, -1, 2, -1, 0, -1, -1, -1},
+    false,
+    2};
+constexpr Tune kBoss{
+    kG3,
+    0.3f,
+    {0, 2, 3, 2, 0, -1, 4, 3, 2, 0, -1, 0, 3, 4, 5, -1, 5, 4, 3, 4, 5, -1, 7, 5, 4, 3, 2, -1, 0, -1, 0, -1},
+    false,
+    4};
 
 }  // namespace
 

@@ -41,5 +41,5 @@ private:
     uint64_t clicks_ = 0;
     int32_t grade_ = 0;
     std::vector<float> rewardsDue_;  // seconds until each kill's chime
-    bool rewardPlayed_ = false;     // this frame already chimed
+    bool rewardPlayed_ = false;      // this frame already chimed
 };

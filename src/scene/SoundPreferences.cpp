@@ -15,7 +15,8 @@ namespace {
 constexpr int kPercent = 100;
 
 float Level(const char* key, float fallback) {
-    return static_cast<float>(engine::Settings::GetInt(key, static_cast<int64_t>(fallback * kPercent + 0.5f), 0, kPercent)) /
+    return static_cast<float>(
+               engine::Settings::GetInt(key, static_cast<int64_t>(fallback * kPercent + 0.5f), 0, kPercent)) /
            kPercent;
 }
 

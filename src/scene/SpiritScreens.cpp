@@ -58,7 +58,9 @@ static_assert(std::size(kActionHints) == std::size(kSpiritActions));
 
 std::unique_ptr<engine::GameObject> SpiritEntry() {
     EntryCard<SpiritPrefab> card("SpiritPrefab");
-    card.Seal(ItemTexts::SEAL_SPIRIT, &SpiritPrefab::seal).Labels(kSpiritLabels).SideButton({"t_Btn", "详情", &SpiritPrefab::t_Btn});
+    card.Seal(ItemTexts::SEAL_SPIRIT, &SpiritPrefab::seal)
+        .Labels(kSpiritLabels)
+        .SideButton({"t_Btn", "详情", &SpiritPrefab::t_Btn});
     return card.Take();
 }
 
@@ -81,8 +83,8 @@ engine::GameObject& AddSpiritAttributePanel(const ScreenContext& context) {
     auto& panel = object->AddComponent<SpiritAttributePanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     LayoutCursor title(area.Top(Theme::kButtonHeight));
-    panel.cancel_Btn = &Widgets::Button(*object, "cancel_Btn", title.Right(Theme::kSideButtonWidth), "返回",
-                                        Theme::kJadeDeep);
+    panel.cancel_Btn =
+        &Widgets::Button(*object, "cancel_Btn", title.Right(Theme::kSideButtonWidth), "返回", Theme::kJadeDeep);
     panel.name_Txt = &Widgets::SealedTitle(*object, title.Rest(), ItemTexts::SEAL_SPIRIT, Theme::kTitleText.Left());
     panel.seal = object->Find("seal");
     const auto hints = LayoutCursor::Split(area.Bottom(Theme::kSheetRowHeight), std::size(kActionHints));

@@ -32,8 +32,7 @@ std::vector<engine::Point> BankPoints(const StageShapes::Ridge& low, const Stage
                                       const engine::Rect& box, float relief) {
     std::vector<engine::Point> points;
     const float step = box.w / static_cast<float>(low.size() - 1);
-    for (size_t i = 0; i < high.size(); ++i)
-        points.push_back({step * static_cast<float>(i), box.h - high[i] * relief});
+    for (size_t i = 0; i < high.size(); ++i) points.push_back({step * static_cast<float>(i), box.h - high[i] * relief});
     for (size_t i = low.size(); i-- > 0;) points.push_back({step * static_cast<float>(i), box.h - low[i] * relief});
     return points;
 }
@@ -65,9 +64,10 @@ BattleStage& Stage::Backdrop(engine::GameObject& area) {
                         &Landscape(area, "landscape_spirit", Theme::kSpiritRealm, false),
                         &Landscape(area, "landscape_fairy", Theme::kFairyRealm, false),
                         &Landscape(area, "landscape_tower", Theme::kTowerLandscape, true)};
-    engine::GameObject& hint = Plate(area, "battle_hint",
-                                     LayoutCursor::Centre({0, 0, kWidth, kHeight}, Theme::kWideButtonWidth + 2 * Theme::kMargin,
-                                                          Theme::kButtonHeight));
+    engine::GameObject& hint =
+        Plate(area, "battle_hint",
+              LayoutCursor::Centre({0, 0, kWidth, kHeight}, Theme::kWideButtonWidth + 2 * Theme::kMargin,
+                                   Theme::kButtonHeight));
     Widgets::Style(hint.AddComponent<engine::Text>(), Theme::kValueText);
     hint.GetComponent<engine::Text>()->text = "选择地图，开始历练";
     stage.battle_hint = &hint;
@@ -83,23 +83,25 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
     engine::GameObject& heroFigure = Hero(panelObject, FigureBox(columns.hero));
     constexpr float kHeroPlateHeight =
         LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kRhythmGaugeHeight}, Theme::kGapLine, Theme::kGap);
-    engine::GameObject& heroPlate = Plate(panelObject, "hero_plate",
-                                          {columns.hero.x, columns.hero.y, columns.hero.w, kHeroPlateHeight});
-    LayoutCursor hero(LayoutCursor::Inset(LayoutCursor::Bounds(heroPlate), Theme::kGapLine, Theme::kGap), Theme::kGapLine);
-    panel.strikeView.hero_name_Txt = &Widgets::Label(heroPlate, "hero_name_Txt", hero.Top(Theme::kNamePlateHeight), "",
-                                                     Theme::kNameText);
-    panel.strikeView.rhythm_scrollbar = &Widgets::Gauge(heroPlate, "rhythm_scrollbar",
-                                                        hero.Top(Theme::kRhythmGaugeHeight), Theme::kJade);
+    engine::GameObject& heroPlate =
+        Plate(panelObject, "hero_plate", {columns.hero.x, columns.hero.y, columns.hero.w, kHeroPlateHeight});
+    LayoutCursor hero(LayoutCursor::Inset(LayoutCursor::Bounds(heroPlate), Theme::kGapLine, Theme::kGap),
+                      Theme::kGapLine);
+    panel.strikeView.hero_name_Txt =
+        &Widgets::Label(heroPlate, "hero_name_Txt", hero.Top(Theme::kNamePlateHeight), "", Theme::kNameText);
+    panel.strikeView.rhythm_scrollbar =
+        &Widgets::Gauge(heroPlate, "rhythm_scrollbar", hero.Top(Theme::kRhythmGaugeHeight), Theme::kJade);
     panel.strikeView.rhythm_scrollbar->size = 0;
 
     EnemyFigure& enemyFigure = Enemy(panelObject, FigureBox(columns.enemy));
     constexpr float kEnemyPlateHeight =
         LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kGaugeHeight}, Theme::kGapLine, Theme::kGap);
-    engine::GameObject& enemyPlate = Plate(panelObject, "enemy_plate",
-                                           {columns.enemy.x, columns.enemy.y, columns.enemy.w, kEnemyPlateHeight});
-    LayoutCursor enemy(LayoutCursor::Inset(LayoutCursor::Bounds(enemyPlate), Theme::kGapLine, Theme::kGap), Theme::kGapLine);
-    panel.enemy_name_Txt = &Widgets::Label(enemyPlate, "enemy_name_Txt", enemy.Top(Theme::kNamePlateHeight), "",
-                                           Theme::kNameText);
+    engine::GameObject& enemyPlate =
+        Plate(panelObject, "enemy_plate", {columns.enemy.x, columns.enemy.y, columns.enemy.w, kEnemyPlateHeight});
+    LayoutCursor enemy(LayoutCursor::Inset(LayoutCursor::Bounds(enemyPlate), Theme::kGapLine, Theme::kGap),
+                       Theme::kGapLine);
+    panel.enemy_name_Txt =
+        &Widgets::Label(enemyPlate, "enemy_name_Txt", enemy.Top(Theme::kNamePlateHeight), "", Theme::kNameText);
     panel.enemy_name_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
     enemyFigure.name_Txt = panel.enemy_name_Txt;
     enemyFigure.band = std::move(band);
@@ -113,21 +115,19 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
     panel.enemy_hp_Txt->plate = Theme::kLifePlate;
 
     const engine::Rect figure = FigureBox(columns.enemy);
-    engine::Text& damage = Widgets::Label(panelObject, "damage_Txt",
-                                          {columns.enemy.x, figure.y + figure.h / 3, columns.enemy.w,
-                                           Theme::kDamageHeight},
-                                          "",
-                                          Theme::kDamageText);
+    engine::Text& damage = Widgets::Label(
+        panelObject, "damage_Txt", {columns.enemy.x, figure.y + figure.h / 3, columns.enemy.w, Theme::kDamageHeight},
+        "", Theme::kDamageText);
     damage.outline = Theme::kDamageOutline;
     damage.gameObject().SetActive(false);
     panel.strikeView.damage_Txt = &damage;
 
-    engine::GameObject& report = Plate(panelObject, "report_plate",
-                                       {columns.report.x, columns.report.y, columns.report.w,
-                                        Theme::kStageFloor - columns.report.y});
+    engine::GameObject& report =
+        Plate(panelObject, "report_plate",
+              {columns.report.x, columns.report.y, columns.report.w, Theme::kStageFloor - columns.report.y});
     panel.fight_Txt = &Widgets::Label(report, "fight_Txt",
-                                      LayoutCursor::Inset(LayoutCursor::Bounds(report), Theme::kGap, Theme::kGap),
-                                      "", Theme::kReportText);
+                                      LayoutCursor::Inset(LayoutCursor::Bounds(report), Theme::kGap, Theme::kGap), "",
+                                      Theme::kReportText);
     report.SetActive(false);
     panel.strikeView.report_plate = &report;
     StageMotion::Build(panelObject, panel, heroFigure, enemyFigure, coins);
@@ -142,17 +142,16 @@ void Stage::BossFight(engine::GameObject& area, BattleStage& stage) {
     EnemyFigure& boss = Enemy(root, FigureBox(columns.enemy, Theme::kBossScale), Theme::kBossScale);
     boss.aura = true;
     boss.auraColor = Theme::kBossAura;
-    engine::GameObject& plate = Plate(root, "boss_plate", {columns.enemy.x, columns.enemy.y, columns.enemy.w,
-                                                            Theme::kNamePlateHeight});
-    stage.boss_name_Txt = &Widgets::Label(plate, "boss_name_Txt", LayoutCursor::Bounds(plate), "",
-                                          Theme::kNameText);
+    engine::GameObject& plate =
+        Plate(root, "boss_plate", {columns.enemy.x, columns.enemy.y, columns.enemy.w, Theme::kNamePlateHeight});
+    stage.boss_name_Txt = &Widgets::Label(plate, "boss_name_Txt", LayoutCursor::Bounds(plate), "", Theme::kNameText);
     boss.name_Txt = stage.boss_name_Txt;
     // The outcome stands over the hero, facing the boss's name, clear of the rewards' messages
     // that rise up the middle of the stage at the same moment.
-    engine::GameObject& result = Plate(root, "boss_result", {columns.hero.x, columns.hero.y, columns.hero.w,
-                                                              Theme::kNamePlateHeight});
-    stage.boss_result_Txt = &Widgets::Label(result, "boss_result_Txt", LayoutCursor::Bounds(result), "",
-                                            Theme::kTitleText);
+    engine::GameObject& result =
+        Plate(root, "boss_result", {columns.hero.x, columns.hero.y, columns.hero.w, Theme::kNamePlateHeight});
+    stage.boss_result_Txt =
+        &Widgets::Label(result, "boss_result_Txt", LayoutCursor::Bounds(result), "", Theme::kTitleText);
     stage.wonColor = Theme::kGold;
     stage.lostColor = Theme::kCinnabarBright;
     root.SetActive(false);
@@ -195,7 +194,8 @@ void Stage::StandingHero(engine::GameObject& parent, engine::Rect column, float 
 
 engine::GameObject& Stage::Hero(engine::GameObject& parent, engine::Rect rect) {
     engine::Polygon& body = Shape(parent, "hero_figure", rect, StageShapes::kHeroBody, Theme::kHeroRobe);
-    Shape(body.gameObject(), "hero_blade", LayoutCursor::Bounds(body.gameObject()), StageShapes::kHeroBlade, Theme::kHeroBlade);
+    Shape(body.gameObject(), "hero_blade", LayoutCursor::Bounds(body.gameObject()), StageShapes::kHeroBlade,
+          Theme::kHeroBlade);
     return body.gameObject();
 }
 

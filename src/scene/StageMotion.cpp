@@ -62,8 +62,9 @@ StageMotion& StageMotion::Build(engine::GameObject& panelObject, BattlePanel& pa
     motion.coins_ = coins;
     motion.heroPlate_ = panelObject.Find("hero_plate");
     const engine::Rect figure = enemy.gameObject().rect;
-    motion.ward_ = &Shape(panelObject, "ward", {figure.x - StageShapes::kWardWidth / 2, figure.y + figure.h - StageShapes::kWardHeight,
-                                                StageShapes::kWardWidth, StageShapes::kWardHeight},
+    motion.ward_ = &Shape(panelObject, "ward",
+                          {figure.x - StageShapes::kWardWidth / 2, figure.y + figure.h - StageShapes::kWardHeight,
+                           StageShapes::kWardWidth, StageShapes::kWardHeight},
                           {std::begin(StageShapes::kWard), std::end(StageShapes::kWard)}, Theme::kWard);
     motion.coin_ = &Shape(panelObject, "reward_coin", {0, 0, StageShapes::kTokenSize, StageShapes::kTokenSize},
                           Round(StageShapes::kTokenSize), Theme::kGold);
@@ -137,7 +138,8 @@ void StageMotion::PoseEnemy() {
     } else if (killed_) {
         const float t = strikeAge_ ? *strikeAge_ : kScatterStart + kScatterSeconds;
         pose.flash = t < kFlashSeconds ? 1 - t / kFlashSeconds : 0;
-        if (t < kShakeSeconds) pose.offset = std::round(kShake * std::sin(kTwoPi * kShakesPerSecond * t) * (1 - t / kShakeSeconds));
+        if (t < kShakeSeconds)
+            pose.offset = std::round(kShake * std::sin(kTwoPi * kShakesPerSecond * t) * (1 - t / kShakeSeconds));
         const float gone = Clamped((t - kScatterStart) / kScatterSeconds);
         pose.opacity = 1 - gone;
         pose.scatter = EaseOut(gone);
@@ -158,7 +160,8 @@ void StageMotion::PoseTokens() {
     if (!flying) return;
     const float t = EaseOut(*strikeAge_ / kFlightSeconds);
     const engine::Point coinsAt = OnPanel(coins_->gameObject());
-    const engine::Point coinTarget{coinsAt.x + coins_->gameObject().rect.w / 4, coinsAt.y + coins_->gameObject().rect.h / 2};
+    const engine::Point coinTarget{coinsAt.x + coins_->gameObject().rect.w / 4,
+                                   coinsAt.y + coins_->gameObject().rect.h / 2};
     const engine::Point plateAt = OnPanel(*heroPlate_);
     const engine::Point orbTarget{plateAt.x + heroPlate_->rect.w / 2, plateAt.y + heroPlate_->rect.h / 2};
     const float half = StageShapes::kTokenSize / 2;

@@ -27,19 +27,19 @@ public:
     void Update() override;
 
     static constexpr float kLungeSeconds = 0.36f;
-    static constexpr float kLungeReach = 70;        // canvas units the hero springs forward
-    static constexpr float kRecoil = 24;            // canvas units a turned blow throws it back
+    static constexpr float kLungeReach = 70;  // canvas units the hero springs forward
+    static constexpr float kRecoil = 24;      // canvas units a turned blow throws it back
     static constexpr float kFlashSeconds = 0.16f;
     static constexpr float kShakeSeconds = 0.32f;
-    static constexpr float kShake = 12;             // canvas units the enemy shakes either way
-    static constexpr float kScatterStart = 0.28f;   // seconds from the kill
+    static constexpr float kShake = 12;            // canvas units the enemy shakes either way
+    static constexpr float kScatterStart = 0.28f;  // seconds from the kill
     static constexpr float kScatterSeconds = 0.8f;
     static constexpr float kWalkSeconds = 0.5f;
-    static constexpr float kWalkDistance = 340;     // canvas units the next enemy walks in from
+    static constexpr float kWalkDistance = 340;  // canvas units the next enemy walks in from
     static constexpr float kWardSeconds = 0.5f;
-    static constexpr float kFlightSeconds = 0.6f;   // a kill's coins and experience to their counters
+    static constexpr float kFlightSeconds = 0.6f;  // a kill's coins and experience to their counters
     static constexpr float kBreathSeconds = 3.2f;
-    static constexpr float kBreath = 3;             // canvas units the hero rises and sinks
+    static constexpr float kBreath = 3;  // canvas units the hero rises and sinks
 
 private:
     void OnStrike(bool killed);
@@ -61,10 +61,10 @@ private:
     engine::Rect heroRest_;
     engine::Point tokenStart_;
 
-    float time_ = 0;                    // game time the motion has run
-    std::optional<float> strikeAge_;    // seconds since the last strike, while its motion runs
+    float time_ = 0;                  // game time the motion has run
+    std::optional<float> strikeAge_;  // seconds since the last strike, while its motion runs
     bool killed_ = false;
-    std::optional<float> walkAge_;      // seconds since the next enemy came, while it walks in
+    std::optional<float> walkAge_;  // seconds since the next enemy came, while it walks in
     bool roundEnded_ = false;
     std::string enemyName_;
 };

@@ -21,16 +21,15 @@ struct StageShapes {
     static constexpr float kFigureWidth = 220;
     static constexpr float kFigureHeight = 280;
     static constexpr engine::Point kHeroBody[] = {
-        {40, 280},  {62, 180},  {70, 128},  {92, 110},  {96, 98},   {88, 84},   {88, 66},  {98, 52},
-        {104, 40},  {108, 22},  {120, 22},  {122, 40},  {130, 52},  {140, 66},  {140, 84}, {132, 98},
-        {136, 110}, {160, 122}, {190, 146}, {204, 140}, {210, 152}, {192, 168}, {160, 160}, {158, 200},
-        {184, 280}};
+        {40, 280},  {62, 180},  {70, 128},  {92, 110},  {96, 98},   {88, 84},   {88, 66},  {98, 52},   {104, 40},
+        {108, 22},  {120, 22},  {122, 40},  {130, 52},  {140, 66},  {140, 84},  {132, 98}, {136, 110}, {160, 122},
+        {190, 146}, {204, 140}, {210, 152}, {192, 168}, {160, 160}, {158, 200}, {184, 280}};
     static constexpr engine::Point kHeroBlade[] = {{198, 150}, {214, 38}, {220, 40}, {206, 154}};
     // The ward a strike turned aside meets before the enemy: a pale crescent, standing on the floor.
     static constexpr float kWardWidth = 80;
     static constexpr float kWardHeight = 230;
-    static constexpr engine::Point kWard[] = {{72, 0},  {34, 44}, {10, 115}, {34, 186}, {72, 230},
-                                              {44, 184}, {28, 115}, {44, 46}};
+    static constexpr engine::Point kWard[] = {{72, 0},   {34, 44},  {10, 115}, {34, 186},
+                                              {72, 230}, {44, 184}, {28, 115}, {44, 46}};
     // A kill's coin and its experience on their way to their counters, rising in an arc.
     static constexpr float kTokenSize = 30;
     static constexpr float kTokenArc = 120;
@@ -38,8 +37,7 @@ struct StageShapes {
     static constexpr float kPagodaWidth = 300;
     static constexpr float kPagodaHeight = 430;
     static constexpr engine::Point kPagoda[] = {
-        {150, 0},   {160, 40},  {196, 70},  {178, 74},  {178, 120}, {226, 150}, {200, 156}, {200, 210},
-        {250, 244}, {222, 250}, {222, 310}, {280, 348}, {244, 354}, {244, 430}, {56, 430},  {56, 354},
-        {20, 348},  {78, 310},  {78, 250},  {50, 244},  {100, 210}, {100, 156}, {74, 150},  {122, 120},
-        {122, 74},  {104, 70},  {140, 40}};
+        {150, 0},   {160, 40},  {196, 70},  {178, 74},  {178, 120}, {226, 150}, {200, 156}, {200, 210}, {250, 244},
+        {222, 250}, {222, 310}, {280, 348}, {244, 354}, {244, 430}, {56, 430},  {56, 354},  {20, 348},  {78, 310},
+        {78, 250},  {50, 244},  {100, 210}, {100, 156}, {74, 150},  {122, 120}, {122, 74},  {104, 70},  {140, 40}};
 };

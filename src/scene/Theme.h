@@ -13,20 +13,20 @@ struct Theme {
     static constexpr float kCanvasHeight = 1920;
 
     // Colours.
-    static constexpr engine::Color kInk = engine::Color::FromBytes(0x12, 0x14, 0x19);         // ground
-    static constexpr engine::Color kInkRaised = engine::Color::FromBytes(0x1c, 0x20, 0x27);   // panels, bars
-    static constexpr engine::Color kInkDeep = engine::Color::FromBytes(0x0b, 0x0c, 0x10);     // wells, gauge tracks
-    static constexpr engine::Color kJade = engine::Color::FromBytes(0x2f, 0x8f, 0x6e);        // buttons
-    static constexpr engine::Color kJadeDeep = engine::Color::FromBytes(0x1d, 0x5c, 0x47);    // secondary buttons
-    static constexpr engine::Color kGold = engine::Color::FromBytes(0xd9, 0xae, 0x4a);        // titles, frames, balances
-    static constexpr engine::Color kParchment = engine::Color::FromBytes(0xee, 0xe2, 0xc0);   // body text
-    static constexpr engine::Color kParchmentDim = engine::Color::FromBytes(0xa8, 0x9e, 0x86);// hints, captions
-    static constexpr engine::Color kCinnabar = engine::Color::FromBytes(0xc2, 0x3b, 0x2f);    // danger, enemy gauge
+    static constexpr engine::Color kInk = engine::Color::FromBytes(0x12, 0x14, 0x19);        // ground
+    static constexpr engine::Color kInkRaised = engine::Color::FromBytes(0x1c, 0x20, 0x27);  // panels, bars
+    static constexpr engine::Color kInkDeep = engine::Color::FromBytes(0x0b, 0x0c, 0x10);    // wells, gauge tracks
+    static constexpr engine::Color kJade = engine::Color::FromBytes(0x2f, 0x8f, 0x6e);       // buttons
+    static constexpr engine::Color kJadeDeep = engine::Color::FromBytes(0x1d, 0x5c, 0x47);   // secondary buttons
+    static constexpr engine::Color kGold = engine::Color::FromBytes(0xd9, 0xae, 0x4a);       // titles, frames, balances
+    static constexpr engine::Color kParchment = engine::Color::FromBytes(0xee, 0xe2, 0xc0);  // body text
+    static constexpr engine::Color kParchmentDim = engine::Color::FromBytes(0xa8, 0x9e, 0x86);    // hints, captions
+    static constexpr engine::Color kCinnabar = engine::Color::FromBytes(0xc2, 0x3b, 0x2f);        // danger, enemy gauge
     static constexpr engine::Color kCinnabarBright = engine::Color::FromBytes(0xf0, 0x6a, 0x58);  // a loss, on dark
-    static constexpr engine::Color kVeil = engine::Color::FromBytes(0x08, 0x09, 0x0c, 0xf2);  // start screen cover
+    static constexpr engine::Color kVeil = engine::Color::FromBytes(0x08, 0x09, 0x0c, 0xf2);      // start screen cover
     // An amount dialog's cover: the sheet it was opened from shows through, dimmed out of reading.
     static constexpr engine::Color kDialogVeil = engine::Color::FromBytes(0x08, 0x09, 0x0c, 0xdc);
-    static constexpr engine::Color kMuted = engine::Color::FromBytes(0x2b, 0x30, 0x38);      // a button with nothing to do
+    static constexpr engine::Color kMuted = engine::Color::FromBytes(0x2b, 0x30, 0x38);  // a button with nothing to do
 
     // The looks a button takes while a state holds (StateLook): the tab on show, marked in gold;
     // a button whose action its panel says is done, muted; a button whose request is under way, busy.
@@ -48,26 +48,29 @@ struct Theme {
     // The roles a label takes, centred, titles and names in the display face; a builder aligns one otherwise with Left(), Right() or Aligned().
     static constexpr auto kCentred = engine::TextAlign::MiddleCenter;
     static constexpr auto kDisplay = engine::TextFace::Display;
-    static constexpr TextStyle kBannerText{kTitle, kGold, kCentred, kDisplay};     // a name over a whole card
-    static constexpr TextStyle kTitleText{kTextLarge, kGold, kCentred, kDisplay};  // a panel's title, a record's name at its head
-    static constexpr TextStyle kHeadingText{kTextLarge, kParchment}; // a large value: a balance, a typed amount
-    static constexpr TextStyle kNameText{kText, kParchment, kCentred, kDisplay};   // an item's, a map's or a creature's name
-    static constexpr TextStyle kValueText{kText, kParchment};        // body text: a value, a button's caption
-    static constexpr TextStyle kAccentText{kText, kGold, kCentred, kDisplay};      // a card's name, a mark, a price on its line
-    static constexpr TextStyle kCaptionText{kText, kParchmentDim};   // a value's caption, a list's placeholder
-    static constexpr TextStyle kNoticeText{kTextLarge, kParchmentDim};// what a panel shows when it has nothing
-    static constexpr TextStyle kSmallText{kTextSmall, kParchment};   // a short line of detail, the battle report
-    static constexpr TextStyle kHintText{kTextSmall, kParchmentDim}; // what an action costs or does
-    static constexpr TextStyle kPriceText{kTextSmall, kGold};        // a price under the value it buys
+    static constexpr TextStyle kBannerText{kTitle, kGold, kCentred, kDisplay};  // a name over a whole card
+    static constexpr TextStyle kTitleText{kTextLarge, kGold, kCentred,
+                                          kDisplay};                  // a panel's title, a record's name at its head
+    static constexpr TextStyle kHeadingText{kTextLarge, kParchment};  // a large value: a balance, a typed amount
+    static constexpr TextStyle kNameText{kText, kParchment, kCentred,
+                                         kDisplay};            // an item's, a map's or a creature's name
+    static constexpr TextStyle kValueText{kText, kParchment};  // body text: a value, a button's caption
+    static constexpr TextStyle kAccentText{kText, kGold, kCentred,
+                                           kDisplay};                   // a card's name, a mark, a price on its line
+    static constexpr TextStyle kCaptionText{kText, kParchmentDim};      // a value's caption, a list's placeholder
+    static constexpr TextStyle kNoticeText{kTextLarge, kParchmentDim};  // what a panel shows when it has nothing
+    static constexpr TextStyle kSmallText{kTextSmall, kParchment};      // a short line of detail, the battle report
+    static constexpr TextStyle kHintText{kTextSmall, kParchmentDim};    // what an action costs or does
+    static constexpr TextStyle kPriceText{kTextSmall, kGold};           // a price under the value it buys
 
     // Touch targets and spacing.
     static constexpr float kButtonHeight = 112;  // never below 96
     static constexpr float kLargeButtonHeight = 128;
     static constexpr float kWideButtonWidth = 520;
-    static constexpr float kMargin = 24;      // between a screen's edge and what it holds
-    static constexpr float kGap = 16;         // between neighbouring controls and bands
-    static constexpr float kGapNarrow = 10;   // between the buttons of a crowded bar
-    static constexpr float kGapLine = 8;      // between the lines of a stack of labels
+    static constexpr float kMargin = 24;     // between a screen's edge and what it holds
+    static constexpr float kGap = 16;        // between neighbouring controls and bands
+    static constexpr float kGapNarrow = 10;  // between the buttons of a crowded bar
+    static constexpr float kGapLine = 8;     // between the lines of a stack of labels
     static constexpr float kCorner = 16;
     static constexpr float kInnerWidth = kCanvasWidth - 2 * kMargin;  // a screen's width within its margins
 
@@ -77,14 +80,14 @@ struct Theme {
     static constexpr engine::TextPlate kNamePlate{kParchment, kGold, kGapLine, 2, 28};
 
     // Lists, sheets and dialogs.
-    static constexpr float kTitleBandHeight = 88;    // a panel's title line
-    static constexpr float kEntryHeight = 128;       // one card of a list
-    static constexpr float kSideButtonWidth = 240;   // the button at a card's right
-    static constexpr float kListSpacing = 12;        // between the cards of a list, and around them
-    static constexpr float kSheetRowHeight = 72;     // one labelled value of a detail sheet
-    static constexpr float kSheetCaptionWidth = 300; // the caption column of a detail sheet
-    static constexpr float kDialogWidth = 840;       // an amount dialog's card
-    static constexpr float kInputHeight = 112;       // a text or number field
+    static constexpr float kTitleBandHeight = 88;     // a panel's title line
+    static constexpr float kEntryHeight = 128;        // one card of a list
+    static constexpr float kSideButtonWidth = 240;    // the button at a card's right
+    static constexpr float kListSpacing = 12;         // between the cards of a list, and around them
+    static constexpr float kSheetRowHeight = 72;      // one labelled value of a detail sheet
+    static constexpr float kSheetCaptionWidth = 300;  // the caption column of a detail sheet
+    static constexpr float kDialogWidth = 840;        // an amount dialog's card
+    static constexpr float kInputHeight = 112;        // a text or number field
 
     // The battle stage: the place's name along the top, the hero's column at the left and the
     // enemy's at the right (name plate, gauge, figure standing on the floor), the report between.
@@ -93,8 +96,8 @@ struct Theme {
     static constexpr float kNamePlateHeight = 60;
     static constexpr float kGaugeHeight = 28;
     static constexpr float kRhythmGaugeHeight = 16;
-    static constexpr float kStageFloor = 500;        // where the figures stand, from the stage's top
-    static constexpr float kDamageHeight = 110;      // the rising damage number's line
+    static constexpr float kStageFloor = 500;    // where the figures stand, from the stage's top
+    static constexpr float kDamageHeight = 110;  // the rising damage number's line
     static constexpr float kPlateCorner = 14;
 
     // A landscape of the stage: a sky from its top to its foot, three ridges far to near and a
@@ -125,13 +128,17 @@ struct Theme {
     static constexpr engine::Color kPagoda = engine::Color::FromBytes(0x0c, 0x05, 0x06);
     static constexpr engine::Color kHeroRobe = engine::Color::FromBytes(0xe8, 0xdc, 0xbe);
     static constexpr engine::Color kHeroBlade = engine::Color::FromBytes(0xa8, 0xd8, 0xe0);
-    static constexpr engine::Color kBossAura = engine::Color::FromBytes(0xf0, 0x9a, 0x3a, 0x2c);  // the glow behind a boss
-    static constexpr float kBossScale = 1.25f;  // a boss stands this much larger than a foe
-    static constexpr engine::Color kWard = engine::Color::FromBytes(0xc8, 0xf0, 0xe6, 0xb0);   // a blow turned aside
-    static constexpr engine::Color kExperienceOrb = engine::Color::FromBytes(0x7a, 0xe0, 0xc0);  // experience on its way
-    static constexpr engine::Color kPlate = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xc8);  // name plates, the report
-    static constexpr engine::Color kPlateDeep = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xe6);  // what stands over shapes
-    static constexpr TextStyle kDamageText{kTitle, kGold, kCentred, kDisplay};                  // a strike's damage
+    static constexpr engine::Color kBossAura =
+        engine::Color::FromBytes(0xf0, 0x9a, 0x3a, 0x2c);  // the glow behind a boss
+    static constexpr float kBossScale = 1.25f;             // a boss stands this much larger than a foe
+    static constexpr engine::Color kWard = engine::Color::FromBytes(0xc8, 0xf0, 0xe6, 0xb0);  // a blow turned aside
+    static constexpr engine::Color kExperienceOrb =
+        engine::Color::FromBytes(0x7a, 0xe0, 0xc0);  // experience on its way
+    static constexpr engine::Color kPlate =
+        engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xc8);  // name plates, the report
+    static constexpr engine::Color kPlateDeep =
+        engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xe6);                       // what stands over shapes
+    static constexpr TextStyle kDamageText{kTitle, kGold, kCentred, kDisplay};  // a strike's damage
     // The damage rises over the enemy's figure, so it is outlined in ink, which keeps it readable
     // over the figure and the landscape alike, and fades with it.
     static constexpr engine::TextOutline kDamageOutline{kInkDeep, 5};
@@ -162,8 +169,8 @@ struct Theme {
     static constexpr float kGuideLineHeight = 40;
     static constexpr float kGuideLineGap = 6;
     static constexpr engine::Color kVerdictSure = engine::Color::FromBytes(0x7c, 0xd6, 0xa6);  // every strike kills
-    static constexpr engine::Color kVerdictChancy = kGold;                                    // some strikes kill
-    static constexpr engine::Color kVerdictHopeless = kCinnabarBright;                        // none can
+    static constexpr engine::Color kVerdictChancy = kGold;                                     // some strikes kill
+    static constexpr engine::Color kVerdictHopeless = kCinnabarBright;                         // none can
     static constexpr TextStyle kGuideText{kTextSmall, kParchmentDim, engine::TextAlign::MiddleLeft};
     static constexpr TextStyle kRecommendText{kTextSmall, kInk, kCentred, kDisplay};
     static constexpr engine::TextPlate kRecommendPlate{kGold, kGold, kGapLine, 0, 2};
@@ -215,7 +222,7 @@ struct Theme {
     static constexpr float kStartTitleTop = 300;
     static constexpr float kStartTitleHeight = 260;
     static constexpr float kStartSubtitleHeight = 80;
-    static constexpr float kTitleRelief = 3;           // the title's ridges against the stage's
+    static constexpr float kTitleRelief = 3;  // the title's ridges against the stage's
     static constexpr float kReturningCardTop = 1040;
     static constexpr float kStartButtonTop = 1300;
 

@@ -29,8 +29,7 @@ std::unique_ptr<engine::GameObject> Widgets::OverlayRoot(std::string name) {
     return Detached(std::move(name), {0, 0, Theme::kCanvasWidth, Theme::kCanvasHeight}, Theme::kVeil);
 }
 
-engine::GameObject& Widgets::Box(engine::GameObject& parent, std::string name, engine::Rect rect,
-                                 engine::Color color) {
+engine::GameObject& Widgets::Box(engine::GameObject& parent, std::string name, engine::Rect rect, engine::Color color) {
     engine::GameObject& box = parent.CreateChild(std::move(name));
     box.rect = rect;
     box.AddComponent<engine::Image>().color = color;
@@ -61,8 +60,8 @@ void Widgets::Style(engine::Text& label, const TextStyle& style) {
     label.face = style.face;
 }
 
-engine::Button& Widgets::Button(engine::GameObject& parent, std::string name, engine::Rect rect,
-                                std::string caption, engine::Color color) {
+engine::Button& Widgets::Button(engine::GameObject& parent, std::string name, engine::Rect rect, std::string caption,
+                                engine::Color color) {
     engine::GameObject& object = Card(parent, std::move(name), rect, color);
     auto& label = object.AddComponent<engine::Text>();
     label.text = std::move(caption);
@@ -86,8 +85,7 @@ engine::InputField& Widgets::NumberInput(engine::GameObject& parent, std::string
     return input;
 }
 
-engine::Scrollbar& Widgets::Gauge(engine::GameObject& parent, std::string name, engine::Rect rect,
-                                  engine::Color fill) {
+engine::Scrollbar& Widgets::Gauge(engine::GameObject& parent, std::string name, engine::Rect rect, engine::Color fill) {
     engine::GameObject& track = Card(parent, std::move(name), rect, Theme::kInkRaised);
     auto& gauge = track.AddComponent<engine::Scrollbar>();
     gauge.fillColor = fill;

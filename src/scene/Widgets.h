@@ -39,8 +39,8 @@ public:
                                TextStyle style = Theme::kValueText);
     // A jade (or the given colour) child with a centred caption that can be tapped; its object
     // carries the Image, the caption's Text and the Button.
-    static engine::Button& Button(engine::GameObject& parent, std::string name, engine::Rect rect,
-                                  std::string caption, engine::Color color = Theme::kJade);
+    static engine::Button& Button(engine::GameObject& parent, std::string name, engine::Rect rect, std::string caption,
+                                  engine::Color color = Theme::kJade);
     // A deep well the player types any text into; the hint shows while it is empty.
     static engine::InputField& TextInput(engine::GameObject& parent, std::string name, engine::Rect rect,
                                          std::string hint);

@@ -42,18 +42,14 @@ AccessLog::~AccessLog() {
 std::string AccessLog::Format(const Line& line) {
     char latency[32];
     std::snprintf(latency, sizeof latency, "%.2fms", static_cast<double>(line.latency.count()) / 1000.0);
-    return Token(line.address) + " " + Token(line.method) + " " + Token(line.path) + " " +
-           std::to_string(line.status) + " " + Token(line.outcome) + " character=" + Token(line.characterId) +
-           " code=" + Token(line.codeExcerpt) + " " + latency;
+    return Token(line.address) + " " + Token(line.method) + " " + Token(line.path) + " " + std::to_string(line.status) +
+           " " + Token(line.outcome) + " character=" + Token(line.characterId) + " code=" + Token(line.codeExcerpt) +
+           " " + latency;
 }
 
-void AccessLog::Write(const Line& line) {
-    Append(UtcNow() + " " + Format(line));
-}
+void AccessLog::Write(const Line& line) { Append(UtcNow() + " " + Format(line)); }
 
-void AccessLog::Problem(const std::string& what) {
-    Append(UtcNow() + " problem: " + what);
-}
+void AccessLog::Problem(const std::string& what) { Append(UtcNow() + " problem: " + what); }
 
 void AccessLog::Append(const std::string& text) {
     const std::lock_guard lock(mutex_);

@@ -13,7 +13,9 @@ public:
     class Ticket {
     public:
         Ticket(ConnectionCap& cap, std::string address) : cap_(&cap), address_(std::move(address)) {}
-        Ticket(Ticket&& other) noexcept : cap_(other.cap_), address_(std::move(other.address_)) { other.cap_ = nullptr; }
+        Ticket(Ticket&& other) noexcept : cap_(other.cap_), address_(std::move(other.address_)) {
+            other.cap_ = nullptr;
+        }
         Ticket& operator=(Ticket&&) = delete;
         Ticket(const Ticket&) = delete;
         ~Ticket() {

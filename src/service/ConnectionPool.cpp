@@ -8,9 +8,7 @@
 ConnectionPool::Lease::Lease(ConnectionPool& pool, std::unique_ptr<SqlConnection> connection)
     : pool_(pool), connection_(std::move(connection)) {}
 
-ConnectionPool::Lease::~Lease() {
-    pool_.GiveBack(std::move(connection_), discarded_);
-}
+ConnectionPool::Lease::~Lease() { pool_.GiveBack(std::move(connection_), discarded_); }
 
 ConnectionPool::ConnectionPool(Opener opener, size_t size, std::chrono::milliseconds wait)
     : opener_(std::move(opener)), size_(size), wait_(wait) {}

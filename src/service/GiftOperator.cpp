@@ -31,8 +31,8 @@ std::string ExpiresText(const GiftCodeRecord& code) {
 
 // Characters a spreadsheet skips before it decides whether a cell is a formula: ASCII white space
 // and, in UTF-8, the no-break space, the zero-width characters, the word joiner and the byte-order mark.
-constexpr std::string_view kInvisible[] = {" ",  "\t", "\r", "\n", "\xC2\xA0", "\xE2\x80\x8B", "\xE2\x80\x8C",
-                                           "\xE2\x80\x8D", "\xE2\x81\xA0", "\xEF\xBB\xBF"};
+constexpr std::string_view kInvisible[] = {
+    " ", "\t", "\r", "\n", "\xC2\xA0", "\xE2\x80\x8B", "\xE2\x80\x8C", "\xE2\x80\x8D", "\xE2\x81\xA0", "\xEF\xBB\xBF"};
 
 // Whether a spreadsheet would read the text as a formula: its first visible character starts one.
 bool LooksLikeFormula(std::string_view text) {

@@ -14,9 +14,9 @@ class GiftOperator {
 public:
     struct MintOrder {
         int count = 1;
-        std::string rewards;                 // "金币:100,钻石:50"
-        std::optional<int64_t> uses = 1;     // none: unlimited
-        std::string expires;                 // "" never, "YYYY-MM-DD" through that day, or "YYYY-MM-DDTHH:MM:SSZ"
+        std::string rewards;              // "金币:100,钻石:50"
+        std::optional<int64_t> uses = 1;  // none: unlimited
+        std::string expires;              // "" never, "YYYY-MM-DD" through that day, or "YYYY-MM-DDTHH:MM:SSZ"
         std::string prefix;
         bool csv = false;
     };

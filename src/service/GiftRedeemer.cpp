@@ -154,9 +154,15 @@ GiftRedeemer::Answer GiftRedeemer::Success(const std::vector<GiftReward>& reward
         content += reward.name + "+" + std::to_string(reward.number);
     }
     const nlohmann::ordered_json body = {
-        {"activity_id", ""}, {"content", content}, {"content_obj", GiftReward::ToJson(rewards)},
-        {"nonce_str", ""},   {"sign", ""},         {"timestamp", now},
-        {"success", true},   {"error", 0},         {"c_sign", ""},
+        {"activity_id", ""},
+        {"content", content},
+        {"content_obj", GiftReward::ToJson(rewards)},
+        {"nonce_str", ""},
+        {"sign", ""},
+        {"timestamp", now},
+        {"success", true},
+        {"error", 0},
+        {"c_sign", ""},
         {"custom", nlohmann::ordered_json::object()},
     };
     return Answer{200, body.dump(), "redeemed", {}, {}, {}};

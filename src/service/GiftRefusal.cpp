@@ -23,13 +23,9 @@ constexpr std::array<GiftRefusal::Entry, 12> kEntries = {{
 
 }  // namespace
 
-const GiftRefusal::Entry& GiftRefusal::Of(Kind kind) {
-    return kEntries[static_cast<size_t>(kind)];
-}
+const GiftRefusal::Entry& GiftRefusal::Of(Kind kind) { return kEntries[static_cast<size_t>(kind)]; }
 
 nlohmann::json GiftRefusal::Body(Kind kind) {
     const Entry& entry = Of(kind);
-    return {{"error", entry.error},
-            {"message", entry.message},
-            {"info", {{"dev_message", entry.name}, {"hint", ""}}}};
+    return {{"error", entry.error}, {"message", entry.message}, {"info", {{"dev_message", entry.name}, {"hint", ""}}}};
 }

@@ -45,8 +45,7 @@ std::vector<GiftReward> GiftReward::ParseList(std::string_view text) {
 
 nlohmann::json GiftReward::ToJson(const std::vector<GiftReward>& rewards) {
     nlohmann::json list = nlohmann::json::array();
-    for (const GiftReward& reward : rewards)
-        list.push_back({{"name", reward.name}, {"number", reward.number}});
+    for (const GiftReward& reward : rewards) list.push_back({{"name", reward.name}, {"number", reward.number}});
     return list;
 }
 

@@ -38,9 +38,9 @@ int GiftSchema::Migrate(SqlConnection& connection, int64_t now) {
             "CREATE TABLE IF NOT EXISTS gift_schema (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
         int version = 0;
         for (const Migration& migration : Migrations()) {
-            const auto claimed = connection.Run(
-                "INSERT INTO gift_schema (version, applied_at) VALUES ($1, $2) ON CONFLICT DO NOTHING",
-                {std::to_string(migration.version), std::to_string(now)});
+            const auto claimed =
+                connection.Run("INSERT INTO gift_schema (version, applied_at) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+                               {std::to_string(migration.version), std::to_string(now)});
             if (claimed.affected == 1)
                 for (std::string_view statement : migration.statements) connection.Run(std::string(statement));
             version = migration.version;
@@ -57,7 +57,6 @@ int GiftSchema::Version(SqlConnection& connection) {
     try {
         const auto found = connection.Run("SELECT MAX(version) FROM gift_schema");
         if (!found.rows.empty() && found.rows.front()[0]) return std::stoi(*found.rows.front()[0]);
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     throw std::runtime_error("not a gift database: it has no schema");
 }

@@ -28,16 +28,14 @@ constexpr size_t kQueuedPerWorker = 8;
 constexpr rlim_t kDescriptorsKept = 64;
 
 // Event loops for the connections, one a processor up to 16: together they carry any number of them.
-size_t ConnectionThreads() {
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 16);
-}
+size_t ConnectionThreads() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 16); }
 
 // No more connections than the process may open descriptors for.
 size_t ConnectionsAllowed(size_t wanted) {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
-    const rlim_t descriptors = limit.rlim_cur > 2 * kDescriptorsKept ? limit.rlim_cur - kDescriptorsKept
-                                                                      : limit.rlim_cur / 2;
+    const rlim_t descriptors =
+        limit.rlim_cur > 2 * kDescriptorsKept ? limit.rlim_cur - kDescriptorsKept : limit.rlim_cur / 2;
     return std::min<size_t>(wanted, static_cast<size_t>(descriptors));
 }
 
@@ -53,9 +51,7 @@ HttpLimits LimitsOf(const GiftSettings& settings) {
     return limits;
 }
 
-std::string PathOf(boost::beast::string_view target) {
-    return std::string(target.substr(0, target.find('?')));
-}
+std::string PathOf(boost::beast::string_view target) { return std::string(target.substr(0, target.find('?'))); }
 
 }  // namespace
 
@@ -99,13 +95,9 @@ int GiftServer::Bind() {
     return port_;
 }
 
-void GiftServer::Serve() {
-    listener_->Run();
-}
+void GiftServer::Serve() { listener_->Run(); }
 
-void GiftServer::Stop() {
-    listener_->Stop();
-}
+void GiftServer::Stop() { listener_->Stop(); }
 
 std::string GiftServer::BaseUrl() const {
     const std::string host = host_.find(':') != std::string::npos ? "[" + host_ + "]" : host_;
@@ -138,7 +130,8 @@ void GiftServer::Handle(Exchange exchange, Reply reply) {
 GiftServer::Response GiftServer::Refuse(const Exchange& exchange, http::status status) {
     const std::string path = PathOf(exchange.request.target());
     if (path == REDEEM_PATH || path == STATUS_PATH) {
-        if (status == http::status::payload_too_large) return RespondGift(exchange, GiftRedeemer::Refuse(Kind::TooLarge));
+        if (status == http::status::payload_too_large)
+            return RespondGift(exchange, GiftRedeemer::Refuse(Kind::TooLarge));
         if (status == http::status::bad_request) return RespondGift(exchange, GiftRedeemer::Refuse(Kind::Malformed));
     }
     return Respond(exchange, static_cast<unsigned>(status), std::string(http::obsolete_reason(status)) + "\n", kText);
@@ -198,8 +191,7 @@ GiftServer::Response GiftServer::Metrics(const Exchange& exchange) {
 }
 
 GiftServer::Response GiftServer::Preflight(const Exchange& exchange) {
-    if (!IsAllowedOrigin(std::string(exchange.request[http::field::origin])))
-        return Respond(exchange, 403, "", kText);
+    if (!IsAllowedOrigin(std::string(exchange.request[http::field::origin]))) return Respond(exchange, 403, "", kText);
     Response response = Respond(exchange, 204, "", kText);
     response.set(http::field::access_control_allow_methods, "POST, OPTIONS");
     response.set(http::field::access_control_allow_headers, "Content-Type");

@@ -1,6 +1,5 @@
 #include "service/GiftSettings.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include <charconv>

@@ -10,9 +10,7 @@
 
 namespace {
 
-int64_t ToInt(const SqlConnection::Value& value) {
-    return value ? std::stoll(*value) : 0;
-}
+int64_t ToInt(const SqlConnection::Value& value) { return value ? std::stoll(*value) : 0; }
 
 std::optional<int64_t> ToOptionalInt(const SqlConnection::Value& value) {
     if (!value) return std::nullopt;
@@ -139,8 +137,7 @@ GiftStore::Redemption GiftStore::Settle(const std::string& code, const std::stri
 // The first thread to find no batch under way runs every redemption queued by then, its own
 // among them; the others wait for the batch that holds theirs. A batch that cannot commit fails
 // every redemption in it, so none is answered as granted unless it is on the disk.
-GiftStore::Redemption GiftStore::RedeemTogether(const std::string& code, const std::string& characterId,
-                                                int64_t now) {
+GiftStore::Redemption GiftStore::RedeemTogether(const std::string& code, const std::string& characterId, int64_t now) {
     Pending mine{code, characterId, now, {}, nullptr, false};
     std::unique_lock lock(queueMutex_);
     queue_.push_back(&mine);
@@ -181,7 +178,8 @@ void GiftStore::RunBatch(SqlConnection& connection, const std::vector<Pending*>&
             } catch (const std::exception&) {
                 pending->error = std::current_exception();
             }
-            if (pending->error || pending->result.outcome != Outcome::Redeemed) connection.Run("ROLLBACK TO redemption");
+            if (pending->error || pending->result.outcome != Outcome::Redeemed)
+                connection.Run("ROLLBACK TO redemption");
             connection.Run("RELEASE redemption");
         }
         return batch.size();
@@ -253,8 +251,8 @@ std::vector<GiftCodeRecord> GiftStore::List() {
     std::vector<GiftCodeRecord> codes;
     for (const auto& row : found.rows)
         codes.push_back(GiftCodeRecord{*row[0], GiftReward::FromJson(nlohmann::json::parse(row[1].value_or(""))),
-                                       ToOptionalInt(row[2]), ToInt(row[6]), ToOptionalInt(row[3]),
-                                       ToInt(row[4]) != 0, ToInt(row[5])});
+                                       ToOptionalInt(row[2]), ToInt(row[6]), ToOptionalInt(row[3]), ToInt(row[4]) != 0,
+                                       ToInt(row[5])});
     return codes;
 }
 
@@ -267,7 +265,8 @@ bool GiftStore::Revoke(const std::string& code) {
 std::vector<GiftStore::DayCount> GiftStore::RedemptionsPerDay() {
     const auto found = WithConnection(pool_, [](SqlConnection& connection) {
         return connection.Run(
-            "SELECT redeemed_at / 86400 AS day, COUNT(*) FROM gift_redemptions GROUP BY redeemed_at / 86400 ORDER BY day");
+            "SELECT redeemed_at / 86400 AS day, COUNT(*) FROM gift_redemptions GROUP BY redeemed_at / 86400 ORDER BY "
+            "day");
     });
     std::vector<DayCount> days;
     for (const auto& row : found.rows) days.push_back(DayCount{ToInt(row[0]), ToInt(row[1])});

@@ -19,7 +19,7 @@ public:
 
     struct Exchange {
         Request request;
-        std::string peer;  // the connection's own address
+        std::string peer;           // the connection's own address
         Clock::time_point started;  // the request's first byte
     };
 

@@ -20,7 +20,8 @@ constexpr int kListenBacklog = 1024;
 
 std::vector<std::unique_ptr<boost::asio::io_context>> LoopsOf(size_t count) {
     std::vector<std::unique_ptr<boost::asio::io_context>> loops;
-    for (size_t i = 0; i < std::max<size_t>(count, 1); ++i) loops.push_back(std::make_unique<boost::asio::io_context>(1));
+    for (size_t i = 0; i < std::max<size_t>(count, 1); ++i)
+        loops.push_back(std::make_unique<boost::asio::io_context>(1));
     return loops;
 }
 
@@ -95,7 +96,7 @@ void HttpListener::OnAccept(beast::error_code error, Tcp::socket socket) {
                 net::post(loop, [session] { session->Start(); });
             } else {
                 auto session = std::make_shared<HttpSession<beast::tcp_stream>>(std::move(*ticket), std::move(peer),
-                                                                                  limits_, handler_, std::move(socket));
+                                                                                limits_, handler_, std::move(socket));
                 net::post(loop, [session] { session->Start(); });
             }
         }

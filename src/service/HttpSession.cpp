@@ -48,11 +48,10 @@ template <class Stream>
 void HttpSession<Stream>::Start() {
     if constexpr (std::is_same_v<Stream, TlsStream>) {
         Tcp().expires_after(limits_.request);
-        stream_.async_handshake(net::ssl::stream_base::server,
-                                [self = this->shared_from_this()](Error error) {
-                                    if (error) return self->Close();
-                                    self->AwaitRequest();
-                                });
+        stream_.async_handshake(net::ssl::stream_base::server, [self = this->shared_from_this()](Error error) {
+            if (error) return self->Close();
+            self->AwaitRequest();
+        });
     } else {
         AwaitRequest();
     }

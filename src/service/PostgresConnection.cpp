@@ -43,9 +43,7 @@ PostgresConnection::PostgresConnection(const std::string& url, Access access, st
     if (access == Access::ReadOnly) Run("SET default_transaction_read_only = on");
 }
 
-PostgresConnection::~PostgresConnection() {
-    Rollback();
-}
+PostgresConnection::~PostgresConnection() { Rollback(); }
 
 SqlConnection::Result PostgresConnection::Run(const std::string& sql, const std::vector<Value>& parameters) {
     std::vector<const char*> values;
@@ -69,9 +67,7 @@ SqlConnection::Result PostgresConnection::Run(const std::string& sql, const std:
     return result;
 }
 
-void PostgresConnection::Begin() {
-    session_->transaction = std::make_unique<pqxx::work>(session_->connection);
-}
+void PostgresConnection::Begin() { session_->transaction = std::make_unique<pqxx::work>(session_->connection); }
 
 void PostgresConnection::Commit() {
     const std::unique_ptr<pqxx::dbtransaction> transaction = std::move(session_->transaction);
@@ -83,9 +79,7 @@ void PostgresConnection::Commit() {
     }
 }
 
-void PostgresConnection::LockSchema() {
-    Run(std::string("SELECT pg_advisory_xact_lock(") + kSchemaLockKey + ")");
-}
+void PostgresConnection::LockSchema() { Run(std::string("SELECT pg_advisory_xact_lock(") + kSchemaLockKey + ")"); }
 
 // Ending the session settles its transaction: committed if its commit reached the log, else undone.
 void PostgresConnection::EndSession(const std::string& session) {
@@ -102,7 +96,6 @@ void PostgresConnection::Rollback() noexcept {
     if (!session_ || !session_->transaction) return;
     try {
         session_->transaction->abort();
-    } catch (...) {
-    }
+    } catch (...) {}
     session_->transaction.reset();
 }

@@ -4,9 +4,7 @@
 
 namespace {
 
-double Seconds(RateLimiter::Clock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
+double Seconds(RateLimiter::Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
 }  // namespace
 

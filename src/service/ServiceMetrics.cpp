@@ -25,8 +25,8 @@ std::string ServiceMetrics::Text(const Gauges& gauges) const {
     const std::lock_guard lock(mutex_);
     Family(out, "xiuxian_gift_requests_total", "counter", "Requests answered, by HTTP status and outcome.");
     for (const auto& [key, count] : answered_)
-        out << "xiuxian_gift_requests_total{status=\"" << key.first << "\",outcome=\"" << key.second << "\"} "
-            << count << '\n';
+        out << "xiuxian_gift_requests_total{status=\"" << key.first << "\",outcome=\"" << key.second << "\"} " << count
+            << '\n';
     Family(out, "xiuxian_gift_request_duration_seconds", "histogram",
            "Time from a request's first byte to its answer.");
     for (size_t i = 0; i < kBuckets.size(); ++i)

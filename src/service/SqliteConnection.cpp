@@ -23,9 +23,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access acc
     Run("PRAGMA wal_autocheckpoint=0");
 }
 
-SqliteConnection::~SqliteConnection() {
-    sqlite3_close(db_);
-}
+SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
 
 void SqliteConnection::Fail(const std::string& what) const {
     throw std::runtime_error("SQLite: " + what + ": " + sqlite3_errmsg(db_));
@@ -61,14 +59,8 @@ SqlConnection::Result SqliteConnection::Run(const std::string& sql, const std::v
     return result;
 }
 
-void SqliteConnection::Begin() {
-    Run("BEGIN IMMEDIATE");
-}
+void SqliteConnection::Begin() { Run("BEGIN IMMEDIATE"); }
 
-void SqliteConnection::Commit() {
-    Run("COMMIT");
-}
+void SqliteConnection::Commit() { Run("COMMIT"); }
 
-void SqliteConnection::Rollback() noexcept {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-}
+void SqliteConnection::Rollback() noexcept { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }

@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string plain = SaveFile::ToJsonText(*info);
         const auto again = SaveFile::FromBytes(ConstValue::XorEncryptDecrypt(plain, ConstValue::JSON_KEY), "one.txt");
         if (SaveFile::ToJsonText(*again) != plain) std::abort();
-    } catch (const SaveFileError&) {
-    }
+    } catch (const SaveFileError&) {}
     return 0;
 }

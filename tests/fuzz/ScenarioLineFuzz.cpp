@@ -46,7 +46,8 @@ std::string WithoutWaits(std::string_view text) {
     std::istringstream lines{std::string(text)};
     for (std::string line; std::getline(lines, line);) {
         const size_t start = line.find_first_not_of(" \t");
-        const std::string_view word = start == std::string::npos ? std::string_view() : std::string_view(line).substr(start);
+        const std::string_view word =
+            start == std::string::npos ? std::string_view() : std::string_view(line).substr(start);
         if (word.starts_with("wait") || word.starts_with("frame")) continue;
         kept += line + "\n";
     }

@@ -19,9 +19,8 @@ class BootedGame : public testing::Test {
 protected:
     void SetUp() override {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("xiuxian-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-                   std::to_string(::getpid()));
+        dataDir = std::filesystem::temp_directory_path() / ("xiuxian-" + std::string(test->test_suite_name()) + "-" +
+                                                            test->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         engine::Application::SetPersistentDataPath(dataDir);
         engine::Settings::Set("date_server_url", "http://127.0.0.1:9/");

@@ -34,8 +34,9 @@ GiftSettings SettingsOf(const Options& options) {
 // are never interrupted.
 int Serve(const GiftSettings& settings) {
     if (settings.clients.empty())
-        throw std::invalid_argument("the settings name no client (\"clients\": {\"<client id>\": \"<nonce>\"}): "
-                                    "every redemption would be refused");
+        throw std::invalid_argument(
+            "the settings name no client (\"clients\": {\"<client id>\": \"<nonce>\"}): "
+            "every redemption would be refused");
     sigset_t stopping;
     sigemptyset(&stopping);
     sigaddset(&stopping, SIGINT);

@@ -65,7 +65,7 @@ void StandInRewardVideoAd::PlayedToEnd() {
     if (completed_) return;
     completed_ = true;
     CallBack([rewardName = request_.rewardName, rewardCount = request_.rewardCount](RewardVideoPlayListener& listener,
-                                                                                     const auto& ad) {
+                                                                                    const auto& ad) {
         listener.OnVideoComplete(ad);
         listener.OnRewardVerify(ad, true, rewardCount, rewardName, 0, "");
     });

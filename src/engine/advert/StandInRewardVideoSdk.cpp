@@ -25,8 +25,8 @@ std::shared_ptr<RewardVideoAd> StandInRewardVideoSdk::CreateRewardVideoAd(const 
 void StandInRewardVideoSdk::ReportUserActions(std::vector<UserAction> actions,
                                               std::shared_ptr<UserActionListener> listener) {
     thread_->Post([actions = std::move(actions), listener = std::move(listener)] {
-        const bool timed = std::all_of(actions.begin(), actions.end(),
-                                       [](const UserAction& action) { return action.actionTime > 0; });
+        const bool timed =
+            std::all_of(actions.begin(), actions.end(), [](const UserAction& action) { return action.actionTime > 0; });
         if (timed) {
             listener->OnSuccess();
         } else {

@@ -37,8 +37,8 @@ private:
     void Compress() {
         std::array<uint32_t, 80> w{};
         for (size_t i = 0; i < 16; ++i)
-            w[i] = uint32_t{block_[4 * i]} << 24 | uint32_t{block_[4 * i + 1]} << 16 | uint32_t{block_[4 * i + 2]} << 8 |
-                   uint32_t{block_[4 * i + 3]};
+            w[i] = uint32_t{block_[4 * i]} << 24 | uint32_t{block_[4 * i + 1]} << 16 |
+                   uint32_t{block_[4 * i + 2]} << 8 | uint32_t{block_[4 * i + 3]};
         for (size_t i = 16; i < 80; ++i) w[i] = std::rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
         uint32_t a = h_[0], b = h_[1], c = h_[2], d = h_[3], e = h_[4];
         for (size_t i = 0; i < 80; ++i) {

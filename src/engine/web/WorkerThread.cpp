@@ -18,9 +18,7 @@ std::unordered_set<const WorkerThread*>& Live() {
 }
 }  // namespace
 
-WorkerThread::WorkerThread(std::chrono::milliseconds callTimeout) : callTimeout_(callTimeout) {
-    Live().insert(this);
-}
+WorkerThread::WorkerThread(std::chrono::milliseconds callTimeout) : callTimeout_(callTimeout) { Live().insert(this); }
 
 WorkerThread::~WorkerThread() {
     stopping_ = true;

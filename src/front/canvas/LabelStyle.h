@@ -12,7 +12,7 @@ struct LabelStyle {
     std::string text;
     bool richText = true;
     engine::Color color;
-    int pixels = 40;    // font size
+    int pixels = 40;  // font size
     engine::TextFace face = engine::TextFace::Body;
     int wrapWidth = 0;  // pixels; 0 for no wrapping
     Justify justify = Justify::Left;

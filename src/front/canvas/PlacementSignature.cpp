@@ -16,9 +16,7 @@ namespace {
 
 class Digest {
 public:
-    void Add(uint64_t value) {
-        state_ ^= value + 0x9E3779B97F4A7C15ULL + (state_ << 6) + (state_ >> 2);
-    }
+    void Add(uint64_t value) { state_ ^= value + 0x9E3779B97F4A7C15ULL + (state_ << 6) + (state_ >> 2); }
     void Add(float value) {
         uint32_t bits;
         std::memcpy(&bits, &value, sizeof bits);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 PixelRect PlateShape::Around(const engine::TextPlate& plate, int textX, int textWidth, int boxY, int boxHeight,
-                                    float scale) {
+                             float scale) {
     const int padding = static_cast<int>(std::lround(plate.padding * scale));
     const int inset = std::min(boxHeight / 2, static_cast<int>(std::lround(plate.inset * scale)));
     return {textX - padding, boxY + inset, textWidth + 2 * padding, boxHeight - 2 * inset};

@@ -17,9 +17,9 @@ public:
 
     // The plate behind text drawn from `textX`, `textWidth` wide, in a box from `boxY`, `boxHeight`
     // tall, at `scale` pixels per canvas unit.
-    static PixelRect Around(const engine::TextPlate& plate, int textX, int textWidth, int boxY, int boxHeight, float scale);
+    static PixelRect Around(const engine::TextPlate& plate, int textX, int textWidth, int boxY, int boxHeight,
+                            float scale);
     // The frame's four sides (empty when the plate has no edge), then the inside, as opaque as
     // the plate's colours times `opacity`: a plate fades with the text it stands under.
-    static std::array<Piece, 5> Pieces(const engine::TextPlate& plate, const PixelRect& at, float scale,
-                                       float opacity);
+    static std::array<Piece, 5> Pieces(const engine::TextPlate& plate, const PixelRect& at, float scale, float opacity);
 };

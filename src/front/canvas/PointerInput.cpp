@@ -17,7 +17,8 @@ bool Holds(const engine::GameObject& object, const engine::Component* control) {
 
 // Compares addresses only: the control may have been freed during the frame.
 bool IsShown(const std::vector<Placement>& placed, const engine::Component* control) {
-    return std::any_of(placed.begin(), placed.end(), [control](const Placement& p) { return Holds(*p.object, control); });
+    return std::any_of(placed.begin(), placed.end(),
+                       [control](const Placement& p) { return Holds(*p.object, control); });
 }
 
 bool StillExists(const engine::GameObject& root, const engine::Component* control) {
@@ -30,9 +31,7 @@ bool StillExists(const engine::GameObject& root, const engine::Component* contro
 
 PointerInput::PointerInput(engine::GameObject& root) : root_(root) {}
 
-PointerHit PointerInput::HitAt(CanvasPoint at) const {
-    return HitTest::At(CanvasPlacement::Place(root_), at.x, at.y);
-}
+PointerHit PointerInput::HitAt(CanvasPoint at) const { return HitTest::At(CanvasPlacement::Place(root_), at.x, at.y); }
 
 void PointerInput::Press(CanvasPoint at) {
     const PointerHit hit = HitAt(at);
@@ -102,6 +101,4 @@ void PointerInput::Forget(const std::vector<Placement>& placed) {
     }
 }
 
-PointerLook PointerInput::look() const {
-    return {hovered_, pressedInside_ ? pressed_ : nullptr, focused_};
-}
+PointerLook PointerInput::look() const { return {hovered_, pressedInside_ ? pressed_ : nullptr, focused_}; }

@@ -33,9 +33,9 @@ char32_t DecodeAt(std::string_view text, size_t at, size_t length) {
 bool StandsAlone(char32_t c) { return c >= 0x2E80; }
 
 bool IsClosingPunctuation(std::string_view ch) {
-    static constexpr std::string_view kClosing[] = {"，", "。", "！", "？", "、", "；", "：", "）", "》", "」",
-                                                    "』", "】", "〉", "”", "’", "…", ",", ".", "!", "?",
-                                                    ";", ":", ")"};
+    static constexpr std::string_view kClosing[] = {"，", "。", "！", "？", "、", "；", "：", "）",
+                                                    "》", "」", "』", "】", "〉", "”",  "’",  "…",
+                                                    ",",  ".",  "!",  "?",  ";",  ":",  ")"};
     return std::find(std::begin(kClosing), std::end(kClosing), ch) != std::end(kClosing);
 }
 
@@ -50,10 +50,14 @@ std::deque<Token> Tokenize(const std::vector<engine::TextRun>& runs) {
             const std::string_view ch = text.substr(i, length);
             i += length;
             if (c == '\r') continue;
-            if (c == '\n') tokens.push_back({TokenKind::Break, "", run.color});
-            else if (c == ' ' || c == '\t') tokens.push_back({TokenKind::Space, " ", run.color});
-            else if (inWord) tokens.back().text.append(ch);
-            else tokens.push_back({TokenKind::Word, std::string(ch), run.color});
+            if (c == '\n')
+                tokens.push_back({TokenKind::Break, "", run.color});
+            else if (c == ' ' || c == '\t')
+                tokens.push_back({TokenKind::Space, " ", run.color});
+            else if (inWord)
+                tokens.back().text.append(ch);
+            else
+                tokens.push_back({TokenKind::Word, std::string(ch), run.color});
             inWord = tokens.back().kind == TokenKind::Word && !StandsAlone(c);
         }
     }
@@ -80,8 +84,10 @@ public:
 
     void Add(const Token& token, int tokenWidth) {
         TextLine& line = lines_.back();
-        if (!line.pieces.empty() && line.pieces.back().color == token.color) line.pieces.back().text += token.text;
-        else line.pieces.push_back({token.text, token.color, line.width});
+        if (!line.pieces.empty() && line.pieces.back().color == token.color)
+            line.pieces.back().text += token.text;
+        else
+            line.pieces.push_back({token.text, token.color, line.width});
         line.width += tokenWidth;
         trailingSpace_ = token.kind == TokenKind::Space ? tokenWidth : 0;
         if (token.kind == TokenKind::Space) trailingSpaceBytes_ = token.text.size();

@@ -20,7 +20,8 @@ std::string CommandLine::Word(std::string_view what) {
     while (position_ < line_.size() && IsSpace(line_[position_])) ++position_;
     const size_t start = position_;
     while (position_ < line_.size() && !IsSpace(line_[position_])) ++position_;
-    if (start == position_) throw std::invalid_argument(engine::TextExcerpt::Of(command_) + ": missing " + std::string(what));
+    if (start == position_)
+        throw std::invalid_argument(engine::TextExcerpt::Of(command_) + ": missing " + std::string(what));
     return std::string(line_.substr(start, position_ - start));
 }
 

@@ -41,7 +41,8 @@ Number ParseNumber(const std::string& word, std::string_view what) {
     if constexpr (std::is_floating_point_v<Number>) {
         // What from_chars takes, through strtod (the browser's C++ library has no floating-point
         // from_chars): a plain decimal number, no sign "+", no space, no hexadecimal.
-        const bool plain = !word.empty() && word.front() != '+' && word.find_first_of(" \t\n\r\f\vxXpP") == std::string::npos;
+        const bool plain =
+            !word.empty() && word.front() != '+' && word.find_first_of(" \t\n\r\f\vxXpP") == std::string::npos;
         char* end = nullptr;
         errno = 0;
         value = std::strtod(word.c_str(), &end);
@@ -50,7 +51,8 @@ Number ParseNumber(const std::string& word, std::string_view what) {
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         whole = error == std::errc() && end == word.data() + word.size();
     }
-    if (!whole) throw std::invalid_argument("not a " + std::string(what) + ": \"" + engine::TextExcerpt::Of(word) + "\"");
+    if (!whole)
+        throw std::invalid_argument("not a " + std::string(what) + ": \"" + engine::TextExcerpt::Of(word) + "\"");
     return value;
 }
 
@@ -63,8 +65,8 @@ double ParseSeconds(const std::string& word) {
     if (!std::isfinite(seconds) || seconds < 0)
         throw std::invalid_argument("not a number of seconds from 0 up: " + engine::TextExcerpt::Of(word));
     if (seconds > kMostSeconds)
-        throw std::invalid_argument("too long: " + engine::TextExcerpt::Of(word) + " seconds; at most " + std::to_string(kMostSeconds) +
-                                    " (one day of game time) at a time");
+        throw std::invalid_argument("too long: " + engine::TextExcerpt::Of(word) + " seconds; at most " +
+                                    std::to_string(kMostSeconds) + " (one day of game time) at a time");
     return seconds;
 }
 
@@ -121,15 +123,15 @@ std::string Driver::OnlySelector(CommandLine& line) {
 Driver::Reply Driver::Tap(CommandLine& line) {
     const std::string selector = OnlySelector(line);
     auto& button = ComponentOf<engine::Button>(selector, "button");
-    if (!button.gameObject().activeInHierarchy()) throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " is not active");
+    if (!button.gameObject().activeInHierarchy())
+        throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " is not active");
     engine::BackgroundWork::AwaitInFlight();
     // The rest of the tap that waited on the network date comes before its reply, as game time stands.
     const auto tap = [&button] {
         button.Click();
         engine::MainThread::SettleAnswers();
     };
-    if (const auto error = engine::Guarded(tap))
-        return Reply{Json{{"ok", false}, {"error", *error}}, true};
+    if (const auto error = engine::Guarded(tap)) return Reply{Json{{"ok", false}, {"error", *error}}, true};
     return Reply{Ok()};
 }
 
@@ -158,7 +160,8 @@ Driver::Reply Driver::Frame(CommandLine& line) {
 Driver::Reply Driver::ReadText(CommandLine& line) {
     const std::string selector = OnlySelector(line);
     engine::GameObject& object = Object(selector);
-    if (const auto* field = object.GetComponent<engine::InputField>()) return Reply{{{"ok", true}, {"text", field->text()}}};
+    if (const auto* field = object.GetComponent<engine::InputField>())
+        return Reply{{{"ok", true}, {"text", field->text()}}};
     if (const auto* label = object.GetComponent<engine::Text>()) return Reply{{{"ok", true}, {"text", label->text}}};
     throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " shows no text");
 }
@@ -170,8 +173,10 @@ Driver::Reply Driver::ReadActive(CommandLine& line) {
 Driver::Reply Driver::ReadColor(CommandLine& line) {
     const std::string selector = OnlySelector(line);
     engine::GameObject& object = Object(selector);
-    if (const auto* label = object.GetComponent<engine::Text>()) return Reply{{{"ok", true}, {"color", ColorJson(label->color)}}};
-    if (const auto* image = object.GetComponent<engine::Image>()) return Reply{{{"ok", true}, {"color", ColorJson(image->color)}}};
+    if (const auto* label = object.GetComponent<engine::Text>())
+        return Reply{{{"ok", true}, {"color", ColorJson(label->color)}}};
+    if (const auto* image = object.GetComponent<engine::Image>())
+        return Reply{{{"ok", true}, {"color", ColorJson(image->color)}}};
     throw std::invalid_argument(engine::TextExcerpt::Of(selector) + " has no colour");
 }
 

@@ -90,7 +90,8 @@ std::string ScenarioRunner::Expect(CommandLine& line) {
         const Json::json_pointer pointer(line.Word("json pointer"));
         const Json expected = engine::JsonText::Parse(Trim(line.Rest()));
         const Json profile = Query("profile", "profile");
-        if (!profile.contains(pointer)) return "expected " + Dump(expected) + ", actual nothing at " + engine::TextExcerpt::Of(pointer.to_string());
+        if (!profile.contains(pointer))
+            return "expected " + Dump(expected) + ", actual nothing at " + engine::TextExcerpt::Of(pointer.to_string());
         const Json& actual = profile.at(pointer);
         return actual == expected ? std::string() : Mismatch(expected, actual);
     }

@@ -18,7 +18,9 @@ void CollectNamed(const engine::GameObject& object, const std::string& name, std
 }  // namespace
 
 Selector::Selector(std::string_view text) : text_(text) {
-    const auto fail = [&] { throw std::invalid_argument("not a selector: \"" + engine::TextExcerpt::Of(text_) + "\""); };
+    const auto fail = [&] {
+        throw std::invalid_argument("not a selector: \"" + engine::TextExcerpt::Of(text_) + "\"");
+    };
     if (text.empty()) fail();
     size_t start = 0;
     while (start <= text.size()) {
@@ -54,9 +56,7 @@ engine::GameObject* Selector::FindPrefix(engine::GameObject& root, size_t steps)
     return current;
 }
 
-engine::GameObject* Selector::Find(engine::GameObject& root) const {
-    return FindPrefix(root, steps_.size());
-}
+engine::GameObject* Selector::Find(engine::GameObject& root) const { return FindPrefix(root, steps_.size()); }
 
 size_t Selector::Count(engine::GameObject& root) const {
     engine::GameObject* prefix = FindPrefix(root, steps_.size() - 1);

@@ -16,7 +16,11 @@ std::vector<uint32_t> Characters(std::string_view text) {
     characters.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         const auto lead = static_cast<uint8_t>(text[at]);
-        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
         uint32_t point = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
         bool whole = length > 0 && at + length <= text.size();
         for (size_t i = 1; whole && i < length; ++i) {
@@ -69,8 +73,8 @@ private:
     };
 
     [[noreturn]] void Fail(const std::string& what) const {
-        throw std::invalid_argument("pattern /" + engine::TextExcerpt::Of(pattern_, 80) + "/: " + what + " at character " +
-                                    std::to_string(at_ + 1));
+        throw std::invalid_argument("pattern /" + engine::TextExcerpt::Of(pattern_, 80) + "/: " + what +
+                                    " at character " + std::to_string(at_ + 1));
     }
 
     bool More() const { return at_ < text_.size(); }
@@ -128,7 +132,8 @@ private:
         const auto number = [this](uint32_t& into) {
             const size_t first = at_;
             uint64_t value = 0;
-            while (More() && Peek() >= '0' && Peek() <= '9') value = std::min<uint64_t>(value * 10 + (text_[at_++] - '0'), UINT32_MAX);
+            while (More() && Peek() >= '0' && Peek() <= '9')
+                value = std::min<uint64_t>(value * 10 + (text_[at_++] - '0'), UINT32_MAX);
             into = static_cast<uint32_t>(value);
             return at_ > first;
         };
@@ -184,14 +189,12 @@ private:
             case 'd': return {{'0', '9'}};
             case 'w': return {{'0', '9'}, {'A', 'Z'}, {'a', 'z'}, {'_', '_'}};
             default:
-                return {{'\t', '\r'}, {' ', ' '},       {0xA0, 0xA0},     {0x1680, 0x1680}, {0x2000, 0x200A},
+                return {{'\t', '\r'},     {' ', ' '},       {0xA0, 0xA0},     {0x1680, 0x1680}, {0x2000, 0x200A},
                         {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}, {0xFEFF, 0xFEFF}};
         }
     }
 
-    static bool IsShorthand(uint32_t c) {
-        return c == 'd' || c == 'D' || c == 'w' || c == 'W' || c == 's' || c == 'S';
-    }
+    static bool IsShorthand(uint32_t c) { return c == 'd' || c == 'D' || c == 'w' || c == 'W' || c == 's' || c == 'S'; }
 
     // The character an escape stands for; shorthands and references are handled by the callers.
     uint32_t EscapedCharacter(uint32_t c) {
@@ -353,9 +356,9 @@ bool TextPattern::SearchIn(std::string_view text) const {
             if (step.op == Op::Match) return true;
             if (position == count) continue;
             const uint32_t c = characters[position];
-            const bool takes = step.op == Op::Char    ? c == step.value
-                               : step.op == Op::Any   ? c != '\n' && c != '\r' && c != 0x2028 && c != 0x2029
-                                                      : classes_[step.value].Holds(c);
+            const bool takes = step.op == Op::Char  ? c == step.value
+                               : step.op == Op::Any ? c != '\n' && c != '\r' && c != 0x2028 && c != 0x2029
+                                                    : classes_[step.value].Holds(c);
             if (takes) add(following, at + 1, position + 1);
         }
         current.swap(following);

@@ -12,9 +12,9 @@ namespace {
 
 // The earliest game time the time axis shows, in hours (a minute).
 constexpr double FIRST_HOURS = 1.0 / 60;
-constexpr int INK = 1;          // colour index of axes and labels
-constexpr int FIRST_LINE = 2;   // colour index of the first game's line
-constexpr int LINE_COLOURS[][3] = {{31, 119, 180}, {214, 39, 40}, {44, 160, 44}, {148, 103, 189},
+constexpr int INK = 1;         // colour index of axes and labels
+constexpr int FIRST_LINE = 2;  // colour index of the first game's line
+constexpr int LINE_COLOURS[][3] = {{31, 119, 180}, {214, 39, 40}, {44, 160, 44},   {148, 103, 189},
                                    {255, 127, 14}, {140, 86, 75}, {227, 119, 194}, {127, 127, 127}};
 
 struct Panel {

@@ -14,7 +14,8 @@ constexpr int kSmallestArea = 1 << 16;
 constexpr size_t kMostColours = 4096;
 
 Uint32* Row(SDL_Surface& surface, const SDL_Rect& area, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + static_cast<size_t>(area.y + y) * surface.pitch) +
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                     static_cast<size_t>(area.y + y) * surface.pitch) +
            area.x;
 }
 
@@ -72,7 +73,8 @@ void Replace(SDL_Surface& surface, const SDL_Rect& area, const std::unordered_ma
 bool BlendedFill::Apply(SDL_Surface& surface, const SDL_Rect& wanted, SDL_Color colour) {
     const SDL_Rect whole{0, 0, surface.w, surface.h};
     SDL_Rect area;
-    if (surface.format->BytesPerPixel != 4 || !SDL_IntersectRect(&wanted, &whole, &area) || area.w * area.h < kSmallestArea)
+    if (surface.format->BytesPerPixel != 4 || !SDL_IntersectRect(&wanted, &whole, &area) ||
+        area.w * area.h < kSmallestArea)
         return false;
     std::vector<Uint32> colours;
     std::unordered_map<Uint32, Uint32> blended;

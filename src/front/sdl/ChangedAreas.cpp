@@ -33,7 +33,9 @@ const std::vector<SDL_Rect>& ChangedAreas::Update(const std::vector<DrawnShape>&
 bool ChangedAreas::Unchanged(const std::vector<DrawnShape>& after, const SDL_Rect& whole) const {
     return remembered_ && SDL_RectEquals(&whole, &whole_) &&
            std::equal(after.begin(), after.end(), before_.begin(), before_.end(),
-                      [](const DrawnShape& a, const DrawnShape& b) { return a.object == b.object && a.signature == b.signature; });
+                      [](const DrawnShape& a, const DrawnShape& b) {
+                          return a.object == b.object && a.signature == b.signature;
+                      });
 }
 
 void ChangedAreas::CollectChanges(const std::vector<DrawnShape>& after, bool& reordered) {
@@ -44,7 +46,8 @@ void ChangedAreas::CollectChanges(const std::vector<DrawnShape>& after, bool& re
     size_t lastKept = 0;
     bool anyKept = false;
     for (const DrawnShape& shape : after) {
-        const auto found = std::lower_bound(byObject_.begin(), byObject_.end(), std::make_pair(shape.object, size_t{0}));
+        const auto found =
+            std::lower_bound(byObject_.begin(), byObject_.end(), std::make_pair(shape.object, size_t{0}));
         if (found == byObject_.end() || found->first != shape.object) {
             Add(shape.bounds);
             continue;

@@ -23,16 +23,18 @@ constexpr int kSmallestWidth = 270;
 constexpr int kSmallestHeight = 480;
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     return window;
 }
 
 std::runtime_error NoDisplay(const std::string& cause) {
-    return std::runtime_error("cannot open the game window: no display available (" + cause +
-                              "); set DISPLAY or WAYLAND_DISPLAY, or play without a window with --headless or --script");
+    return std::runtime_error(
+        "cannot open the game window: no display available (" + cause +
+        "); set DISPLAY or WAYLAND_DISPLAY, or play without a window with --headless or --script");
 }
 
 void SleepUntil(Uint64 deadline) {

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kTolerance = 1;  // pixels a text may stray past an edge, for rounding
+constexpr int kTolerance = 1;     // pixels a text may stray past an edge, for rounding
 constexpr int kLeastOverlap = 2;  // pixels two texts must share each way to count as drawn over each other
 
 using Label = SceneRenderer::DrawnLabel;
@@ -37,14 +37,16 @@ struct Picture {
 
 SDL_Rect ToPixels(const engine::Rect& rect) {
     const int x = static_cast<int>(std::lround(rect.x)), y = static_cast<int>(std::lround(rect.y));
-    return {x, y, static_cast<int>(std::lround(rect.x + rect.w)) - x, static_cast<int>(std::lround(rect.y + rect.h)) - y};
+    return {x, y, static_cast<int>(std::lround(rect.x + rect.w)) - x,
+            static_cast<int>(std::lround(rect.y + rect.h)) - y};
 }
 
 Picture Draw(engine::Scene& scene, FontSet& fonts) {
     const int width = static_cast<int>(Letterbox::kCanvasWidth), height = static_cast<int>(Letterbox::kCanvasHeight);
     Picture picture;
     picture.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!picture.surface) throw std::runtime_error(std::string("cannot make the layout check's surface: ") + SDL_GetError());
+    if (!picture.surface)
+        throw std::runtime_error(std::string("cannot make the layout check's surface: ") + SDL_GetError());
     RendererHandle renderer(SDL_CreateSoftwareRenderer(picture.surface.get()));
     if (!renderer) throw std::runtime_error(std::string("cannot make the layout check's renderer: ") + SDL_GetError());
     SceneRenderer drawer(*renderer, fonts, picture.surface.get());
@@ -142,9 +144,10 @@ void CheckCut(const Label& label, std::vector<std::string>& faults) {
     const engine::ScrollRect* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr;
     const bool cutTop = label.at.y < label.clip.y - kTolerance;
     const bool cutBottom = label.at.y + label.at.h > label.clip.y + label.clip.h + kTolerance;
-    const bool cutSide = label.at.x < label.clip.x - kTolerance || label.at.x + label.at.w > label.clip.x + label.clip.w + kTolerance;
-    const bool scrollsOn = scroll && !cutSide && (!cutTop || scroll->scroll > 0) &&
-                           (!cutBottom || scroll->scroll < scroll->maxScroll());
+    const bool cutSide =
+        label.at.x < label.clip.x - kTolerance || label.at.x + label.at.w > label.clip.x + label.clip.w + kTolerance;
+    const bool scrollsOn =
+        scroll && !cutSide && (!cutTop || scroll->scroll > 0) && (!cutBottom || scroll->scroll < scroll->maxScroll());
     if (!scrollsOn)
         faults.push_back(PathOf(*label.object) + " is cut by the edge of " + (view ? PathOf(*view) : "the canvas"));
 }
@@ -160,7 +163,8 @@ void CheckContrast(const Label& label, const Picture& picture, std::vector<std::
         if (ratio >= bar) continue;
         char figures[64];
         std::snprintf(figures, sizeof figures, "%.2f:1, under %.1f:1", ratio, bar);
-        faults.push_back(PathOf(*label.object) + ": " + Hex(color) + " on " + Hex(behind) + " has a contrast of " + figures);
+        faults.push_back(PathOf(*label.object) + ": " + Hex(color) + " on " + Hex(behind) + " has a contrast of " +
+                         figures);
     }
 }
 
@@ -194,7 +198,8 @@ void CollectScrollViews(engine::GameObject& object, std::vector<engine::ScrollRe
 
 }  // namespace
 
-std::vector<std::string> LayoutCheck::Run(engine::Scene& scene, FontSet& fonts, const std::vector<std::string>& ignored) {
+std::vector<std::string> LayoutCheck::Run(engine::Scene& scene, FontSet& fonts,
+                                          const std::vector<std::string>& ignored) {
     std::vector<std::string> faults;
     CheckPicture(Draw(scene, fonts), ignored, faults);
 

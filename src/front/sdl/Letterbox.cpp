@@ -18,6 +18,4 @@ SDL_Rect Letterbox::ToArea(const engine::Rect& rect) const {
     return {left, top, right - left, bottom - top};
 }
 
-SDL_FPoint Letterbox::ToCanvas(float x, float y) const {
-    return {(x - offsetX_) / scale_, (y - offsetY_) / scale_};
-}
+SDL_FPoint Letterbox::ToCanvas(float x, float y) const { return {(x - offsetX_) / scale_, (y - offsetY_) / scale_}; }

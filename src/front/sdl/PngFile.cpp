@@ -156,7 +156,8 @@ void WriteFile(const std::filesystem::path& path, int width, int height, const s
     if (!file) {
         const int error = errno;
         ::close(fd);
-        throw std::runtime_error("cannot write " + engine::TextExcerpt::Of(path.string()) + ": " + std::strerror(error));
+        throw std::runtime_error("cannot write " + engine::TextExcerpt::Of(path.string()) + ": " +
+                                 std::strerror(error));
     }
     const bool written = PutPng(file.get(), width, height, bands);
     const int writeError = errno;
@@ -175,6 +176,7 @@ void PngFile::Write(const std::filesystem::path& path, int width, int height, co
     const std::vector<Band> bands = CompressBands({rgba, pitch, static_cast<size_t>(width) * 4}, height);
     for (const Band& band : bands)
         if (band.failed)
-            throw std::runtime_error("cannot write " + engine::TextExcerpt::Of(path.string()) + ": the compression failed");
+            throw std::runtime_error("cannot write " + engine::TextExcerpt::Of(path.string()) +
+                                     ": the compression failed");
     WriteFile(path, width, height, bands);
 }

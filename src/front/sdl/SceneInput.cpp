@@ -4,8 +4,10 @@
 
 SceneInput::SceneInput(engine::GameObject& root) : pointer_(root) {
     pointer_.SetFocusListener([](engine::InputField* field) {
-        if (field) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (field)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     });
 }
 

@@ -271,9 +271,12 @@ void SceneRenderer::DrawShape(size_t index, const SDL_Rect& visible, const Point
     }
 
     if (shape.button) {
-        if (!shape.button->interactable) Fill(area, shape.radius, ControlLook::kDisabledTint);
-        else if (look.pressed == shape.button) Fill(area, shape.radius, ControlLook::kPressedTint);
-        else if (look.hovered == shape.button) Fill(area, shape.radius, ControlLook::kHoverTint);
+        if (!shape.button->interactable)
+            Fill(area, shape.radius, ControlLook::kDisabledTint);
+        else if (look.pressed == shape.button)
+            Fill(area, shape.radius, ControlLook::kPressedTint);
+        else if (look.hovered == shape.button)
+            Fill(area, shape.radius, ControlLook::kHoverTint);
     }
 
     if (shape.field) {
@@ -302,7 +305,8 @@ void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {
     style_.face = text.face;
     style_.wrapWidth = area.w;
     style_.justify = LabelPlacement::JustifyOf(text.alignment);
-    style_.outlinePixels = text.outline ? std::max(1, static_cast<int>(std::lround(text.outline->width * view_.scale()))) : 0;
+    style_.outlinePixels =
+        text.outline ? std::max(1, static_cast<int>(std::lround(text.outline->width * view_.scale()))) : 0;
     style_.outlineColor = text.outline ? text.outline->color : engine::Color::Clear();
     // The outline fades with its label.
     style_.outlineColor.a *= text.color.a;
@@ -315,7 +319,8 @@ const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, cons
     style_.text = field.text().empty() ? field.placeholder : field.text();
     style_.richText = false;
     style_.color = color;
-    style_.pixels = static_cast<int>(std::lround((style ? style->fontSize : ControlLook::kFieldFontSize) * view_.scale()));
+    style_.pixels =
+        static_cast<int>(std::lround((style ? style->fontSize : ControlLook::kFieldFontSize) * view_.scale()));
     style_.face = style ? style->face : engine::TextFace::Body;
     style_.wrapWidth = 0;
     style_.justify = LabelPlacement::JustifyOf(alignment);
@@ -379,7 +384,8 @@ void SceneRenderer::DrawPolygon(const Shape& shape, const SDL_Rect& visible) {
         for (size_t i = 0; i < corners.size(); ++i) {
             const SDL_FPoint& a = corners[i];
             const SDL_FPoint& b = corners[(i + 1) % corners.size()];
-            if ((a.y <= centre) != (b.y <= centre)) crossings_.push_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y));
+            if ((a.y <= centre) != (b.y <= centre))
+                crossings_.push_back(a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y));
         }
         std::sort(crossings_.begin(), crossings_.end());
         for (size_t i = 0; i + 1 < crossings_.size(); i += 2) {
@@ -394,8 +400,8 @@ void SceneRenderer::DrawPolygon(const Shape& shape, const SDL_Rect& visible) {
         SDL_RenderFillRects(&renderer_, rows_.data(), static_cast<int>(rows_.size()));
 }
 
-SDL_Rect SceneRenderer::LabelArea(const RenderedText& rendered, TextStyle::Justify justify,
-                                  engine::TextAlign alignment, const SDL_Rect& area) {
+SDL_Rect SceneRenderer::LabelArea(const RenderedText& rendered, TextStyle::Justify justify, engine::TextAlign alignment,
+                                  const SDL_Rect& area) {
     return {LabelPlacement::Align(area.x, area.w, rendered.width, LabelPlacement::ColumnOf(justify)),
             LabelPlacement::Align(area.y, area.h, rendered.height, LabelPlacement::RowOf(alignment)), rendered.width,
             rendered.height};
@@ -418,9 +424,9 @@ std::vector<SceneRenderer::DrawnLabel> SceneRenderer::Labels() {
             label.colors.push_back(FieldStyle(*shape.field, shape.text).color);
         } else {
             label.fontSize = shape.text->fontSize;
-            const std::vector<engine::TextRun> runs = shape.text->richText
-                                                          ? engine::RichText::Parse(shape.text->text, shape.text->color)
-                                                          : std::vector<engine::TextRun>{{shape.text->text, shape.text->color}};
+            const std::vector<engine::TextRun> runs =
+                shape.text->richText ? engine::RichText::Parse(shape.text->text, shape.text->color)
+                                     : std::vector<engine::TextRun>{{shape.text->text, shape.text->color}};
             for (const engine::TextRun& run : runs)
                 if (run.text.find_first_not_of(" \n") != std::string::npos) label.colors.push_back(run.color);
         }
@@ -433,7 +439,9 @@ bool SceneRenderer::Veiled(const SDL_Rect& area, size_t first) const {
     if (Empty(area)) return false;
     for (size_t j = first; j < shapes_.size(); ++j) {
         const Shape& shape = shapes_[j];
-        const float alpha = shape.image ? shape.image->color.a : shape.gradient ? std::min(shape.gradient->top.a, shape.gradient->bottom.a) : 0;
+        const float alpha = shape.image      ? shape.image->color.a
+                            : shape.gradient ? std::min(shape.gradient->top.a, shape.gradient->bottom.a)
+                                             : 0;
         if (alpha < kVeilAlpha) continue;
         const SDL_Rect over = Intersection(shape.area, shape.clip);
         if (Spans(area.x, area.w, over.x, over.w) && Spans(area.y, area.h, over.y, over.h)) return true;

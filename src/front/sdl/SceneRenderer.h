@@ -77,14 +77,14 @@ private:
         const engine::Text* text = nullptr;
         const engine::InputField* field = nullptr;
         const engine::GameObject* object = nullptr;
-        SDL_Rect area{0, 0, 0, 0};    // its box
-        SDL_Rect clip{0, 0, 0, 0};    // what of the output it is drawn within
-        SDL_Rect cover{0, 0, 0, 0};   // painted opaque whatever lies below
+        SDL_Rect area{0, 0, 0, 0};   // its box
+        SDL_Rect clip{0, 0, 0, 0};   // what of the output it is drawn within
+        SDL_Rect cover{0, 0, 0, 0};  // painted opaque whatever lies below
         int radius = 0;
         const RenderedText* label = nullptr;
         SDL_Rect labelAt{0, 0, 0, 0};
         std::vector<SDL_FPoint> corners;  // the polygon's, in output pixels
-        SDL_Rect plateAt{0, 0, 0, 0};  // the plate behind the label, if it has one
+        SDL_Rect plateAt{0, 0, 0, 0};     // the plate behind the label, if it has one
     };
 
     // The output's size and the signature of every placed object, in drawn_.
@@ -151,7 +151,7 @@ private:
     std::vector<float> crossings_;  // where a polygon's edges cross one pixel row
     std::vector<SDL_Rect> pieces_;  // the unhidden pieces of a fill
     std::vector<SDL_Rect> drawnAreas_;
-    TextStyle style_;               // the label being looked up
+    TextStyle style_;  // the label being looked up
     SDL_Rect clip_{0, 0, 0, 0};
     SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
     bool labelsShown_ = true;

@@ -54,6 +54,7 @@ void SaveScreenshot(engine::Scene& scene, const std::filesystem::path& png, cons
     PngFile::Write(png, width, height, static_cast<const uint8_t*>(canvas->pixels), static_cast<size_t>(canvas->pitch));
 }
 
-std::vector<std::string> CheckLayout(engine::Scene& scene, const std::string& fontFile, const std::vector<std::string>& ignored) {
+std::vector<std::string> CheckLayout(engine::Scene& scene, const std::string& fontFile,
+                                     const std::vector<std::string>& ignored) {
     return LayoutCheck::Run(scene, FontsFor(fontFile), ignored);
 }

@@ -12,4 +12,5 @@ void SaveScreenshot(engine::Scene& scene, const std::filesystem::path& png, cons
 
 // The layout check (LayoutCheck) on the scene as it stands, with the same fonts: one line per
 // fault, none for a sound screen. Used by --check-layout.
-std::vector<std::string> CheckLayout(engine::Scene& scene, const std::string& fontFile, const std::vector<std::string>& ignored);
+std::vector<std::string> CheckLayout(engine::Scene& scene, const std::string& fontFile,
+                                     const std::vector<std::string>& ignored);

@@ -45,7 +45,8 @@ const RenderedText& TextCache::Get(const void* owner, const TextStyle& style) {
     const auto opacity = static_cast<Uint8>(std::lround(std::clamp(style.color.a, 0.0f, 1.0f) * 255));
     auto found = entries_.find(owner);
     if (found == entries_.end() || !(found->second.style == opaque)) {
-        if (found != entries_.end() && found->second.rendered.texture) SDL_DestroyTexture(found->second.rendered.texture);
+        if (found != entries_.end() && found->second.rendered.texture)
+            SDL_DestroyTexture(found->second.rendered.texture);
         Entry& entry = entries_[owner];
         entry = Entry{opaque, Render(opaque), true};
         found = entries_.find(owner);
@@ -72,9 +73,8 @@ RenderedText TextCache::Render(const TextStyle& style) {
     ++renders_;
     if (style.text.empty()) return {};
     TTF_Font& font = fonts_.AtSize(style.face, style.pixels);
-    const std::vector<engine::TextRun> runs = style.richText
-                                                  ? engine::RichText::Parse(style.text, style.color)
-                                                  : std::vector<engine::TextRun>{{style.text, style.color}};
+    const std::vector<engine::TextRun> runs = style.richText ? engine::RichText::Parse(style.text, style.color)
+                                                             : std::vector<engine::TextRun>{{style.text, style.color}};
     const auto measure = [&font](std::string_view piece) {
         int w = 0;
         TTF_SizeUTF8(&font, std::string(piece).c_str(), &w, nullptr);

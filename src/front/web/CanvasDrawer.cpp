@@ -36,7 +36,8 @@ bool CanvasDrawer::Draw(const std::vector<Placement>& placed, const PointerLook&
     if (!Changed(placed, look, caretShown)) return false;
     WebCanvas::Unclip();
     WebCanvas::Clear(ControlLook::kBars);
-    WebCanvas::Fill(ToPixels({0, 0, CanvasPlacement::kCanvasWidth, CanvasPlacement::kCanvasHeight}), 0, ControlLook::kCanvas);
+    WebCanvas::Fill(ToPixels({0, 0, CanvasPlacement::kCanvasWidth, CanvasPlacement::kCanvasHeight}), 0,
+                    ControlLook::kCanvas);
     for (const Placement& placement : placed) DrawObject(placement, look, caretShown);
     WebCanvas::Unclip();
     labels_.Sweep();
@@ -45,7 +46,8 @@ bool CanvasDrawer::Draw(const std::vector<Placement>& placed, const PointerLook&
 
 bool CanvasDrawer::Changed(const std::vector<Placement>& placed, const PointerLook& look, bool caretShown) {
     signatures_.clear();
-    for (const Placement& placement : placed) signatures_.push_back(PlacementSignature::Of(placement, look, caretShown));
+    for (const Placement& placement : placed)
+        signatures_.push_back(PlacementSignature::Of(placement, look, caretShown));
     if (signatures_ == drawnSignatures_) return false;
     drawnSignatures_.swap(signatures_);
     return true;
@@ -78,8 +80,10 @@ void CanvasDrawer::DrawObject(const Placement& placement, const PointerLook& loo
     if (polygon) DrawPolygon(*polygon, placement.box, Intersect(clip, area));
     if (gauge) DrawGauge(*gauge, area, radius);
     if (button) DrawButtonLook(*button, look, area, radius);
-    if (field) DrawField(*field, text, area, look.focused == field, caretShown);
-    else if (text) DrawLabel(*text, area);
+    if (field)
+        DrawField(*field, text, area, look.focused == field, caretShown);
+    else if (text)
+        DrawLabel(*text, area);
 }
 
 void CanvasDrawer::DrawPolygon(const engine::Polygon& polygon, const engine::Rect& box, const PixelRect& clip) {
@@ -101,9 +105,12 @@ void CanvasDrawer::DrawGauge(const engine::Scrollbar& gauge, const PixelRect& ar
 
 void CanvasDrawer::DrawButtonLook(const engine::Button& button, const PointerLook& look, const PixelRect& area,
                                   int radius) {
-    if (!button.interactable) WebCanvas::Fill(area, radius, ControlLook::kDisabledTint);
-    else if (look.pressed == &button) WebCanvas::Fill(area, radius, ControlLook::kPressedTint);
-    else if (look.hovered == &button) WebCanvas::Fill(area, radius, ControlLook::kHoverTint);
+    if (!button.interactable)
+        WebCanvas::Fill(area, radius, ControlLook::kDisabledTint);
+    else if (look.pressed == &button)
+        WebCanvas::Fill(area, radius, ControlLook::kPressedTint);
+    else if (look.hovered == &button)
+        WebCanvas::Fill(area, radius, ControlLook::kHoverTint);
 }
 
 void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
@@ -123,7 +130,8 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
     if (label.lines.empty()) return;
     const int left = LabelPlacement::Align(area.x, area.w, label.width, LabelPlacement::ColumnOf(style.justify));
     if (const auto& plate = text.PlateShown()) DrawPlate(*plate, text.color.a, left, label.width, area);
-    DrawLines(label, style, left, LabelPlacement::Align(area.y, area.h, label.height, LabelPlacement::RowOf(text.alignment)));
+    DrawLines(label, style, left,
+              LabelPlacement::Align(area.y, area.h, label.height, LabelPlacement::RowOf(text.alignment)));
 }
 
 void CanvasDrawer::DrawPlate(const engine::TextPlate& plate, float opacity, int textX, int textWidth,
@@ -153,7 +161,9 @@ void CanvasDrawer::DrawField(const engine::InputField& field, const engine::Text
     const PixelRect inner = Inset(area, static_cast<int>(std::lround(ControlLook::kFieldPadding * scale_)));
     const LaidOutLabel& label = labels_.Get(&field, drawn);
     const int left = LabelPlacement::Align(inner.x, inner.w, label.width, LabelPlacement::ColumnOf(drawn.justify));
-    if (!label.lines.empty()) DrawLines(label, drawn, left, LabelPlacement::Align(inner.y, inner.h, label.height, LabelPlacement::RowOf(alignment)));
+    if (!label.lines.empty())
+        DrawLines(label, drawn, left,
+                  LabelPlacement::Align(inner.y, inner.h, label.height, LabelPlacement::RowOf(alignment)));
     if (!focused) return;
     const int frame = std::max(1, static_cast<int>(std::lround(ControlLook::kFocusFrameWidth * scale_)));
     WebCanvas::Fill({area.x, area.y, area.w, frame}, 0, ControlLook::kFocusFrame);
@@ -164,8 +174,7 @@ void CanvasDrawer::DrawField(const engine::InputField& field, const engine::Text
     const int caretWidth = std::max(2, static_cast<int>(std::lround(ControlLook::kCaretWidth * scale_)));
     const int caretX = field.text().empty() ? left : left + label.width;
     const int caretTop = LabelPlacement::Align(area.y, area.h, drawn.pixels, LabelPlacement::RowOf(alignment));
-    WebCanvas::Fill({caretX, caretTop, caretWidth, drawn.pixels}, 0,
-                    {drawn.color.r, drawn.color.g, drawn.color.b, 1});
+    WebCanvas::Fill({caretX, caretTop, caretWidth, drawn.pixels}, 0, {drawn.color.r, drawn.color.g, drawn.color.b, 1});
 }
 
 void CanvasDrawer::DrawLines(const LaidOutLabel& label, const LabelStyle& style, int left, int top) const {
@@ -173,7 +182,8 @@ void CanvasDrawer::DrawLines(const LaidOutLabel& label, const LabelStyle& style,
         const TextLine& line = label.lines[i];
         const int x = left + LabelPlacement::LineOffset(style.justify, label.width, line.width);
         for (const TextPiece& piece : line.pieces)
-            WebCanvas::DrawText(piece.text, style.face, style.pixels, x + piece.x, top + static_cast<int>(i) * label.lineSkip,
-                                piece.color, style.outlinePixels, style.outlineColor);
+            WebCanvas::DrawText(piece.text, style.face, style.pixels, x + piece.x,
+                                top + static_cast<int>(i) * label.lineSkip, piece.color, style.outlinePixels,
+                                style.outlineColor);
     }
 }

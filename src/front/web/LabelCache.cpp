@@ -23,9 +23,8 @@ void LabelCache::Sweep() {
 
 LaidOutLabel LabelCache::LayOut(const LabelStyle& style) {
     if (style.text.empty()) return {};
-    const std::vector<engine::TextRun> runs = style.richText
-                                                  ? engine::RichText::Parse(style.text, style.color)
-                                                  : std::vector<engine::TextRun>{{style.text, style.color}};
+    const std::vector<engine::TextRun> runs = style.richText ? engine::RichText::Parse(style.text, style.color)
+                                                             : std::vector<engine::TextRun>{{style.text, style.color}};
     LaidOutLabel label;
     const auto measure = [&style](std::string_view piece) {
         return WebCanvas::MeasureText(std::string(piece), style.face, style.pixels);

@@ -15,7 +15,7 @@ WebAudio* playing = nullptr;  // the one whose samples the page's audio pulls
 EM_JS(int, xiuxian_audio_open, (int rate, int block), {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    var context = new Context({sampleRate: rate});
+    var context = new Context({sampleRate : rate});
     var node = context.createScriptProcessor(block, 0, 1);
     var buffer = Module._malloc(block * 4);
     node.onaudioprocess = function(event) {
@@ -31,7 +31,10 @@ EM_JS(int, xiuxian_audio_open, (int rate, int block), {
 EM_JS(void, xiuxian_audio_visible, (int visible), {
     var context = Module.audioContext;
     if (!context) return;
-    if (visible) context.resume(); else context.suspend();
+    if (visible)
+        context.resume();
+    else
+        context.suspend();
 });
 
 constexpr int kBlock = 2048;
@@ -39,7 +42,8 @@ constexpr int kBlock = 2048;
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void xiuxian_audio_mix(float* out, int frames) {
-    if (playing) playing->Mix(out, frames);
+    if (playing)
+        playing->Mix(out, frames);
     else
         for (int i = 0; i < frames; ++i) out[i] = 0;
 }

@@ -27,7 +27,7 @@
 namespace {
 
 std::unique_ptr<WebGame> game;
-std::string reply;  // what the last call that returns text handed back
+std::string reply;         // what the last call that returns text handed back
 bool saveRefused = false;  // the last start stopped at the save file, not at the tables or else
 
 const char* Hand(std::string text) {
@@ -108,8 +108,10 @@ EMSCRIPTEN_KEEPALIVE void xiuxian_type(const char* text) {
 // key: 0 Backspace, 1 editing ends (Enter, Escape, the entry losing focus).
 EMSCRIPTEN_KEEPALIVE void xiuxian_key(int key) {
     if (!game || game->retired()) return;
-    if (key == 0) game->pointer().Backspace();
-    else game->pointer().StopEditing();
+    if (key == 0)
+        game->pointer().Backspace();
+    else
+        game->pointer().StopEditing();
 }
 
 // One driver command; its reply as a line of JSON.

@@ -26,5 +26,6 @@ int64_t CaveConfig::GoldToTop() const {
     const __int128 levels = static_cast<__int128>(maxgrade) - 1 - grade;
     const __int128 total =
         gold + squares(static_cast<__int128>(maxgrade) - 2) - squares(static_cast<__int128>(grade) - 1) + 100 * levels;
-    return total > std::numeric_limits<int64_t>::max() ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(total);
+    return total > std::numeric_limits<int64_t>::max() ? std::numeric_limits<int64_t>::max()
+                                                       : static_cast<int64_t>(total);
 }

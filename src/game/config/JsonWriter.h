@@ -40,14 +40,18 @@ private:
         } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>) {
             AppendInteger(text, value);
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-            if (value) AppendText(text, *value);
-            else text += "null";
+            if (value)
+                AppendText(text, *value);
+            else
+                text += "null";
         } else if constexpr (std::is_enum_v<T>) {
             static_assert(std::is_same_v<std::underlying_type_t<T>, int32_t>);
             AppendInteger(text, static_cast<int32_t>(value));
         } else if constexpr (IsSharedPtr<T>::value) {
-            if (value) Append(text, *value);
-            else text += "null";
+            if (value)
+                Append(text, *value);
+            else
+                text += "null";
         } else if constexpr (IsVector<T>::value) {
             text += '[';
             for (size_t i = 0; i < value.size(); ++i) {

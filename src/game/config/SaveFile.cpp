@@ -75,10 +75,10 @@ std::shared_ptr<UserInfo> ParseProfile(const fs::path& file, std::string_view te
         throw SaveFileError(file, std::string("无法解析（") + error.what() + "）");
     }
     if (!info->roleconfig) throw SaveFileError(file, "缺少角色 roleconfig");
-    if (!info->sectconfig || !info->sectconfig->cave)
-        throw SaveFileError(file, "缺少宗门 sectconfig 或其洞府 cave");
+    if (!info->sectconfig || !info->sectconfig->cave) throw SaveFileError(file, "缺少宗门 sectconfig 或其洞府 cave");
     if (!SaveFile::LoginTimeOf(*info))
-        throw SaveFileError(file, "登录时间 login_time 无法解析（" + engine::TextExcerpt::Of(info->login_time.value_or("null"), 40) + "）");
+        throw SaveFileError(file, "登录时间 login_time 无法解析（" +
+                                      engine::TextExcerpt::Of(info->login_time.value_or("null"), 40) + "）");
     return info;
 }
 
@@ -88,11 +88,11 @@ void WarnOfRemarks(const fs::path& file, const JsonReader::Remarks& remarks) {
     constexpr size_t kMostWarned = 20;
     const auto warn = [&](const std::vector<std::string>& keys, const std::string& what, const std::string& outcome) {
         for (size_t i = 0; i < std::min(keys.size(), kMostWarned); ++i)
-            engine::Debug::LogWarning("存档文件 " + file.string() + " " + what + " " + engine::TextExcerpt::Of(keys[i], 80) +
-                                      "，" + outcome);
+            engine::Debug::LogWarning("存档文件 " + file.string() + " " + what + " " +
+                                      engine::TextExcerpt::Of(keys[i], 80) + "，" + outcome);
         if (keys.size() > kMostWarned)
-            engine::Debug::LogWarning("存档文件 " + file.string() + " 另有 " + std::to_string(keys.size() - kMostWarned) +
-                                      " 处" + what + "，" + outcome);
+            engine::Debug::LogWarning("存档文件 " + file.string() + " 另有 " +
+                                      std::to_string(keys.size() - kMostWarned) + " 处" + what + "，" + outcome);
     };
     warn(remarks.absent, "缺少字段", "按默认值载入");
     warn(remarks.unknown, "含有游戏不认识的字段", "下次存档时不再保存");
@@ -176,7 +176,8 @@ bool SaveFile::KeepBackup(const fs::path& file) {
     while (gap < kBackups && fs::exists(fs::symlink_status(BackupPath(file, gap)))) ++gap;
     for (int n = gap - 1; n >= 1; --n) {
         if (engine::FileSteps::Current().Rename(BackupPath(file, n), BackupPath(file, n + 1)) != 0)
-            throw std::system_error(errno, std::generic_category(), "cannot move the backup " + BackupPath(file, n).string());
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot move the backup " + BackupPath(file, n).string());
     }
     engine::AtomicFile::WriteAtomically(BackupPath(file, 1), bytes);
     return true;

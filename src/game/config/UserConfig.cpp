@@ -87,7 +87,8 @@ void UserConfig::NewGame() {
     info->shop_List = tables.ShopConfigs();
 
     info->all_challenge_List = tables.ChallengeConfigs();
-    const auto onShow = static_cast<std::ptrdiff_t>(std::min(ChallengeConfig::ON_SHOW, info->all_challenge_List.size()));
+    const auto onShow =
+        static_cast<std::ptrdiff_t>(std::min(ChallengeConfig::ON_SHOW, info->all_challenge_List.size()));
     info->challenge_List.assign(info->all_challenge_List.begin(), info->all_challenge_List.begin() + onShow);
     if (!info->challenge_List.empty()) info->challenge_List.front()->isunlock = true;
     info->all_challenge_List.erase(info->all_challenge_List.begin(), info->all_challenge_List.begin() + onShow);

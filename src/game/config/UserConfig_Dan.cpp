@@ -5,8 +5,7 @@
 
 std::shared_ptr<DanConfig> UserConfig::Dan_Find(const std::string& name) const {
     const auto& pills = userinfo->dan_List;
-    const auto found = std::find_if(pills.begin(), pills.end(), [&name](const std::shared_ptr<DanConfig>& dan) {
-        return dan->name == name;
-    });
+    const auto found = std::find_if(pills.begin(), pills.end(),
+                                    [&name](const std::shared_ptr<DanConfig>& dan) { return dan->name == name; });
     return found != pills.end() ? *found : nullptr;
 }

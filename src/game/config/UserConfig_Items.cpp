@@ -88,8 +88,8 @@ void Gain(std::vector<std::shared_ptr<Record>>& owned, const std::shared_ptr<Rec
 // otherwise `redraw` shows the new count. The record is held by value: it may be an element of
 // `owned` itself.
 template <class Record, class Redraw, class Remove>
-void Spend(std::vector<std::shared_ptr<Record>>& owned, std::shared_ptr<Record> item, int32_t amount,
-           Redraw redraw, Remove remove) {
+void Spend(std::vector<std::shared_ptr<Record>>& owned, std::shared_ptr<Record> item, int32_t amount, Redraw redraw,
+           Remove remove) {
     item->amount -= amount;
     if (item->amount > 0) return redraw(item);
     std::erase(owned, item);
@@ -142,12 +142,14 @@ void UserConfig::Skill_UpdateAmount(const std::shared_ptr<SkillConfig>& skillCon
 
 void UserConfig::Prop_UpdateAmount(const std::shared_ptr<PropConfig>& propConfig, int32_t amount) {
     Gain(userinfo->prop_list, propConfig, &PropConfig::id, amount,
-         OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab), OnBag(&BagPanel::propPanel, &PropPanel::AddPropPrefab));
+         OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab),
+         OnBag(&BagPanel::propPanel, &PropPanel::AddPropPrefab));
 }
 
 void UserConfig::Prop_Buy(const std::shared_ptr<PropConfig>& propConfig, int32_t amount) {
     Gain(userinfo->prop_list, propConfig, &PropConfig::name, amount,
-         OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab), OnBag(&BagPanel::propPanel, &PropPanel::AddPropPrefab));
+         OnBag(&BagPanel::propPanel, &PropPanel::RefreshPropPrefab),
+         OnBag(&BagPanel::propPanel, &PropPanel::AddPropPrefab));
 }
 
 void UserConfig::Dan_Buy(const std::shared_ptr<DanConfig>& danConfig, int32_t amount) {

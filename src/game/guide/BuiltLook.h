@@ -18,7 +18,10 @@ public:
 
     BuiltLook() = default;
     BuiltLook(engine::Image& fill, engine::Text& caption)
-        : fill_(&fill), caption_(&caption), look_{fill.color, caption.color}, text_(caption.text),
+        : fill_(&fill),
+          caption_(&caption),
+          look_{fill.color, caption.color},
+          text_(caption.text),
           size_(caption.fontSize) {}
 
     bool Kept() const { return fill_ != nullptr; }

@@ -53,13 +53,13 @@ std::string FightAdvice::MapAdvice(const MapConfig& map, int32_t fails, int32_t 
 
 std::string FightAdvice::TowerAdvice(int32_t hp, int32_t fails, int32_t attack) {
     if (!AdviceDue(fails, KillOdds::Chance(attack, hp))) return "";
-    return "此层过强:你的伤害" + Damage(attack) + ",敌人生命" + std::to_string(hp) +
-           "\n回地图历练,提升伤害后再来";
+    return "此层过强:你的伤害" + Damage(attack) + ",敌人生命" + std::to_string(hp) + "\n回地图历练,提升伤害后再来";
 }
 
 std::string FightAdvice::TowerLine(int32_t floor, int32_t hp, int32_t exp, int32_t attack) {
     return "本层击杀率" + MapVerdict::Percent(KillOdds::Chance(attack, hp)) + " · 每层经验" + std::to_string(exp) +
-           " 钻石" + std::to_string(TowerCycle::FLOOR_DIAMONDS) + " · 下一层生命" + std::to_string(FloorLife(floor + 1));
+           " 钻石" + std::to_string(TowerCycle::FLOOR_DIAMONDS) + " · 下一层生命" +
+           std::to_string(FloorLife(floor + 1));
 }
 
 void FightAdvice::Update() {

@@ -87,9 +87,11 @@ void MapGuide::Mark(engine::Button& button, bool on, const BuiltLook::Look& look
     auto found = marked_.find(&button);
     if (found == marked_.end()) {
         engine::GameObject& object = button.gameObject();
-        found = marked_.emplace(&button, Marked{BuiltLook(*object.GetComponent<engine::Image>(),
-                                                          *object.GetComponent<engine::Text>())})
-                    .first;
+        found =
+            marked_
+                .emplace(&button,
+                         Marked{BuiltLook(*object.GetComponent<engine::Image>(), *object.GetComponent<engine::Text>())})
+                .first;
     }
     Marked& marked = found->second;
     if (marked.on == on) return;

@@ -33,7 +33,8 @@ void MomentWatch::Compare(const Seen& before, const Seen& now) {
     if (now.realm > before.realm) queue_.Push({"realm", "突破", "境界 " + DisplayName(now.realm), 3});
     if (now.bossesLeft < before.bossesLeft) queue_.Push({"boss", "首领击败", before.firstBoss, 3});
     if (now.floor / TOWER_MILESTONE > before.floor / TOWER_MILESTONE)
-        queue_.Push({"tower", "镇妖塔", "登上第" + std::to_string(now.floor / TOWER_MILESTONE * TOWER_MILESTONE) + "层", 2});
+        queue_.Push(
+            {"tower", "镇妖塔", "登上第" + std::to_string(now.floor / TOWER_MILESTONE * TOWER_MILESTONE) + "层", 2});
     Unlocks(before, now);
 }
 

@@ -64,8 +64,8 @@ public:
     explicit ADLoadRewardVideoAdLoadListener(std::weak_ptr<ADManager*> manager) : manager(std::move(manager)) {}
 
     void OnError(int code, std::optional<std::string> message) override {
-        const std::string line = "加载激励视频错误! 错误 code: " + std::to_string(code) +
-                                 " message: " + message.value_or("NULL");
+        const std::string line =
+            "加载激励视频错误! 错误 code: " + std::to_string(code) + " message: " + message.value_or("NULL");
         OnMainThread(manager, [line](ADManager& self) {
             engine::Debug::LogError(line);
             self.ShowText(line);
@@ -112,9 +112,9 @@ public:
 
     void OnRewardVerify(std::shared_ptr<engine::RewardVideoAd> ad, bool rewardVerify, int rewardAmount,
                         std::string rewardName, int code, std::string msg) override {
-        Line(ad, "奖励验证 rewardVerify: " + TrueFalse(rewardVerify) + " rewardAmount: " +
-                     std::to_string(rewardAmount) + " rewardName: " + rewardName + " code: " + std::to_string(code) +
-                     " msg: " + msg);
+        Line(ad, "奖励验证 rewardVerify: " + TrueFalse(rewardVerify) +
+                     " rewardAmount: " + std::to_string(rewardAmount) + " rewardName: " + rewardName +
+                     " code: " + std::to_string(code) + " msg: " + msg);
     }
 
     void OnAdVideoBarClick(std::shared_ptr<engine::RewardVideoAd> ad) override {
@@ -193,8 +193,8 @@ void ADManager::OnDestroy() {
 void ADManager::Init_SDK() {
     RaisingAgain([this] {
         if (!sdk) throw std::runtime_error("no advertising SDK");
-        const engine::AdSdkConfig config{MEDIA_ID, MEDIA_NAME, MEDIA_KEY, MEDIA_VERSION, MEDIA_CHANNEL, CLIENT_ID,
-                                         false, false};
+        const engine::AdSdkConfig config{MEDIA_ID,      MEDIA_NAME, MEDIA_KEY, MEDIA_VERSION,
+                                         MEDIA_CHANNEL, CLIENT_ID,  false,     false};
         sdk->Init(config, std::make_shared<ADICustomController>());
         WriteLine("sdk初始化成功");
     });

@@ -8,8 +8,7 @@
 // One named event of the event registry: the handlers taking Args (none to three), called in the
 // order they were registered. EventManager creates and raises them.
 template <class... Args>
-    requires(sizeof...(Args) <= 3)
-class ActionEvent : public IEvent {
+requires(sizeof...(Args) <= 3) class ActionEvent : public IEvent {
 public:
     using Handler = std::function<void(Args...)>;
 

@@ -50,7 +50,8 @@ engine::GameObject& PoolManager::OutQueue() {
 }
 
 std::vector<std::string> PoolManager::TakeSentTexts() {
-    std::vector<std::string> texts(std::make_move_iterator(sentTexts.begin()), std::make_move_iterator(sentTexts.end()));
+    std::vector<std::string> texts(std::make_move_iterator(sentTexts.begin()),
+                                   std::make_move_iterator(sentTexts.end()));
     sentTexts.clear();
     return texts;
 }

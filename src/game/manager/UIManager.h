@@ -25,9 +25,13 @@ public:
     BasePanel& GetPanel(PanelType type);
     // The same, as the panel's own class (std::bad_cast when another class answers the type).
     template <class P>
-    P& ShowPanel(PanelType type) { return dynamic_cast<P&>(ShowPanel(type)); }
+    P& ShowPanel(PanelType type) {
+        return dynamic_cast<P&>(ShowPanel(type));
+    }
     template <class P>
-    P& GetPanel(PanelType type) { return dynamic_cast<P&>(GetPanel(type)); }
+    P& GetPanel(PanelType type) {
+        return dynamic_cast<P&>(GetPanel(type));
+    }
     // The same from the scene's panel manager, or null while there is none (a profile without a
     // scene): the profile's operations refresh the panels that show their records through it.
     template <class P>

@@ -22,6 +22,7 @@ void RefineDanPrefab::Awake() {
 
 void RefineDanPrefab::Refine() {
     if (!PurchaseCheck::GoldCovers(danConfig->gold) || !PurchaseCheck::SectReaches(danConfig->grade)) return;
-    if (UserConfig::Instance().GetSectConfig()->refineamount <= 0) return Refuse(ConstValue::REFINE_AMOUNT_NOT_ENOUGH_MSG);
+    if (UserConfig::Instance().GetSectConfig()->refineamount <= 0)
+        return Refuse(ConstValue::REFINE_AMOUNT_NOT_ENOUGH_MSG);
     UIManager::Instance()->ShowPanel<DanAmountPanel>(PanelType::DanAmount).SetDanConfig(danConfig);
 }

@@ -35,7 +35,7 @@ int32_t Roll() { return engine::Random::Range(0, ShopOdds::ROLL_RANGE); }
 // ("<class>物品为空" when the table has none).
 template <class Row, class Item, class ClassOf>
 const std::shared_ptr<Item>& Draw(const std::vector<Row>& rows, int32_t grade, int32_t (*classify)(int32_t, const Row&),
-                 const std::vector<std::shared_ptr<Item>>& items, ClassOf classOf) {
+                                  const std::vector<std::shared_ptr<Item>>& items, ClassOf classOf) {
     const int32_t drawn = classify(Roll(), RowOf(rows, grade));
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const auto& item) { return static_cast<int32_t>(classOf(*item)) == drawn; });
@@ -90,9 +90,8 @@ void ShopPrefab::OpenEquipment() {
 
 void ShopPrefab::OpenSkill() {
     const JsonManager& tables = JsonManager::Instance();
-    UserConfig::Instance().Skill_UpdateAmount(Draw(tables.SkillProbabilitiesConfigs(), shopConfig->grade,
-                                                   &SkillQuality, tables.SkillConfigs(),
-                                                   [](const SkillConfig& s) { return s.type; }));
+    UserConfig::Instance().Skill_UpdateAmount(Draw(tables.SkillProbabilitiesConfigs(), shopConfig->grade, &SkillQuality,
+                                                   tables.SkillConfigs(), [](const SkillConfig& s) { return s.type; }));
 }
 
 void ShopPrefab::OpenSpirit() {
@@ -104,7 +103,7 @@ void ShopPrefab::OpenSpirit() {
 
 void ShopPrefab::Buy() {
     const bool affordable = shopConfig->name == ShopType::精灵 ? PurchaseCheck::SpiritFits(shopConfig->diamond)
-                                                             : PurchaseCheck::DiamondsCover(shopConfig->diamond);
+                                                               : PurchaseCheck::DiamondsCover(shopConfig->diamond);
     if (!affordable) return;
     Open();
     UserConfig::Instance().Diamond_Update(-shopConfig->diamond);

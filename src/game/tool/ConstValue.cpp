@@ -50,16 +50,16 @@ std::string ConstValue::UnlocksAt(int32_t grade) { return std::to_string(grade) 
 
 const std::array<engine::Color, 10>& ConstValue::Colors() {
     static const std::array<engine::Color, 10> colors = {{
-        {0.5f, 0.5f, 0.5f, 1},                   // grey
-        {1, 1, 1, 1},                            // white
-        {0, 1, 0, 1},                            // green
-        {0, 0, 1, 1},                            // blue
-        {0, 251 / 255.0f, 1, 1},                 // cyan
-        {116 / 255.0f, 214 / 255.0f, 0, 1},      // lime
-        {7 / 255.0f, 0, 1, 1},                   // deep blue
-        {127 / 255.0f, 0, 156 / 255.0f, 1},      // purple
-        {1, 235 / 255.0f, 4 / 255.0f, 1},        // yellow
-        {1, 0, 0, 1},                            // red
+        {0.5f, 0.5f, 0.5f, 1},               // grey
+        {1, 1, 1, 1},                        // white
+        {0, 1, 0, 1},                        // green
+        {0, 0, 1, 1},                        // blue
+        {0, 251 / 255.0f, 1, 1},             // cyan
+        {116 / 255.0f, 214 / 255.0f, 0, 1},  // lime
+        {7 / 255.0f, 0, 1, 1},               // deep blue
+        {127 / 255.0f, 0, 156 / 255.0f, 1},  // purple
+        {1, 235 / 255.0f, 4 / 255.0f, 1},    // yellow
+        {1, 0, 0, 1},                        // red
     }};
     return colors;
 }
@@ -85,14 +85,18 @@ std::string ConstValue::XorEncryptDecrypt(std::string_view data, char16_t key) {
             }
             if (!lone) lone = index - 1;
         }
-        if (!IsSurrogate(unit)) out = Utf8::Write(out, unit);
-        else if (IsHighSurrogate(unit)) high = unit;
-        else if (!lone) lone = index;
+        if (!IsSurrogate(unit))
+            out = Utf8::Write(out, unit);
+        else if (IsHighSurrogate(unit))
+            high = unit;
+        else if (!lone)
+            lone = index;
     };
     for (size_t at = 0; at < data.size();) {
         // A save's JSON is ASCII but for its Chinese names.
         if (key < 0x80 && !high) {
-            const size_t run = ScrambleAscii(data.data() + at, data.data() + data.size(), out, static_cast<uint8_t>(key));
+            const size_t run =
+                ScrambleAscii(data.data() + at, data.data() + data.size(), out, static_cast<uint8_t>(key));
             at += run;
             out += run;
             count += run;

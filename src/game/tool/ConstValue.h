@@ -30,7 +30,8 @@ public:
     // The deployed spirit's mark, on its list entry and detail, and the deploy refusal.
     static inline const std::string SPIRIT_DEPLOYED = "出战中";
     // The terminal's one line when the start could not read the network date.
-    static inline const std::string NO_NET_TIME_NOTICE = "没有连上网络，取不到网络时间：每日奖励要等连上网络后才能领取。";
+    static inline const std::string NO_NET_TIME_NOTICE =
+        "没有连上网络，取不到网络时间：每日奖励要等连上网络后才能领取。";
     // What the character and spirit sheets show for experience at the highest level.
     static inline const std::string EXPERIENCE_AT_TOP = "经验:------";
 

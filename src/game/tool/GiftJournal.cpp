@@ -51,7 +51,8 @@ std::vector<GiftJournal::Entry> GiftJournal::Read() {
         for (const nlohmann::json& item : journal) {
             Entry entry{item.at("code").get<std::string>(), item.at("character").get<std::string>(),
                         item.at("state").get<std::string>(), item.value("before", std::string())};
-            if (entry.state != kSent && entry.state != kCrediting) throw std::runtime_error("an entry of no known state");
+            if (entry.state != kSent && entry.state != kCrediting)
+                throw std::runtime_error("an entry of no known state");
             entries.push_back(std::move(entry));
         }
     } catch (const std::exception& error) {

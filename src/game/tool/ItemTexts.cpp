@@ -22,8 +22,8 @@ void ItemTexts::TintSeal(engine::GameObject* seal, int32_t grade) {
 
 std::string ItemTexts::Needs(int32_t copies, const std::string& stone, const std::string& action) {
     const std::shared_ptr<PropConfig> held = UserConfig::Instance().Prop_Find(stone);
-    return "升级需" + std::to_string(ConstValue::UPGRADE_AMOUNT) + "件（持有" + std::to_string(copies) + "） · " + action +
-           "消耗" + stone + "（持有" + std::to_string(held ? held->amount : 0) + "）";
+    return "升级需" + std::to_string(ConstValue::UPGRADE_AMOUNT) + "件（持有" + std::to_string(copies) + "） · " +
+           action + "消耗" + stone + "（持有" + std::to_string(held ? held->amount : 0) + "）";
 }
 
 std::string ItemTexts::About(const std::optional<std::string>& introduce) {

@@ -17,6 +17,7 @@ engine::DateTime NetDateMoment::Read(const Source& ask) {
     std::optional<Answer>& answer = open_->answer_;
     if (!answer) answer = Answer{ask(), std::chrono::steady_clock::now()};
     if (answer->date == engine::DateTime{}) return answer->date;
-    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - answer->came);
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - answer->came);
     return answer->date.AddMilliseconds(since.count());
 }

@@ -31,7 +31,8 @@ public:
     // The first row of the level, or null when the table has none.
     template <class Row>
     static const Row* RowOfLevel(const std::vector<Row>& rows, int32_t grade) {
-        const auto found = std::find_if(rows.begin(), rows.end(), [grade](const Row& row) { return row.grade == grade; });
+        const auto found =
+            std::find_if(rows.begin(), rows.end(), [grade](const Row& row) { return row.grade == grade; });
         return found != rows.end() ? &*found : nullptr;
     }
 

@@ -30,7 +30,8 @@ void TablesCheck::FaultList::push_back(Fault fault) {
 std::vector<TablesCheck::Fault> TablesCheck::FaultList::All() const {
     std::vector<Fault> all = listed;
     if (unlisted > 0)
-        all.push_back({listed.back().table, std::nullopt, "", "and " + std::to_string(unlisted) + " more faults not listed"});
+        all.push_back(
+            {listed.back().table, std::nullopt, "", "and " + std::to_string(unlisted) + " more faults not listed"});
     return all;
 }
 
@@ -71,7 +72,8 @@ void TablesCheck::Require(const JsonManager& tables) {
     std::string lines;
     for (size_t i = 0; i < std::min(faults.size(), kShownFaults); ++i) lines += "\n" + faults[i].ToString();
     if (faults.size() > kShownFaults)
-        lines += "\n（另有 " + std::to_string(faults.size() - kShownFaults) + " 处错误，xiuxian tables check 列出全部）";
+        lines +=
+            "\n（另有 " + std::to_string(faults.size() - kShownFaults) + " 处错误，xiuxian tables check 列出全部）";
     throw TableError(faults.front().table, lines);
 }
 

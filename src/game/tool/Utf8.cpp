@@ -5,9 +5,7 @@
 
 namespace {
 
-[[noreturn]] void NotUtf8(size_t at) {
-    throw std::invalid_argument("text is not UTF-8 at byte " + std::to_string(at));
-}
+[[noreturn]] void NotUtf8(size_t at) { throw std::invalid_argument("text is not UTF-8 at byte " + std::to_string(at)); }
 
 constexpr bool IsSurrogate(uint32_t point) { return point >= 0xD800 && point <= 0xDFFF; }
 

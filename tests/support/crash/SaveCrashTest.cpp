@@ -39,13 +39,19 @@ Options ParseOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--kills" && hasValue) options.kills = std::stol(argv[++i]);
-        else if (arg == "--seed" && hasValue) options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
-        else if (arg == "--keep" && hasValue) options.folder = argv[++i];
-        else if (options.game.empty()) options.game = arg;
-        else throw std::invalid_argument("unknown argument " + arg);
+        if (arg == "--kills" && hasValue)
+            options.kills = std::stol(argv[++i]);
+        else if (arg == "--seed" && hasValue)
+            options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
+        else if (arg == "--keep" && hasValue)
+            options.folder = argv[++i];
+        else if (options.game.empty())
+            options.game = arg;
+        else
+            throw std::invalid_argument("unknown argument " + arg);
     }
-    if (options.game.empty()) throw std::invalid_argument("usage: save_crash_test XIUXIAN [--kills N] [--seed S] [--keep DIR]");
+    if (options.game.empty())
+        throw std::invalid_argument("usage: save_crash_test XIUXIAN [--kills N] [--seed S] [--keep DIR]");
     return options;
 }
 
@@ -122,7 +128,8 @@ int main(int argc, char** argv) {
         const Options options = ParseOptions(argc, argv);
         engine::Debug::SetConsoleLevel(2);
         const bool keep = !options.folder.empty();
-        const fs::path root = keep ? options.folder : fs::temp_directory_path() / ("save-crash-" + std::to_string(::getpid()));
+        const fs::path root =
+            keep ? options.folder : fs::temp_directory_path() / ("save-crash-" + std::to_string(::getpid()));
         const fs::path data = root / "data";
         const fs::path settings = root / "settings.json";
         fs::remove_all(root);

@@ -86,7 +86,7 @@ TEST_F(AtomicFileTest, RemovesOnlyItsOwnLeftoverTemporaryFiles) {
         const char* name;
         bool removed;
     } entries[] = {
-        {"one.txt.tmp-k3J9aZ", true},  {"one.txt.tmp", true},         {"one.txt.tmp-short", false},
+        {"one.txt.tmp-k3J9aZ", true},   {"one.txt.tmp", true},         {"one.txt.tmp-short", false},
         {"one.txt.tmp-k3J9aZx", false}, {"two.txt.tmp-k3J9aZ", false}, {"one.txt", false},
     };
     for (const auto& entry : entries) Write(folder / entry.name, "bytes");

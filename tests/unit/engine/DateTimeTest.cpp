@@ -84,8 +84,10 @@ protected:
         Zone("CST-8");
     }
     void TearDown() override {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     static void Zone(const char* rule) {
@@ -101,7 +103,9 @@ struct HttpDateCase {
     const char* zone;
     const char* header;
     const char* local;
-    friend std::ostream& operator<<(std::ostream& out, const HttpDateCase& c) { return out << c.zone << " " << c.header; }
+    friend std::ostream& operator<<(std::ostream& out, const HttpDateCase& c) {
+        return out << c.zone << " " << c.header;
+    }
 };
 
 class HttpDateTest : public LocalZoneTest, public testing::WithParamInterface<HttpDateCase> {};
@@ -113,13 +117,12 @@ TEST_P(HttpDateTest, AnHttpDateIsReadAsGmtAndTurnedIntoLocalTime) {
     EXPECT_EQ(parsed->ToString(), GetParam().local);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zones, HttpDateTest,
-    testing::Values(HttpDateCase{"CST-8", "Tue, 22 Dec 2026 10:08:01 GMT", "2026/12/22 18:08:01"},
-                    HttpDateCase{"CST-8", "Tue, 22 Dec 2026 18:08:01 GMT", "2026/12/23 2:08:01"},
-                    HttpDateCase{"UTC0", "Tue, 22 Dec 2026 18:08:01 GMT", "2026/12/22 18:08:01"},
-                    HttpDateCase{"EST5", "Fri, 01 Jan 2027 03:00:00 GMT", "2026/12/31 22:00:00"},
-                    HttpDateCase{"UTC0", "Thu, 29 Feb 2024 00:00:00 GMT", "2024/2/29 0:00:00"}));
+INSTANTIATE_TEST_SUITE_P(Zones, HttpDateTest,
+                         testing::Values(HttpDateCase{"CST-8", "Tue, 22 Dec 2026 10:08:01 GMT", "2026/12/22 18:08:01"},
+                                         HttpDateCase{"CST-8", "Tue, 22 Dec 2026 18:08:01 GMT", "2026/12/23 2:08:01"},
+                                         HttpDateCase{"UTC0", "Tue, 22 Dec 2026 18:08:01 GMT", "2026/12/22 18:08:01"},
+                                         HttpDateCase{"EST5", "Fri, 01 Jan 2027 03:00:00 GMT", "2026/12/31 22:00:00"},
+                                         HttpDateCase{"UTC0", "Thu, 29 Feb 2024 00:00:00 GMT", "2024/2/29 0:00:00"}));
 
 class RejectedHttpDateTest : public testing::TestWithParam<const char*> {};
 
@@ -146,7 +149,8 @@ TEST_F(LocalZoneTest, NowIsTheLocalWallClock) {
         std::tm gmt{};
         t += time_t{8} * 3600;
         gmtime_r(&t, &gmt);
-        return DateTime::FromParts(gmt.tm_year + 1900, gmt.tm_mon + 1, gmt.tm_mday, gmt.tm_hour, gmt.tm_min, gmt.tm_sec);
+        return DateTime::FromParts(gmt.tm_year + 1900, gmt.tm_mon + 1, gmt.tm_mday, gmt.tm_hour, gmt.tm_min,
+                                   gmt.tm_sec);
     };
     EXPECT_GE(now, wall(before));
     EXPECT_LT(now, wall(after).AddSeconds(1));

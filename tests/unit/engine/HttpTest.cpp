@@ -90,7 +90,8 @@ TEST(HttpTest, APostBodyIsReadUpToItsLimitAndALongerOneIsAFailedTransfer) {
     for (const Case& c : {Case{0, true}, Case{kLimit, true}, Case{kLimit + 1, false}, Case{size_t{100} << 20, false}}) {
         SCOPED_TRACE(c.bytes);
         LocalHttpServer server;
-        server.Post("/gift", [&c](const httplib::Request&, httplib::Response& response) { ServeBodyOf(response, c.bytes); });
+        server.Post("/gift",
+                    [&c](const httplib::Request&, httplib::Response& response) { ServeBodyOf(response, c.bytes); });
         const engine::HttpResponse response = Posted(server.Url("/gift"));
         EXPECT_EQ(response.received(), c.received) << response.error;
         if (c.received) {
@@ -115,7 +116,8 @@ TEST_P(HttpFailureTest, GetEndsWithAnErrorAndNoResponse) {
     LocalHttpServer plain;
     LocalHttpServer tls(LocalHttpServer::Scheme::HttpsSelfSigned);
     plain.Get("/silent", [&plain](const httplib::Request&, httplib::Response&) { plain.Hold(); });
-    tls.Get("/date", [](const httplib::Request&, httplib::Response& response) { response.set_content("x", "text/plain"); });
+    tls.Get("/date",
+            [](const httplib::Request&, httplib::Response& response) { response.set_content("x", "text/plain"); });
 
     const engine::HttpResponse response = engine::Http::Get(GetParam().url(plain, tls), 1000ms);
     EXPECT_FALSE(response.received());
@@ -126,18 +128,18 @@ TEST_P(HttpFailureTest, GetEndsWithAnErrorAndNoResponse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, HttpFailureTest,
-    testing::Values(
-        FailureCase{"ServerNeverAnswers", [](LocalHttpServer& s, LocalHttpServer&) { return s.Url("/silent"); },
-                    "Timeout"},
-        FailureCase{"ConnectionRefused",
-                    [](LocalHttpServer&, LocalHttpServer&) {
-                        return "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/";
-                    },
-                    "connect"},
-        FailureCase{"UntrustedCertificate", [](LocalHttpServer&, LocalHttpServer& t) { return t.Url("/date"); },
-                    "certificate"},
-        FailureCase{"NotAWebScheme", [](LocalHttpServer&, LocalHttpServer&) { return std::string("file:///etc/hostname"); },
-                    "rotocol"}),
+    testing::Values(FailureCase{"ServerNeverAnswers",
+                                [](LocalHttpServer& s, LocalHttpServer&) { return s.Url("/silent"); }, "Timeout"},
+                    FailureCase{"ConnectionRefused",
+                                [](LocalHttpServer&, LocalHttpServer&) {
+                                    return "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/";
+                                },
+                                "connect"},
+                    FailureCase{"UntrustedCertificate",
+                                [](LocalHttpServer&, LocalHttpServer& t) { return t.Url("/date"); }, "certificate"},
+                    FailureCase{"NotAWebScheme",
+                                [](LocalHttpServer&, LocalHttpServer&) { return std::string("file:///etc/hostname"); },
+                                "rotocol"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HttpTest, APostToAClosedPortFinishesWithAnError) {

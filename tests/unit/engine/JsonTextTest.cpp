@@ -50,8 +50,9 @@ TEST(JsonTextTest, NestingUpToTheLimitIsReadAndDeeperIsRefused) {
 }
 
 TEST(JsonTextTest, AMalformedTextIsRefusedWithAShortReason) {
-    for (const std::string& text : {std::string("{\"a\":"), "[1,2" + std::string(1'000'000, ' ') + "x" + std::string(1'000'000, 'y'),
-                                    "\"" + std::string(5'000'000, 'z')}) {
+    for (const std::string& text :
+         {std::string("{\"a\":"), "[1,2" + std::string(1'000'000, ' ') + "x" + std::string(1'000'000, 'y'),
+          "\"" + std::string(5'000'000, 'z')}) {
         try {
             engine::JsonText::Parse(text);
             ADD_FAILURE() << "read";

@@ -65,33 +65,36 @@ TEST_P(LayoutRestackTest, TheNextFrameRestacksTheListAfterARowComesGoesShowsHide
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, LayoutRestackTest,
-    testing::Values(
-        RestackCase{"Hidden", [](LayoutTest& t) { t.Row(0).SetActive(false); }, 236, 124},
-        RestackCase{"HiddenThenShown",
-                    [](LayoutTest& t) {
-                        t.Row(0).SetActive(false);
-                        t.scene.Tick(0);
-                        t.Row(0).SetActive(true);
-                    },
-                    348, 236},
-        RestackCase{"Added", [](LayoutTest& t) { t.content.CreateChild("row").rect = {5, 0, 390, 100}; }, 460, 348},
-        RestackCase{"Destroyed", [](LayoutTest& t) { engine::Destroy(t.Row(1)); }, 236, 124},
-        RestackCase{"InnerStackGrew",
-                    [](LayoutTest& t) {
-                        engine::GameObject& inner = t.Row(1);
-                        inner.AddComponent<engine::VerticalLayout>().padding = 0;
-                        inner.CreateChild("a").rect.h = 40;
-                        inner.CreateChild("b").rect.h = 40;
-                    },
-                    340, 228},
-        RestackCase{"ListShownAfterChangesWhileHidden",
-                    [](LayoutTest& t) {
-                        t.viewport.SetActive(false);
-                        t.content.CreateChild("row").rect = {5, 0, 390, 100};
-                        t.scene.Tick(0);
-                        t.viewport.SetActive(true);
-                    },
-                    460, 348}),
+    testing::Values(RestackCase{"Hidden", [](LayoutTest& t) { t.Row(0).SetActive(false); }, 236, 124},
+                    RestackCase{"HiddenThenShown",
+                                [](LayoutTest& t) {
+                                    t.Row(0).SetActive(false);
+                                    t.scene.Tick(0);
+                                    t.Row(0).SetActive(true);
+                                },
+                                348, 236},
+                    RestackCase{"Added",
+                                [](LayoutTest& t) {
+                                    t.content.CreateChild("row").rect = {5, 0, 390, 100};
+                                },
+                                460, 348},
+                    RestackCase{"Destroyed", [](LayoutTest& t) { engine::Destroy(t.Row(1)); }, 236, 124},
+                    RestackCase{"InnerStackGrew",
+                                [](LayoutTest& t) {
+                                    engine::GameObject& inner = t.Row(1);
+                                    inner.AddComponent<engine::VerticalLayout>().padding = 0;
+                                    inner.CreateChild("a").rect.h = 40;
+                                    inner.CreateChild("b").rect.h = 40;
+                                },
+                                340, 228},
+                    RestackCase{"ListShownAfterChangesWhileHidden",
+                                [](LayoutTest& t) {
+                                    t.viewport.SetActive(false);
+                                    t.content.CreateChild("row").rect = {5, 0, 390, 100};
+                                    t.scene.Tick(0);
+                                    t.viewport.SetActive(true);
+                                },
+                                460, 348}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTest, InnerStacksAreArrangedFirstAndHiddenRowsTakeNoRoom) {

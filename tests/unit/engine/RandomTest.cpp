@@ -36,15 +36,15 @@ TEST_P(RandomRangeTest, DrawsStayInTheHalfOpenRangeAndReachBothEnds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, RandomRangeTest,
-                         testing::Values(RangeCase{"CoinFlip", 0, 2}, RangeCase{"Negative", -5, 3},
-                                         RangeCase{"SingleValue", 41, 42},
-                                         RangeCase{"WholeInt32", std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<int32_t>::max()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, RandomRangeTest,
+    testing::Values(RangeCase{"CoinFlip", 0, 2}, RangeCase{"Negative", -5, 3}, RangeCase{"SingleValue", 41, 42},
+                    RangeCase{"WholeInt32", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomTest, AnEmptyOrReversedRangeGivesItsLowerBound) {
-    for (const auto& [a, b] : {std::pair{5, 5}, std::pair{5, 3}, std::pair{-1, -9}}) EXPECT_EQ(engine::Random::Range(a, b), a);
+    for (const auto& [a, b] : {std::pair{5, 5}, std::pair{5, 3}, std::pair{-1, -9}})
+        EXPECT_EQ(engine::Random::Range(a, b), a);
 }
 
 TEST(RandomTest, TheSameSeedRepeatsTheSequence) {

@@ -75,22 +75,22 @@ TEST_P(SceneActivationTest, EnableAndDisableFollowEachChangeAndAwakeRunsOnce) {
     engine::GameObject& parent = scene.root().CreateChild("parent");
     Probe& probe = ProbeOn(parent, "child");
     Take();
-    for (const auto& [which, active] : GetParam().steps)
-        (which == 'p' ? parent : probe.gameObject()).SetActive(active);
+    for (const auto& [which, active] : GetParam().steps) (which == 'p' ? parent : probe.gameObject()).SetActive(active);
     EXPECT_EQ(Take(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SceneActivationTest,
-    testing::Values(
-        ActivationCase{"ChildOffOn", {{'c', false}, {'c', true}}, {"child.OnDisable", "child.OnEnable"}},
-        ActivationCase{"ParentOffOn", {{'p', false}, {'p', true}}, {"child.OnDisable", "child.OnEnable"}},
-        ActivationCase{"SameValueTwice", {{'c', true}, {'p', true}, {'c', false}, {'c', false}}, {"child.OnDisable"}},
-        ActivationCase{"ChildOffUnderSleepingParent",
-                       {{'p', false}, {'c', false}, {'p', true}, {'c', true}},
-                       {"child.OnDisable", "child.OnEnable"}},
-        ActivationCase{"ParentOffWhileChildOff", {{'c', false}, {'p', false}, {'c', true}, {'p', true}},
-                       {"child.OnDisable", "child.OnEnable"}}),
+    testing::Values(ActivationCase{"ChildOffOn", {{'c', false}, {'c', true}}, {"child.OnDisable", "child.OnEnable"}},
+                    ActivationCase{"ParentOffOn", {{'p', false}, {'p', true}}, {"child.OnDisable", "child.OnEnable"}},
+                    ActivationCase{
+                        "SameValueTwice", {{'c', true}, {'p', true}, {'c', false}, {'c', false}}, {"child.OnDisable"}},
+                    ActivationCase{"ChildOffUnderSleepingParent",
+                                   {{'p', false}, {'c', false}, {'p', true}, {'c', true}},
+                                   {"child.OnDisable", "child.OnEnable"}},
+                    ActivationCase{"ParentOffWhileChildOff",
+                                   {{'c', false}, {'p', false}, {'c', true}, {'p', true}},
+                                   {"child.OnDisable", "child.OnEnable"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, StartRunsBeforeTheFirstUpdateAlsoForObjectsWokenByAStart) {
@@ -100,8 +100,8 @@ TEST_F(SceneTest, StartRunsBeforeTheFirstUpdateAlsoForObjectsWokenByAStart) {
     ProbeOn(scene.root(), "first").onStart = [&](Probe&) { later.SetActive(true); };
     Take();
     scene.Tick(0);
-    EXPECT_EQ(Take(), (Log{"first.Start", "woken.Awake", "woken.OnEnable", "woken.Start", "woken.Update",
-                           "first.Update"}));
+    EXPECT_EQ(Take(),
+              (Log{"first.Start", "woken.Awake", "woken.OnEnable", "woken.Start", "woken.Update", "first.Update"}));
 }
 
 TEST_F(SceneTest, AnObjectWokenDuringAFixedStepStartsAndTakesTheFrameRemainingSteps) {
@@ -163,7 +163,8 @@ TEST_P(SceneFrameTest, FramesRunTheFixedStepsTheirTimeHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, SceneFrameTest,
-                         testing::Values(FrameCase{"OneLongFrame", 4.5f, 1, 225}, FrameCase{"ShortFramesGather", 0.01f, 3, 1},
+                         testing::Values(FrameCase{"OneLongFrame", 4.5f, 1, 225},
+                                         FrameCase{"ShortFramesGather", 0.01f, 3, 1},
                                          FrameCase{"SixtyAHertz", 1 / 60.0f, 60, 50}, FrameCase{"ZeroFrame", 0, 2, 0},
                                          // 0.26f over 0.02f is 12.9999998: the step it holds is not lost.
                                          FrameCase{"StepsJustBelowAWholeNumber", 0.26f, 1, 13}),
@@ -347,10 +348,12 @@ TEST(BehaviourRecurringCallsTest, EachClassIsSeenWithTheRecurringCallsItHasABody
     using Calls = engine::Behaviour::RecurringCalls;
     const auto seen = [](Calls calls) { return std::vector<bool>{calls.fixedUpdate, calls.update, calls.pause}; };
     EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Quiet>()), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Stepping>()), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Stepping>()),
+              (std::vector<bool>{true, false, false}));
     EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::SteppingChild>()),
               (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Listening>()), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Listening>()),
+              (std::vector<bool>{false, false, true}));
     EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<recurring::Hidden>()), (std::vector<bool>{false, true, false}))
         << "a private override cannot be named, so it counts as a body of its own";
     EXPECT_EQ(seen(engine::Behaviour::RecurringCallsOf<Probe>()), (std::vector<bool>{true, true, false}));

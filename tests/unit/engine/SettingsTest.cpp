@@ -70,7 +70,8 @@ TEST_F(SettingsTest, AMissingLayerIsSkippedAndLoadingAgainStartsAfresh) {
 TEST_F(SettingsTest, AMalformedFileIsAnErrorThatNamesIt) {
     const fs::path build = Write("build.json", R"({"date_server_url":"http://build/"})");
     const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    for (const std::string& text : {std::string(R"({"date_server_url": )"), std::string(R"(["not", "an", "object"])"), deep}) {
+    for (const std::string& text :
+         {std::string(R"({"date_server_url": )"), std::string(R"(["not", "an", "object"])"), deep}) {
         const fs::path broken = Write("broken.json", text);
         try {
             engine::Settings::Load(build, broken, {});
@@ -144,8 +145,8 @@ TEST_F(SettingsTest, ANumberOfTheWrongTypeOrOutOfRangeIsWarnedOfByNameWithTheVal
         engine::Settings::Set("interval", c.value);
         EXPECT_EQ(engine::Settings::GetInt("interval", 7, 0, 10), 7);
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_EQ(warnings[0], "setting interval must be a whole number from 0 to 10, not " + std::string(c.found) +
-                                   ": 7 is used");
+        EXPECT_EQ(warnings[0],
+                  "setting interval must be a whole number from 0 to 10, not " + std::string(c.found) + ": 7 is used");
     }
 }
 

@@ -47,7 +47,9 @@ public:
     void OnSkippedVideo(std::shared_ptr<engine::RewardVideoAd>) override { Add("skipped"); }
     void OnAdVideoBarClick(std::shared_ptr<engine::RewardVideoAd>) override { Add("clicked"); }
     void OnSuccess() override { Add("reported"); }
-    void OnError(int code, std::string message) override { Add("report error " + std::to_string(code) + " " + message); }
+    void OnError(int code, std::string message) override {
+        Add("report error " + std::to_string(code) + " " + message);
+    }
 
     // Waits until `count` callbacks have come; a run that never gets them fails instead of hanging.
     std::vector<std::string> AwaitCount(size_t count) {
@@ -212,7 +214,8 @@ TEST_F(StandInRewardVideoSdkTest, AConfigurationWithoutItsIdsOrKeyIsRefusedWitho
             ADD_FAILURE() << "accepted";
         } catch (const std::invalid_argument& error) {
             EXPECT_THAT(error.what(), HasSubstr(c.missing));
-            for (const char* value : {"1234567", "K3yV4lu3", "cl13ntV4lu3"}) EXPECT_THAT(error.what(), Not(HasSubstr(value)));
+            for (const char* value : {"1234567", "K3yV4lu3", "cl13ntV4lu3"})
+                EXPECT_THAT(error.what(), Not(HasSubstr(value)));
         }
         EXPECT_FALSE(fresh.IsInitialised());
     }

@@ -17,10 +17,10 @@ TEST(TextExcerptTest, QuotesPrintableTextAndEscapesTheRest) {
         {std::string("nul\0bell\x07 del\x7f", 14), "nul\\x00bell\\x07 del\\x7f"},
         {"\x1b[2J", "\\x1b[2J"},
         {"\xff\xfe", "\\xff\\xfe"},
-        {"\xe9\x87", "\\xe9\\x87"},                    // a character cut short
-        {"\xc0\xaf", "\\xc0\\xaf"},                    // an overlong slash
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a lone surrogate
-        {"\xc2\x85", "\\xc2\\x85"},                    // a C1 line break
+        {"\xe9\x87", "\\xe9\\x87"},                      // a character cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},                      // an overlong slash
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},             // a lone surrogate
+        {"\xc2\x85", "\\xc2\\x85"},                      // a C1 line break
         {"\xf0\x9f\x90\x89 龙", "\xf0\x9f\x90\x89 龙"},  // four bytes are one character
     };
     for (const auto& c : cases) EXPECT_EQ(engine::TextExcerpt::Of(c.text), c.excerpt) << c.text;
@@ -32,7 +32,8 @@ TEST(TextExcerptTest, ALongTextIsCutAfterItsFirstCharactersAndSaysItsLength) {
     EXPECT_EQ(engine::TextExcerpt::Of("筑基期", 2), "筑基… (9 bytes in all)");
     EXPECT_EQ(engine::TextExcerpt::Of("\n\n\n", 2), "\\n\\n… (3 bytes in all)");
     const std::string huge(10'000'000, 'x');
-    EXPECT_EQ(engine::TextExcerpt::Of(huge), std::string(engine::TextExcerpt::kMostCharacters, 'x') + "… (10000000 bytes in all)");
+    EXPECT_EQ(engine::TextExcerpt::Of(huge),
+              std::string(engine::TextExcerpt::kMostCharacters, 'x') + "… (10000000 bytes in all)");
 }
 
 }  // namespace

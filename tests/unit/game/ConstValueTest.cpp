@@ -95,8 +95,8 @@ TEST(XorEncryptDecrypt, RefusesTextThatIsNotUtf8) {
 
 TEST(XorEncryptDecrypt, TenThousandRandomCharactersEachScrambleAsTheirUnitsDo) {
     std::mt19937 random(17);
-    const std::pair<char32_t, char32_t> ranges[] = {{0, 0x7F}, {0x80, 0x7FF}, {0x800, 0xD7FF}, {0xE000, 0xFFFF},
-                                                    {0x10000, 0x10FFFF}};
+    const std::pair<char32_t, char32_t> ranges[] = {
+        {0, 0x7F}, {0x80, 0x7FF}, {0x800, 0xD7FF}, {0xE000, 0xFFFF}, {0x10000, 0x10FFFF}};
     std::string text;
     std::string expected;
     for (int i = 0; i < 10000; ++i) {

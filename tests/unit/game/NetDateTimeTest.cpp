@@ -93,7 +93,8 @@ TEST_F(NetDateTime, WithinAMomentTheServerIsAskedOnceAndLaterReadersGetItsAnswer
         const engine::DateTime first = ConstValue::GetNetDateTime();
         std::this_thread::sleep_for(std::chrono::milliseconds(kPauseMs));
         const engine::DateTime second = ConstValue::GetNetDateTime();
-        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
         EXPECT_EQ(server.Requests().size(), 1u);
         EXPECT_EQ(first, answer) << "the first reader gets the answer as it came";
         EXPECT_GE(second.ticks() - first.ticks(), kPauseMs) << "advanced by the time since";

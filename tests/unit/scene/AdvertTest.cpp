@@ -81,8 +81,9 @@ TEST_F(AdvertTest, TheStandInCallsBackOffTheMainThreadAndTheLinesComeThroughInOr
 TEST_F(AdvertTest, ALoadErrorWithoutAMessageWritesNullAndPaysNothing) {
     ADManager::Instance()->AD_ID = 0;  // an ad space the stand-in does not know
     Tap("OtherPanel/ad_Btn");
-    const std::string line = "加载激励视频错误! 错误 code: " +
-                             std::to_string(engine::StandInRewardVideoAd::kUnknownAdSpace) + " message: NULL";
+    const std::string line =
+        "加载激励视频错误! 错误 code: " + std::to_string(engine::StandInRewardVideoAd::kUnknownAdSpace) +
+        " message: NULL";
     FramesUntil([&] { return TextOf("OtherPanel/debug_Txt").find(line) != std::string::npos; });
     EXPECT_THAT(logged, testing::Contains(line));
     Play(kVideoSeconds + 1);
@@ -173,8 +174,9 @@ TEST_F(HeldAdvertTest, TheFirstTapOnlyInitialisesTheSdkWithTheSettingsAndADevice
         EXPECT_EQ(action.winStatus, number % 2);
         EXPECT_GT(action.actionTime, 1'600'000'000'000) << "milliseconds since 1970";
     }
-    FramesUntil([this] { return TextOf("OtherPanel/debug_Txt").find("上报失败 code: 12 message: offline") !=
-                                std::string::npos; });
+    FramesUntil([this] {
+        return TextOf("OtherPanel/debug_Txt").find("上报失败 code: 12 message: offline") != std::string::npos;
+    });
 }
 
 TEST_F(HeldAdvertTest, ASecondRequestBeforeTheFirstLoadsDisposesOfItAndOnlyTheLatestIsShown) {

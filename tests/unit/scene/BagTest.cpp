@@ -73,8 +73,11 @@ TEST_F(BagTest, ASavedBagComesBackInItsOrderAfterARestart) {
 TEST_F(BagTest, EachTabShowsOnlyItsListAndTheShownTabStaysShown) {
     OpenBag();
     const std::vector<std::pair<std::string, std::string>> taps = {
-        {"dan_Btn", "DanPanel"},   {"dan_Btn", "DanPanel"},     {"prop_Btn", "PropPanel"},
-        {"skill_Btn", "SkillPanel"}, {"equipment_Btn", "EquipmentPanel"},
+        {"dan_Btn", "DanPanel"},
+        {"dan_Btn", "DanPanel"},
+        {"prop_Btn", "PropPanel"},
+        {"skill_Btn", "SkillPanel"},
+        {"equipment_Btn", "EquipmentPanel"},
     };
     for (const auto& [tab, shown] : taps) {
         Tap("BagPanel/" + tab);
@@ -159,7 +162,9 @@ TEST_F(BagTest, NamesTakeTheGradeColourOfAWeaponsQualityAndATechniquesTier) {
     });
     OpenBag();
     const auto& colors = ConstValue::Colors();
-    const auto colorOf = [this](const std::string& selector) { return Object(selector).GetComponent<engine::Text>()->color; };
+    const auto colorOf = [this](const std::string& selector) {
+        return Object(selector).GetComponent<engine::Text>()->color;
+    };
     EXPECT_EQ(colorOf("EquipmentPrefab/name_Txt"), colors[static_cast<size_t>(Profile().EquipmentList()[0]->quality)]);
     EXPECT_EQ(colorOf("SkillPrefab/name_Txt"), colors[8]);
     EXPECT_EQ(colorOf("PropPrefab/name_Txt"), Theme::kParchment) << "a prop's name keeps its template's colour";

@@ -61,7 +61,9 @@ TEST_F(BattleStageTest, IdleTheStageShowsTheHumanWorldAndTheHint) {
 struct WorldCase {
     MapType world;
     const char* landscape;
-    friend void PrintTo(const WorldCase& c, std::ostream* out) { *out << "World" << static_cast<int>(c.world) << "_" << c.landscape; }
+    friend void PrintTo(const WorldCase& c, std::ostream* out) {
+        *out << "World" << static_cast<int>(c.world) << "_" << c.landscape;
+    }
 };
 
 class StageWorldTest : public BattleStageTest, public testing::WithParamInterface<WorldCase> {};

@@ -40,7 +40,9 @@ protected:
     }
     bool Active(const std::string& selector) { return Object(selector).activeInHierarchy(); }
     size_t Count(const std::string& selector) { return Selector(selector).Count(scene->root()); }
-    const std::string& TextOf(const std::string& selector) { return Object(selector).GetComponent<engine::Text>()->text; }
+    const std::string& TextOf(const std::string& selector) {
+        return Object(selector).GetComponent<engine::Text>()->text;
+    }
     float GaugeOf(const std::string& selector) { return Object(selector).GetComponent<engine::Scrollbar>()->size; }
 
     // Clicks a button as a player can: only one that is on screen. As the driver's tap, it waits for

@@ -68,14 +68,16 @@ struct DotCase {
 TEST_F(DotTest, EachStateLightsTheDotsOfTheButtonsWhereATapPaysAndNoOthers) {
     const DotCase cases[] = {
         {"nothing pays", [](UserInfo&, RoleConfig&) {}, {}},
-        {"the sign-in", [](UserInfo& info, RoleConfig&) { info.signin_time = "2001/1/1"; },
+        {"the sign-in",
+         [](UserInfo& info, RoleConfig&) { info.signin_time = "2001/1/1"; },
          {"DownPanel/other_Btn", "OtherPanel/signin_Btn"}},
-        {"a sign-in without the network date", [](UserInfo& info, RoleConfig&) { info.signin_time = "0001/1/1"; },
-         {}},
-        {"eleven minutes away", [](UserInfo& info, RoleConfig&) { info.offline_minutes = 11; },
+        {"a sign-in without the network date", [](UserInfo& info, RoleConfig&) { info.signin_time = "0001/1/1"; }, {}},
+        {"eleven minutes away",
+         [](UserInfo& info, RoleConfig&) { info.offline_minutes = 11; },
          {"DownPanel/other_Btn", "OtherPanel/offline_Btn"}},
         {"ten minutes away", [](UserInfo& info, RoleConfig&) { info.offline_minutes = 10; }, {}},
-        {"an advert left", [](UserInfo& info, RoleConfig&) { info.ad_amount = 1; },
+        {"an advert left",
+         [](UserInfo& info, RoleConfig&) { info.ad_amount = 1; },
          {"DownPanel/other_Btn", "OtherPanel/ad_Btn"}},
         {"the cave unclaimed below the sect's level",
          [](UserInfo& info, RoleConfig& role) {
@@ -104,7 +106,8 @@ TEST_F(DotTest, EachStateLightsTheDotsOfTheButtonsWhereATapPaysAndNoOthers) {
          },
          {"DownPanel/role_Btn", "RolePanel/passive_up_Btn"}},
         {"the cultivation without the pill",
-         [](UserInfo&, RoleConfig& role) { role.accumulation = role.stateConfig.time; }, {}},
+         [](UserInfo&, RoleConfig& role) { role.accumulation = role.stateConfig.time; },
+         {}},
         {"the pill without the cultivation", [this](UserInfo&, RoleConfig&) { Profile().Dan_Buy(TablePill(), 1); }, {}},
         {"a breakthrough ready",
          [this](UserInfo&, RoleConfig& role) {

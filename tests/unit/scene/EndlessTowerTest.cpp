@@ -80,8 +80,9 @@ TEST_F(EndlessTowerTest, AKillPaysTheEntrysExperienceAndAHundredDiamondsAndClimb
     EXPECT_EQ(Report(), "");
     NextRollIs(3);
     scene->Tick(0.01f);
-    EXPECT_EQ(Report(), "<color=yellow>战报:</color>\n" + Role().name.value_or("") + "造成伤害2000000003,击杀了" + enemy +
-                            "\n挑战成功\n<color=green>收获:</color>\n经验+" + std::to_string(ep) + "\n钻石+100");
+    EXPECT_EQ(Report(), "<color=yellow>战报:</color>\n" + Role().name.value_or("") + "造成伤害2000000003,击杀了" +
+                            enemy + "\n挑战成功\n<color=green>收获:</color>\n经验+" + std::to_string(ep) +
+                            "\n钻石+100");
     EXPECT_EQ(TextOf("EndlessPanel/enemy_hp_Txt"), "生命:0");
     EXPECT_EQ(GaugeOf("EndlessPanel/hp_scrollbar"), 0.0f);
     EXPECT_EQ(Profile().Diamond(), 100);

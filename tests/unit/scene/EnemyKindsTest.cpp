@@ -73,20 +73,19 @@ TEST_P(KindTableFaultTest, AFaultyTableIsRefusedWithItsFaultNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, KindTableFaultTest,
-    testing::Values(
-        FaultyTable{R"({"separator": "", "fallback": "beast", "towerBand": 1, "marks": [["狼", "wolf"]],
+    testing::Values(FaultyTable{R"({"separator": "", "fallback": "beast", "towerBand": 1, "marks": [["狼", "wolf"]],
                        "kinds": {"beast": [["#000000", "#000000", "#000000"]]}})",
-                    "names no kind of the table: wolf"},
-        FaultyTable{R"({"separator": "", "fallback": "bird", "towerBand": 1, "marks": [],
+                                "names no kind of the table: wolf"},
+                    FaultyTable{R"({"separator": "", "fallback": "bird", "towerBand": 1, "marks": [],
                        "kinds": {"beast": [["#000000", "#000000", "#000000"]]}})",
-                    "the fallback names no kind"},
-        FaultyTable{R"({"separator": "", "fallback": "beast", "towerBand": 1, "marks": [],
+                                "the fallback names no kind"},
+                    FaultyTable{R"({"separator": "", "fallback": "beast", "towerBand": 1, "marks": [],
                        "kinds": {"beast": [["#000000", "red", "#000000"]]}})",
-                    "not #rrggbb"},
-        FaultyTable{R"({"separator": "", "fallback": "beast", "towerBand": 1, "marks": [],
+                                "not #rrggbb"},
+                    FaultyTable{R"({"separator": "", "fallback": "beast", "towerBand": 1, "marks": [],
                        "kinds": {"beast": []}})",
-                    "no colour variant"},
-        FaultyTable{R"({"separator": "", "fallback": "beast", "marks": []})", "towerBand"}));
+                                "no colour variant"},
+                    FaultyTable{R"({"separator": "", "fallback": "beast", "marks": []})", "towerBand"}));
 
 TEST(EnemyKindCheckTest, TheShippedTablesHaveAFigureForEveryEnemy) {
     EXPECT_THAT(EnemyKindCheck::Run(JsonManager::Instance(), EnemyKinds::Shipped()), testing::IsEmpty());

@@ -261,7 +261,8 @@ TEST_F(GachaShopTest, TheOddsPanelShowsTheRowOfTheShopsLevelOneLineAPiece) {
     Tap(Entry(ShopType::功法) + "/probability_Btn");
     EXPECT_FALSE(Active("ShopPanel"));
     EXPECT_EQ(TextOf("ProbabilityPanel/name_Txt"), "功法概率");
-    std::string expected = ShopOdds::RowOfLevel(JsonManager::Instance().SkillProbabilitiesConfigs(), 3)->introduce.value();
+    std::string expected =
+        ShopOdds::RowOfLevel(JsonManager::Instance().SkillProbabilitiesConfigs(), 3)->introduce.value();
     ASSERT_NE(expected.find('+'), std::string::npos);
     std::replace(expected.begin(), expected.end(), '+', '\n');
     EXPECT_EQ(TextOf("ProbabilityPanel/introduce_Txt"), expected);

@@ -71,9 +71,8 @@ protected:
         FramesUntil([&] { return HandledSince(seen); });
     }
     bool HandledSince(size_t seen) const {
-        return std::any_of(logged.begin() + static_cast<std::ptrdiff_t>(seen), logged.end(), [](const std::string& line) {
-            return line.rfind("API request", 0) == 0;
-        });
+        return std::any_of(logged.begin() + static_cast<std::ptrdiff_t>(seen), logged.end(),
+                           [](const std::string& line) { return line.rfind("API request", 0) == 0; });
     }
 
     nlohmann::ordered_json LastBody() { return nlohmann::ordered_json::parse(server.Requests().back().body); }
@@ -110,7 +109,8 @@ TEST_F(GiftPanelTest, ASignedCompactRequestCreditsGoldThenDiamonds) {
 
 // Known answers, computed apart from the game: SHA-1 of "1766400000" + "a7B3c" + the client id.
 TEST_F(GiftPanelTest, TheSignatureIsTheHexSha1OfTimestampNonceAndClientId) {
-    EXPECT_EQ(GiftPanel::GetSign(1766400000, "a7B3c", "k3v9q2m7x5t1w8r4z6"), "865776955f41f9a5c3ec770d2e64acc5d2952443");
+    EXPECT_EQ(GiftPanel::GetSign(1766400000, "a7B3c", "k3v9q2m7x5t1w8r4z6"),
+              "865776955f41f9a5c3ec770d2e64acc5d2952443");
     EXPECT_EQ(GiftPanel::GetSign(-5, "n0nce", "client"), "34caf2abdcebbe34970b64de1e49d96a4654aa51");
 }
 
@@ -149,8 +149,12 @@ TEST_F(GiftPanelTest, AnUnreadableAnswerShowsAndCreditsNothing) {
         int status;
         const char* body;
     } answers[] = {
-        {200, "not json"}, {200, "[1,2]"}, {200, R"({"content_obj":[{"name":"金币","number":"100"}]})"},
-        {500, ""},         {502, "<html>bad gateway</html>"}, {404, R"({"message":42})"},
+        {200, "not json"},
+        {200, "[1,2]"},
+        {200, R"({"content_obj":[{"name":"金币","number":"100"}]})"},
+        {500, ""},
+        {502, "<html>bad gateway</html>"},
+        {404, R"({"message":42})"},
     };
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.body);
@@ -166,7 +170,8 @@ TEST_F(GiftPanelTest, AnUnreadableAnswerShowsAndCreditsNothing) {
 }
 
 TEST_F(GiftPanelTest, AnUnknownRewardStopsAfterTheRewardsBeforeIt) {
-    Answer(200, R"({"content_obj":[{"name":"金币","number":100},{"name":"灵石","number":5},{"name":"钻石","number":50}]})");
+    Answer(200,
+           R"({"content_obj":[{"name":"金币","number":100},{"name":"灵石","number":5},{"name":"钻石","number":50}]})");
     Redeem("MIXED");
     EXPECT_THAT(Messages(), ElementsAre("金币+100"));
     EXPECT_EQ(Profile().Gold(), 100);
@@ -184,14 +189,32 @@ TEST_F(GiftPanelTest, ANegativeRewardOrOnePastTheBalancesRangeStopsTheCreditingA
         std::vector<std::string> messages;
         const char* refused;  // the reward named in the log, or null when all are credited
     } cases[] = {
-        {"negative gold", 0, 0, R"([{"name":"金币","number":100},{"name":"金币","number":-1000000},{"name":"钻石","number":50}])",
-         100, 0, {"金币+100"}, "金币+-1000000"},
-        {"no gold, then diamonds", 4, 7, R"([{"name":"金币","number":0},{"name":"钻石","number":3}])", 4, 10,
-         {"钻石+3"}, nullptr},
+        {"negative gold",
+         0,
+         0,
+         R"([{"name":"金币","number":100},{"name":"金币","number":-1000000},{"name":"钻石","number":50}])",
+         100,
+         0,
+         {"金币+100"},
+         "金币+-1000000"},
+        {"no gold, then diamonds",
+         4,
+         7,
+         R"([{"name":"金币","number":0},{"name":"钻石","number":3}])",
+         4,
+         10,
+         {"钻石+3"},
+         nullptr},
         {"most negative", 9, 0, R"([{"name":"钻石","number":-2147483648}])", 9, 0, {}, "钻石+-2147483648"},
         {"diamonds just fit", 0, kMost - 10, R"([{"name":"钻石","number":10}])", 0, kMost, {"钻石+10"}, nullptr},
         {"diamonds one past", 0, kMost - 10, R"([{"name":"钻石","number":11}])", 0, kMost - 10, {}, "钻石+11"},
-        {"gold past", kMost - 2147483646, 0, R"([{"name":"金币","number":2147483647}])", kMost - 2147483646, 0, {},
+        {"gold past",
+         kMost - 2147483646,
+         0,
+         R"([{"name":"金币","number":2147483647}])",
+         kMost - 2147483646,
+         0,
+         {},
          "金币+2147483647"},
     };
     for (const auto& c : cases) {
@@ -204,7 +227,8 @@ TEST_F(GiftPanelTest, ANegativeRewardOrOnePastTheBalancesRangeStopsTheCreditingA
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(Profile().Gold(), c.goldAfter);
         EXPECT_EQ(Profile().Diamond(), c.diamondAfter);
-        const auto refusal = testing::Contains("routine failed: " + GiftPanel::REFUSED_REWARD_ERROR + (c.refused ? c.refused : ""));
+        const auto refusal =
+            testing::Contains("routine failed: " + GiftPanel::REFUSED_REWARD_ERROR + (c.refused ? c.refused : ""));
         if (c.refused) {
             EXPECT_THAT(logged, refusal);
         } else {
@@ -221,8 +245,8 @@ TEST_F(GiftPanelTest, AnAnswerIsLoggedOnceAsAShortPrintableExcerpt) {
         std::string body;
         int64_t gold;
     } answers[] = {
-        {"long success", 200,
-         R"({"content_obj":[{"name":"金币","number":100}],"content":")" + filler + R"(\u0001\n"})", 100},
+        {"long success", 200, R"({"content_obj":[{"name":"金币","number":100}],"content":")" + filler + R"(\u0001\n"})",
+         100},
         {"long refusal", 400, std::string(R"({"message":"礼包码)") + R"(\u001b[2J)" + filler + R"("})", 0},
         {"raw bytes", 200, "\x01\x02\xff\xfe" + filler, 0},
     };
@@ -237,8 +261,9 @@ TEST_F(GiftPanelTest, AnAnswerIsLoggedOnceAsAShortPrintableExcerpt) {
         size_t quoted = 0;
         for (const std::string& line : logged) {
             EXPECT_LT(line.size(), 1000u) << line.substr(0, 100);
-            EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-                << line.substr(0, 100);
+            EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20;
+            })) << line.substr(0, 100);
             if (line.find("xxxxxxxx") != std::string::npos) ++quoted;
         }
         EXPECT_LE(quoted, 2u) << "the answer once, and a refusal's message once";
@@ -326,7 +351,8 @@ namespace {
 
 constexpr const char* kStatusPath = "/api/v1.0/cdk/game/status-simple";
 constexpr const char* kNotRedeemed = R"({"error":40402,"message":"未兑换","info":{"dev_message":"none","hint":null}})";
-constexpr const char* kSpent = R"({"error":40012,"message":"你已经领取过这个兑换码","info":{"dev_message":"used","hint":null}})";
+constexpr const char* kSpent =
+    R"({"error":40012,"message":"你已经领取过这个兑换码","info":{"dev_message":"used","hint":null}})";
 
 // The gift panel with a journal of codes in flight: a service that answers too late, and a game
 // that dies between the answer and its save.
@@ -370,7 +396,8 @@ protected:
 
     size_t RequestsTo(const std::string& path) {
         const auto requests = server.Requests();
-        return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.path == path; }));
+        return static_cast<size_t>(
+            std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.path == path; }));
     }
 
     std::string Journal() {
@@ -387,9 +414,7 @@ protected:
         const size_t asked = RequestsTo(kStatusPath);
         FramesUntil([&] { return GiftPanel::RedemptionsInFlight() == 0 && HandledOrQuiet(seen, asked); });
     }
-    bool HandledOrQuiet(size_t seen, size_t asked) {
-        return RequestsTo(kStatusPath) == asked || logged.size() > seen;
-    }
+    bool HandledOrQuiet(size_t seen, size_t asked) { return RequestsTo(kStatusPath) == asked || logged.size() > seen; }
 };
 
 TEST_F(GiftJournalTest, ACodeGrantedAfterTheGameStoppedWaitingIsCreditedOnceAtItsNextSubmit) {
@@ -417,7 +442,8 @@ TEST_F(GiftJournalTest, ACodeGrantedAfterTheGameStoppedWaitingIsCreditedOnceAtIt
 }
 
 TEST_F(GiftJournalTest, ACodeTheServiceNeverRedeemedIsSentAgain) {
-    server.Post(kPath, [this](const httplib::Request&, httplib::Response&) { server.Hold(std::chrono::milliseconds(1500)); });
+    server.Post(kPath,
+                [this](const httplib::Request&, httplib::Response&) { server.Hold(std::chrono::milliseconds(1500)); });
     Redeem("LOST");
     EXPECT_THAT(Journal(), HasSubstr("\"LOST\""));
     GrantOnce();
@@ -466,8 +492,8 @@ TEST_F(GiftJournalTest, AGameKilledBetweenTheAnswerAndItsSavesCreditsTheCodeOnce
     const struct {
         const char* name;
         const char* file;
-        int nth;           // which rename of that file fails
-        size_t asked;      // status questions the next start sends
+        int nth;       // which rename of that file fails
+        size_t asked;  // status questions the next start sends
     } kills[] = {
         {"before the save holds the credit", "one.txt", 1, 1},
         {"after the save, before the journal's last word", "gift-journal.json", 3, 0},

@@ -42,14 +42,34 @@ struct Screen {
 };
 
 const Screen kScreens[] = {
-    {"Sect", {}, "SectPanel/up_Btn", SectLevels, [](int32_t g) { return g * g * 21 + 100; }, "SectPanel/grade_Txt",
+    {"Sect",
+     {},
+     "SectPanel/up_Btn",
+     SectLevels,
+     [](int32_t g) { return g * g * 21 + 100; },
+     "SectPanel/grade_Txt",
      "等级:lv"},
-    {"Cave", {"SectPanel/cave_Btn"}, "CavePanel/open_Btn", CaveLevels, [](int32_t g) { return g * g + 100; },
-     "CavePanel/grade_Txt", "等级:lv"},
-    {"ArtefactPanel", {"SectPanel/magic_Btn"}, "MagicPanel/root1/up_Btn", FirstArtefactLevels,
-     [](int32_t g) { return g * g * 10 + 100; }, "MagicPanel/grade_Txt", "等级:lv"},
-    {"ArtefactEntry", {"SectPanel/magic_Btn"}, "MagicPanel/MagicPrefab/up_Btn", FirstArtefactLevels,
-     [](int32_t g) { return g * g * 10 + 100; }, "MagicPanel/MagicPrefab/grade_Txt", "lv"},
+    {"Cave",
+     {"SectPanel/cave_Btn"},
+     "CavePanel/open_Btn",
+     CaveLevels,
+     [](int32_t g) { return g * g + 100; },
+     "CavePanel/grade_Txt",
+     "等级:lv"},
+    {"ArtefactPanel",
+     {"SectPanel/magic_Btn"},
+     "MagicPanel/root1/up_Btn",
+     FirstArtefactLevels,
+     [](int32_t g) { return g * g * 10 + 100; },
+     "MagicPanel/grade_Txt",
+     "等级:lv"},
+    {"ArtefactEntry",
+     {"SectPanel/magic_Btn"},
+     "MagicPanel/MagicPrefab/up_Btn",
+     FirstArtefactLevels,
+     [](int32_t g) { return g * g * 10 + 100; },
+     "MagicPanel/MagicPrefab/grade_Txt",
+     "lv"},
 };
 
 // The price is 400 and the maximum 30 in every case.
@@ -94,7 +114,8 @@ TEST_P(GoldLevelUpTest, GoldIsCheckedBeforeTheMaximumAndOnlyASuccessChangesAnyth
     EXPECT_EQ(TextOf(screen.gradeLabel), screen.gradePrefix + std::to_string(c.grade + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GoldLevelUpTest, testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kCases)),
+INSTANTIATE_TEST_SUITE_P(Screens, GoldLevelUpTest,
+                         testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kCases)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

@@ -51,7 +51,9 @@ struct UpgradeCase {
     int32_t amount;
     bool atMaximum;
     const char* refusal;  // null: the upgrade goes through
-    friend void PrintTo(const UpgradeCase& c, std::ostream* out) { *out << c.amount << (c.amount == 1 ? "Copy" : "Copies") << (c.atMaximum ? "AtMaximum" : ""); }
+    friend void PrintTo(const UpgradeCase& c, std::ostream* out) {
+        *out << c.amount << (c.amount == 1 ? "Copy" : "Copies") << (c.atMaximum ? "AtMaximum" : "");
+    }
 };
 
 class UpgradeTest : public ItemDetailTest, public testing::WithParamInterface<UpgradeCase> {};
@@ -211,7 +213,10 @@ struct StarCase {
     SkillQuality stars;
     int32_t stones;
     const char* refusal;  // null: one star up and one stone spent
-    friend void PrintTo(const StarCase& c, std::ostream* out) { *out << (c.fullProficiency ? "Trained" : "Untrained") << "Star" << static_cast<int>(c.stars) << "Stones" << c.stones; }
+    friend void PrintTo(const StarCase& c, std::ostream* out) {
+        *out << (c.fullProficiency ? "Trained" : "Untrained") << "Star" << static_cast<int>(c.stars) << "Stones"
+             << c.stones;
+    }
 };
 
 class StarTest : public ItemDetailTest, public testing::WithParamInterface<StarCase> {};

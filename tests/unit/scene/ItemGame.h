@@ -47,7 +47,9 @@ protected:
         const auto& table = JsonManager::Instance().PropConfigs();
         return Owned(table, RowNamed(table, name), amount);
     }
-    static Pill OwnedPill(size_t row, int32_t amount) { return Owned(JsonManager::Instance().DanConfigs(), row, amount); }
+    static Pill OwnedPill(size_t row, int32_t amount) {
+        return Owned(JsonManager::Instance().DanConfigs(), row, amount);
+    }
 
     // A bag of one of each kind: the first weapon, technique and pill of their tables, and a wash stone.
     static void OwnOneOfEachKind(UserInfo& info) {

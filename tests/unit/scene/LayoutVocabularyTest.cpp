@@ -41,12 +41,21 @@ TEST(LayoutCursorTest, EachSideGivesItsBandAndKeepsTheRestPastTheGap) {
         {"bottom", [](LayoutCursor& c) { return c.Bottom(100); }, {10, 720, 1000, 100}, {10, 20, 1000, 690}},
         {"left", [](LayoutCursor& c) { return c.Left(200); }, {10, 20, 200, 800}, {220, 20, 790, 800}},
         {"right", [](LayoutCursor& c) { return c.Right(200); }, {810, 20, 200, 800}, {10, 20, 790, 800}},
-        {"two from the top", [](LayoutCursor& c) { c.Top(100); return c.Top(50); }, {10, 130, 1000, 50},
+        {"two from the top",
+         [](LayoutCursor& c) {
+             c.Top(100);
+             return c.Top(50);
+         },
+         {10, 130, 1000, 50},
          {10, 190, 1000, 630}},
-        {"skip, no gap", [](LayoutCursor& c) { c.SkipTop(300); return c.Top(10); }, {10, 320, 1000, 10},
+        {"skip, no gap",
+         [](LayoutCursor& c) {
+             c.SkipTop(300);
+             return c.Top(10);
+         },
+         {10, 320, 1000, 10},
          {10, 340, 1000, 480}},
-        {"more than is left", [](LayoutCursor& c) { return c.Top(900); }, {10, 20, 1000, 900},
-         {10, 820, 1000, 0}},
+        {"more than is left", [](LayoutCursor& c) { return c.Top(900); }, {10, 20, 1000, 900}, {10, 820, 1000, 0}},
     };
     for (const CursorCase& test : cases) {
         LayoutCursor cursor({10, 20, 1000, 800}, 10);
@@ -191,7 +200,8 @@ TEST_F(WidgetTest, ACaptionedValueFollowsItsCaptionPastTheGapOrTakesTheWholeBand
         engine::Text* Sheet::*field;
         Rect valueRect;
     } cases[] = {
-        {{"level_Txt", "等级", &Sheet::level_Txt, {Theme::kTextSmall, Theme::kGold}}, &Sheet::level_Txt,
+        {{"level_Txt", "等级", &Sheet::level_Txt, {Theme::kTextSmall, Theme::kGold}},
+         &Sheet::level_Txt,
          {50 + 100 + Theme::kGap, 200, 600 - 100 - Theme::kGap, 72}},
         {{"name_Txt", "", &Sheet::name_Txt, {Theme::kTextSmall, Theme::kGold}}, &Sheet::name_Txt, band},
     };
@@ -224,7 +234,8 @@ TEST_F(WidgetTest, ADetailSheetStacksCaptionedValuesOverItsActions) {
     EXPECT_EQ(sheet.level_Txt->text, "");
     EXPECT_EQ(Caption(Child("level_Txt_caption")), "等级");
     EXPECT_EQ(sheet.sell_Btn->gameObject().rect.y, 1000 - Theme::kButtonHeight);
-    EXPECT_EQ(area.Rest(), (Rect{0, 2 * Theme::kSheetRowHeight, 1000, 1000 - 2 * Theme::kSheetRowHeight - Theme::kButtonHeight}));
+    EXPECT_EQ(area.Rest(),
+              (Rect{0, 2 * Theme::kSheetRowHeight, 1000, 1000 - 2 * Theme::kSheetRowHeight - Theme::kButtonHeight}));
 }
 
 TEST_F(WidgetTest, AnOutlookCardTakesItsLinesOffTheCursorsTopInItsFill) {
@@ -241,7 +252,8 @@ TEST_F(WidgetTest, AnOutlookCardTakesItsLinesOffTheCursorsTopInItsFill) {
     for (size_t i = 0; i < 3; ++i) {
         const engine::GameObject& line = *rules.children()[i];
         EXPECT_EQ(Caption(line), kRules[i]);
-        EXPECT_EQ(line.rect, (Rect{Theme::kMargin, Theme::kGapLine + static_cast<float>(i) * (Theme::kSheetRowHeight + Theme::kGap),
+        EXPECT_EQ(line.rect, (Rect{Theme::kMargin,
+                                   Theme::kGapLine + static_cast<float>(i) * (Theme::kSheetRowHeight + Theme::kGap),
                                    1000 - 2 * Theme::kMargin, Theme::kSheetRowHeight}))
             << i;
     }

@@ -124,8 +124,8 @@ TEST_F(MagicPanelTest, EquippingLeavesExactlyOneArtefactInUseAndTheScreenSaysWhi
 }
 
 TEST_F(MagicPanelTest, AWashDrawsFromMinrangeUpToButNotIncludingMaxrange) {
-    for (const auto& [minrange, maxrange, expected] : std::vector<std::tuple<int32_t, int32_t, std::set<int32_t>>>{
-             {10, 12, {10, 11}}, {10, 10, {10}}}) {
+    for (const auto& [minrange, maxrange, expected] :
+         std::vector<std::tuple<int32_t, int32_t, std::set<int32_t>>>{{10, 12, {10, 11}}, {10, 10, {10}}}) {
         HoldStones(200);
         Magic(0).minrange = minrange;
         Magic(0).maxrange = maxrange;
@@ -210,7 +210,8 @@ TEST_F(MagicPanelTest, ASaveWithoutArtefactsLeavesEveryActionHarmless) {
         nlohmann::json plain = nlohmann::json::parse(SaveFile::ToJsonText(Info()));
         plain["magic_List"] = form.list;
         plain["magicconfig"] = nullptr;
-        plain["prop_list"] = nlohmann::json::array({nlohmann::json::parse(JsonWriter::Write(*OwnedProp(ConstValue::WASHSTONE_PROP, 1)))});
+        plain["prop_list"] = nlohmann::json::array(
+            {nlohmann::json::parse(JsonWriter::Write(*OwnedProp(ConstValue::WASHSTONE_PROP, 1)))});
         plain["gold"] = 1'000'000;
         std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << SaveFile::Encode(plain.dump(), SavePath());
         Restart();

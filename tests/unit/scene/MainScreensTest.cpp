@@ -142,8 +142,8 @@ TEST_F(MainScreensTest, TheNavigationBarHoldsItsSevenButtonsInOrderAcrossTheBott
         right = child->rect.x + child->rect.w;
         EXPECT_FALSE(child->GetComponent<engine::Text>()->text.empty()) << child->name();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"map_Btn", "spirit_Btn", "bag_Btn", "role_Btn", "shop_Btn",
-                                               "sect_Btn", "other_Btn"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"map_Btn", "spirit_Btn", "bag_Btn", "role_Btn", "shop_Btn", "sect_Btn",
+                                               "other_Btn"}));
     EXPECT_LE(right, Theme::kCanvasWidth);
     EXPECT_EQ(bar.rect.y + bar.rect.h, Theme::kCanvasHeight);
 }

@@ -180,7 +180,9 @@ struct GateCase {
     StateType realm;
     std::vector<std::string> messages;
     const char* shownList;  // the realm list on show afterwards
-    friend void PrintTo(const GateCase& c, std::ostream* out) { *out << c.button << "_Level" << c.grade << "_Realm" << static_cast<int>(c.realm); }
+    friend void PrintTo(const GateCase& c, std::ostream* out) {
+        *out << c.button << "_Level" << c.grade << "_Realm" << static_cast<int>(c.realm);
+    }
 };
 
 class MapGateTest : public MapBattleTest, public testing::WithParamInterface<GateCase> {};

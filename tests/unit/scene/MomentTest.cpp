@@ -30,8 +30,11 @@ TEST(MomentQueueTest, ListenersHearEveryMomentAndAWaitingLevelIsRaisedNotRepeate
 
 TEST(MomentOverlayTest, AMomentStandsWholeThenFadesOutWithinItsTime) {
     const std::pair<float, float> cases[] = {
-        {0.0f, 1.0f}, {1.0f, 1.0f}, {MomentOverlay::MOMENT_SECONDS - MomentOverlay::FADE_SECONDS, 1.0f},
-        {MomentOverlay::MOMENT_SECONDS - MomentOverlay::FADE_SECONDS / 2, 0.5f}, {MomentOverlay::MOMENT_SECONDS, 0.0f},
+        {0.0f, 1.0f},
+        {1.0f, 1.0f},
+        {MomentOverlay::MOMENT_SECONDS - MomentOverlay::FADE_SECONDS, 1.0f},
+        {MomentOverlay::MOMENT_SECONDS - MomentOverlay::FADE_SECONDS / 2, 0.5f},
+        {MomentOverlay::MOMENT_SECONDS, 0.0f},
     };
     for (const auto& [age, opacity] : cases) EXPECT_NEAR(MomentOverlay::Opacity(age), opacity, 1e-5) << age;
     EXPECT_LE(MomentOverlay::MOMENT_SECONDS, 2.0f);
@@ -43,8 +46,11 @@ protected:
         CombatGame::SetUp();
         Tap("StartPanel/start_Btn");
         scene->Tick(0.01f);
-        Object("BattleArea/stage_guide").GetComponent<MomentWatch>()->Queue().Listen(
-            [this](const MomentQueue::Moment& moment) { heard.push_back(moment.banner + " " + moment.detail); });
+        Object("BattleArea/stage_guide")
+            .GetComponent<MomentWatch>()
+            ->Queue()
+            .Listen(
+                [this](const MomentQueue::Moment& moment) { heard.push_back(moment.banner + " " + moment.detail); });
     }
 
     // Whether anything in the tree would stop a pointer.
@@ -80,13 +86,17 @@ struct MilestoneCase {
 
 TEST_F(MomentTest, EachMilestoneQueuesItsOwnMoment) {
     const MilestoneCase cases[] = {
-        {"the sect's level", [](UserConfig&, RoleConfig& role) { role.grade = 10; },
+        {"the sect's level",
+         [](UserConfig&, RoleConfig& role) { role.grade = 10; },
          {"升级 等级 lv10", "新的去处 宗门已开启"}},
-        {"a jump past two gates", [](UserConfig&, RoleConfig& role) { role.grade = 50; },
+        {"a jump past two gates",
+         [](UserConfig&, RoleConfig& role) { role.grade = 50; },
          {"升级 等级 lv50", "新的去处 宗门已开启", "新的去处 镇妖塔已开启"}},
-        {"a realm", [](UserConfig&, RoleConfig& role) { role.stateConfig.type = StateType::练气中期; },
+        {"a realm",
+         [](UserConfig&, RoleConfig& role) { role.stateConfig.type = StateType::练气中期; },
          {"突破 境界 练气中期"}},
-        {"a tenth floor", [](UserConfig& profile, RoleConfig&) { profile.GetUserInfo().endless_index = 10; },
+        {"a tenth floor",
+         [](UserConfig& profile, RoleConfig&) { profile.GetUserInfo().endless_index = 10; },
          {"镇妖塔 登上第10层"}},
         {"a ninth floor", [](UserConfig& profile, RoleConfig&) { profile.GetUserInfo().endless_index = 9; }, {}},
     };

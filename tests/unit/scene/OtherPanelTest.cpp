@@ -79,9 +79,9 @@ TEST_F(OtherPanelTest, TheOfflineRewardPaysByTheMinutesCappedAtOneDay) {
             Info().offline_minutes = c.minutes;
             const Paid paid = ClaimOffline();
             ASSERT_EQ(Info().offline_minutes, 0);
-            ASSERT_THAT(Messages(), ElementsAre("钻石+" + std::to_string(paid.diamonds),
-                                                "金币+" + std::to_string(paid.gold),
-                                                "经验+" + std::to_string(paid.experience)));
+            ASSERT_THAT(Messages(),
+                        ElementsAre("钻石+" + std::to_string(paid.diamonds), "金币+" + std::to_string(paid.gold),
+                                    "经验+" + std::to_string(paid.experience)));
             least = {std::min(least.diamonds, paid.diamonds), std::min(least.gold, paid.gold),
                      std::min(least.experience, paid.experience)};
             most = {std::max(most.diamonds, paid.diamonds), std::max(most.gold, paid.gold),
@@ -138,9 +138,8 @@ std::string HttpDateNow() {
 
 TEST_F(OtherPanelTest, ASecondSignInOnTheSameDeviceDateAsksNoNetwork) {
     LocalHttpServer dateServer;
-    dateServer.Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Date", HttpDateNow());
-    });
+    dateServer.Get(
+        "/", [](const httplib::Request&, httplib::Response& response) { response.set_header("Date", HttpDateNow()); });
     engine::Settings::Set("date_server_url", dateServer.Url());
     ShowOther();
     Role().grade = 10;

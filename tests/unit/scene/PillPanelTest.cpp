@@ -27,10 +27,11 @@ struct PillPanelCase {
     friend std::ostream& operator<<(std::ostream& out, const PillPanelCase& c) { return out << c.name; }
 };
 
-const PillPanelCase kExperience{"Experience", "RoleEpPanel", "ep_Btn", ConstValue::ZHENYUAN_DAN,
+const PillPanelCase kExperience{"Experience",       "RoleEpPanel", "ep_Btn",  ConstValue::ZHENYUAN_DAN,
                                 PillYield::ROLE_EP, "可获得经验:", "获得经验"};
-const PillPanelCase kCultivation{"Cultivation", "RoleCultivationPanel", "cul_up_Btn", ConstValue::HUANGLONG_DAN,
-                                 PillYield::CULTIVATION, "可获得修为:", "获得修为"};
+const PillPanelCase kCultivation{
+    "Cultivation",          "RoleCultivationPanel", "cul_up_Btn", ConstValue::HUANGLONG_DAN,
+    PillYield::CULTIVATION, "可获得修为:",          "获得修为"};
 
 class PillPanelTest : public RoleGame, public testing::WithParamInterface<PillPanelCase> {
 protected:
@@ -62,8 +63,8 @@ protected:
 
 TEST_P(PillPanelTest, ThePreviewFollowsEveryChangeAndShowsZeroForAnythingButACountAboveZero) {
     const std::vector<std::pair<std::string, int64_t>> typed = {
-        {"3", 3}, {"-", 0}, {"0", 0}, {"-2", 0}, {"", 0}, {"2147483647", 2147483647}, {"2147483648", 0},
-        {"4x", 0}, {"12", 12},
+        {"3", 3},          {"-", 0},  {"0", 0},   {"-2", 0}, {"", 0}, {"2147483647", 2147483647},
+        {"2147483648", 0}, {"4x", 0}, {"12", 12},
     };
     for (const auto& [text, pills] : typed) {
         Type(Panel("inputField"), text);
@@ -73,14 +74,10 @@ TEST_P(PillPanelTest, ThePreviewFollowsEveryChangeAndShowsZeroForAnythingButACou
 
 TEST_P(PillPanelTest, ARefusedUseChangesNothingAndKeepsTheTypedText) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"", {AmountPanel::INPUT_EMPTY_MSG}},
-        {"-", {}},
-        {"0", {AmountPanel::INPUT_ERROR_MSG}},
-        {"-2", {AmountPanel::INPUT_ERROR_MSG}},
-        {"2147483648", {AmountPanel::INPUT_ERROR_MSG}},
-        {"99999999999999999999", {AmountPanel::INPUT_ERROR_MSG}},
-        {"3a", {AmountPanel::INPUT_ERROR_MSG}},
-        {"6", {ConstValue::AMOUNT_NOT_ENOUGH}},
+        {"", {AmountPanel::INPUT_EMPTY_MSG}},           {"-", {}},
+        {"0", {AmountPanel::INPUT_ERROR_MSG}},          {"-2", {AmountPanel::INPUT_ERROR_MSG}},
+        {"2147483648", {AmountPanel::INPUT_ERROR_MSG}}, {"99999999999999999999", {AmountPanel::INPUT_ERROR_MSG}},
+        {"3a", {AmountPanel::INPUT_ERROR_MSG}},         {"6", {ConstValue::AMOUNT_NOT_ENOUGH}},
     };
     for (const auto& [text, messages] : cases) {
         Type(Panel("inputField"), text);
@@ -181,7 +178,8 @@ TEST_F(PillBagTest, PillsFedThroughAPanelFollowInTheBagAndTheLastTakesItsEntry) 
     Tap("RolePanel/ep_Btn");
     Type("RoleEpPanel/inputField", "2");
     Tap("RoleEpPanel/use_Btn");
-    EXPECT_THAT(Column("DanPanel/content", "name_Txt"), ElementsAre(ConstValue::ZHENYUAN_DAN, ConstValue::HUANGLONG_DAN));
+    EXPECT_THAT(Column("DanPanel/content", "name_Txt"),
+                ElementsAre(ConstValue::ZHENYUAN_DAN, ConstValue::HUANGLONG_DAN));
     EXPECT_THAT(Column("DanPanel/content", "amount_Txt"), ElementsAre("数量:3", "数量:1"));
     Tap("RolePanel/ep_Btn");
     Type("RoleEpPanel/inputField", "3");

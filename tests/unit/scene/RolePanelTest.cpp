@@ -97,13 +97,12 @@ TEST_P(RolePanelOpenTest, WithoutThePillItRefusesAndWithItItOpensThePanelTakingN
     EXPECT_EQ(PillsLeft(c.pill), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, RolePanelOpenTest,
-    testing::Values(OpenCase{"Experience", "ep_Btn", ConstValue::ZHENYUAN_DAN, "RoleEpPanel", "真元丹不足",
-                             "可获得经验:0"},
-                    OpenCase{"Cultivation", "cul_up_Btn", ConstValue::HUANGLONG_DAN, "RoleCultivationPanel",
-                             "黄龙丹不足", "可获得修为:0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, RolePanelOpenTest,
+                         testing::Values(OpenCase{"Experience", "ep_Btn", ConstValue::ZHENYUAN_DAN, "RoleEpPanel",
+                                                  "真元丹不足", "可获得经验:0"},
+                                         OpenCase{"Cultivation", "cul_up_Btn", ConstValue::HUANGLONG_DAN,
+                                                  "RoleCultivationPanel", "黄龙丹不足", "可获得修为:0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RolePanelTest, AtTheLastRealmTheCultivationButtonRefusesEvenWithPills) {
     Role().stateConfig = Realm(StateType::渡劫巅峰);
@@ -154,20 +153,44 @@ TEST_P(BreakthroughTest, ChecksInOrderThenSpendsAndDraws) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BreakthroughTest,
     testing::Values(
-        BreakthroughCase{"CultivationEqualToTheCostIsEnough", StateType::练气初期, 0, 1, 0, {"突破成功"},
-                         StateType::练气中期, true},
-        BreakthroughCase{"OnePointBelowTheCostIsNotEnough", StateType::练气初期, 1, 1, 0, {"修为不足"},
-                         StateType::练气初期, false},
-        BreakthroughCase{"AtTheLastRealmCultivationIsCheckedFirst", StateType::渡劫巅峰, 1, 1, 0, {"修为不足"},
-                         StateType::渡劫巅峰, false},
-        BreakthroughCase{"TheLastRealmRefusesWithEnoughCultivation", StateType::渡劫巅峰, 0, 1, 0,
-                         {"修为已达到最高"}, StateType::渡劫巅峰, false},
-        BreakthroughCase{"NoFoundationPill", StateType::练气初期, 0, 0, 0, {"筑基丹数量为0"}, StateType::练气初期,
+        BreakthroughCase{
+            "CultivationEqualToTheCostIsEnough", StateType::练气初期, 0, 1, 0, {"突破成功"}, StateType::练气中期, true},
+        BreakthroughCase{
+            "OnePointBelowTheCostIsNotEnough", StateType::练气初期, 1, 1, 0, {"修为不足"}, StateType::练气初期, false},
+        BreakthroughCase{"AtTheLastRealmCultivationIsCheckedFirst",
+                         StateType::渡劫巅峰,
+                         1,
+                         1,
+                         0,
+                         {"修为不足"},
+                         StateType::渡劫巅峰,
                          false},
-        BreakthroughCase{"AFailedAttemptStillSpendsThePillAndTheCultivation", StateType::练气初期, -40, 3, 9505,
-                         {"突破失败"}, StateType::练气初期, true},
-        BreakthroughCase{"TheLastDrawBelowTheChanceSucceeds", StateType::练气初期, 0, 2, 9504, {"突破成功"},
-                         StateType::练气中期, true}),
+        BreakthroughCase{"TheLastRealmRefusesWithEnoughCultivation",
+                         StateType::渡劫巅峰,
+                         0,
+                         1,
+                         0,
+                         {"修为已达到最高"},
+                         StateType::渡劫巅峰,
+                         false},
+        BreakthroughCase{
+            "NoFoundationPill", StateType::练气初期, 0, 0, 0, {"筑基丹数量为0"}, StateType::练气初期, false},
+        BreakthroughCase{"AFailedAttemptStillSpendsThePillAndTheCultivation",
+                         StateType::练气初期,
+                         -40,
+                         3,
+                         9505,
+                         {"突破失败"},
+                         StateType::练气初期,
+                         true},
+        BreakthroughCase{"TheLastDrawBelowTheChanceSucceeds",
+                         StateType::练气初期,
+                         0,
+                         2,
+                         9504,
+                         {"突破成功"},
+                         StateType::练气中期,
+                         true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With range 0 the chance is 5 in 10000: the draws 0 to 4.
@@ -230,12 +253,11 @@ TEST_P(PassiveTest, GoldIsCheckedBeforeTheCapAndALevelCostsTheShownPrice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PassiveTest,
-    testing::Values(PassiveCase{"TooLittleGoldAtTheCapSaysGold", 500, 500, 250100, 250099, {"金币不足"}, 500, 250100,
-                                250099},
-                    PassiveCase{"EnoughGoldAtTheCapSaysTheCap", 500, 500, 250100, 250100, {"等级达到最大"}, 500,
-                                250100, 250100},
-                    PassiveCase{"GoldEqualToThePriceBuysALevel", 3, 500, 104, 104, {}, 4, 109, 0},
-                    PassiveCase{"TheNextPriceIsTheOldLevelSquaredPlus100", 20, 500, 461, 1000, {}, 21, 500, 539}),
+    testing::Values(
+        PassiveCase{"TooLittleGoldAtTheCapSaysGold", 500, 500, 250100, 250099, {"金币不足"}, 500, 250100, 250099},
+        PassiveCase{"EnoughGoldAtTheCapSaysTheCap", 500, 500, 250100, 250100, {"等级达到最大"}, 500, 250100, 250100},
+        PassiveCase{"GoldEqualToThePriceBuysALevel", 3, 500, 104, 104, {}, 4, 109, 0},
+        PassiveCase{"TheNextPriceIsTheOldLevelSquaredPlus100", 20, 500, 461, 1000, {}, 21, 500, 539}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RolePanelTest, APassiveLevelShowsTheNewBalanceInTheCurrencyBar) {
@@ -328,9 +350,9 @@ TEST_P(MissingRowTest, TheButtonRaisesATableFaultBeforeSpendingAnything) {
     GivePills(c.pill, 1);
     TableFolder tables;
     tables.Edit(c.table, [&](nlohmann::ordered_json& rows) {
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [&](const auto& row) { return row["type"] == c.missingType; }),
-                   rows.end());
+        rows.erase(
+            std::remove_if(rows.begin(), rows.end(), [&](const auto& row) { return row["type"] == c.missingType; }),
+            rows.end());
     });
     NextRollIs(c.missingType, static_cast<int32_t>(ConstitutionType::混沌体) + 1);
     EXPECT_THROW(Tap("RolePanel/" + c.button), std::runtime_error);

@@ -19,7 +19,8 @@ using RoleScreensTest = RoleGame;
 
 TEST_F(RoleScreensTest, TheCharacterScreensAreManagedPanelsInThePanelArea) {
     const std::vector<std::pair<std::string, PanelType>> panels = {
-        {"RolePanel", PanelType::Role}, {"RoleEpPanel", PanelType::RoleEp},
+        {"RolePanel", PanelType::Role},
+        {"RoleEpPanel", PanelType::RoleEp},
         {"RoleCultivationPanel", PanelType::RoleCultivation}};
     for (const auto& [name, type] : panels) {
         EXPECT_EQ(&UIManager::Instance()->GetPanel(type).gameObject(), &Object(name)) << name;
@@ -41,8 +42,8 @@ TEST_F(RoleScreensTest, EveryCharacterTextIsReadableEveryButtonEasyToHitAndNothi
 
 TEST_F(RoleScreensTest, EachActionSitsInTheCardOfTheValueItGrows) {
     const std::vector<std::pair<std::string, std::string>> actions = {
-        {"ep_Txt", "ep_Btn"},           {"state_Txt", "state_Btn"}, {"passivegold_Txt", "passive_up_Btn"},
-        {"soul_Txt", "soul_up_Btn"},    {"con_Txt", "con_up_Btn"},  {"cul_Txt", "cul_up_Btn"},
+        {"ep_Txt", "ep_Btn"},        {"state_Txt", "state_Btn"}, {"passivegold_Txt", "passive_up_Btn"},
+        {"soul_Txt", "soul_up_Btn"}, {"con_Txt", "con_up_Btn"},  {"cul_Txt", "cul_up_Btn"},
     };
     for (const auto& [value, button] : actions) {
         const engine::GameObject* card = Object("RolePanel/" + value).parent();

@@ -35,10 +35,12 @@ struct Service {
     friend void PrintTo(const Service& c, std::ostream* out) { *out << c.name; }
 };
 
-const Service kRefining{"Refining",       "SectPanel/refinedan_Btn", "RefineDanPanel", "RefineDanPrefab", "refine_Btn",
-                        "DanAmountPanel", "BagPanel/DanPanel",       "DanPrefab", true};
-const Service kShop{"SectShop",       "SectPanel/shop_Btn", "SectShopPanel", "SectShopPrefab", "buy_Btn",
-                    "SectShopAmountPanel", "BagPanel/PropPanel", "PropPrefab", false};
+const Service kRefining{"Refining",   "SectPanel/refinedan_Btn", "RefineDanPanel",    "RefineDanPrefab",
+                        "refine_Btn", "DanAmountPanel",          "BagPanel/DanPanel", "DanPrefab",
+                        true};
+const Service kShop{"SectShop", "SectPanel/shop_Btn",  "SectShopPanel",      "SectShopPrefab",
+                    "buy_Btn",  "SectShopAmountPanel", "BagPanel/PropPanel", "PropPrefab",
+                    false};
 
 class SectGoodsTest : public SectGame {
 protected:
@@ -218,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Services, GoodsDeliveryTest, testing::Values(kRefining,
 struct EntryCase {
     const char* name;
     Service service;
-    int64_t gold;        // against a price of 500
-    int32_t sectGrade;   // against a required level of 5
+    int64_t gold;       // against a price of 500
+    int32_t sectGrade;  // against a required level of 5
     int32_t refineamount;
     std::vector<std::string> messages;
     friend void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
@@ -243,15 +245,14 @@ TEST_P(GoodsEntryTest, TheEntryChecksInItsOrderBeforeItOpensTheAmountPanel) {
     EXPECT_EQ(Active(c.service.list), !c.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GoodsEntryTest,
-    testing::Values(EntryCase{"RefiningGoldBeforeLevel", kRefining, 499, 4, 50, {"金币不足"}},
-                    EntryCase{"RefiningLevel", kRefining, 500, 4, 50, {"等级不足"}},
-                    EntryCase{"RefiningNoneLeftToday", kRefining, 500, 5, 0, {"炼丹次数不足"}},
-                    EntryCase{"RefiningOpens", kRefining, 500, 5, 1, {}},
-                    EntryCase{"ShopLevelBeforeGold", kShop, 499, 4, 0, {"等级不足"}},
-                    EntryCase{"ShopGold", kShop, 499, 5, 0, {"金币不足"}},
-                    EntryCase{"ShopOpensWithoutRefinings", kShop, 500, 5, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GoodsEntryTest,
+                         testing::Values(EntryCase{"RefiningGoldBeforeLevel", kRefining, 499, 4, 50, {"金币不足"}},
+                                         EntryCase{"RefiningLevel", kRefining, 500, 4, 50, {"等级不足"}},
+                                         EntryCase{"RefiningNoneLeftToday", kRefining, 500, 5, 0, {"炼丹次数不足"}},
+                                         EntryCase{"RefiningOpens", kRefining, 500, 5, 1, {}},
+                                         EntryCase{"ShopLevelBeforeGold", kShop, 499, 4, 0, {"等级不足"}},
+                                         EntryCase{"ShopGold", kShop, 499, 5, 0, {"金币不足"}},
+                                         EntryCase{"ShopOpensWithoutRefinings", kShop, 500, 5, 0, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -48,11 +48,11 @@ TEST_F(SectPanelTest, TheLabelsShowNameLevelPriceAndTheAttackBonusOfLevelTimesTe
 }
 
 TEST_F(SectPanelTest, TheServiceButtonsShowTheirPanelsAndTheCaveGetsTheSectsCave) {
-    for (const auto& [button, panel] : std::vector<std::pair<std::string, std::string>>{
-             {"magic_Btn", "MagicPanel"},
-             {"refinedan_Btn", "RefineDanPanel"},
-             {"shop_Btn", "SectShopPanel"},
-             {"cave_Btn", "CavePanel"}}) {
+    for (const auto& [button, panel] :
+         std::vector<std::pair<std::string, std::string>>{{"magic_Btn", "MagicPanel"},
+                                                          {"refinedan_Btn", "RefineDanPanel"},
+                                                          {"shop_Btn", "SectShopPanel"},
+                                                          {"cave_Btn", "CavePanel"}}) {
         Tap("DownPanel/sect_Btn");
         Tap("SectPanel/" + button);
         EXPECT_TRUE(Active(panel)) << button;

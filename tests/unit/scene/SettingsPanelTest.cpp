@@ -24,7 +24,8 @@ protected:
     }
     void TearDown() override {
         // The levels and their keys are the process's: the next test starts from the defaults.
-        for (const char* key : {SoundPreferences::kMusicKey, SoundPreferences::kEffectsKey, SoundPreferences::kMutedKey})
+        for (const char* key :
+             {SoundPreferences::kMusicKey, SoundPreferences::kEffectsKey, SoundPreferences::kMutedKey})
             engine::Settings::Set(key, nullptr);
         engine::Sound::SetLevels({});
         CombatGame::TearDown();
@@ -75,14 +76,12 @@ TEST_P(LevelChangeTest, EachButtonChangesItsLevelInStepsWithinBoundsAndKeepsIt) 
     EXPECT_EQ(TextOf("SettingsPanel/effects_Txt"), std::to_string(GetParam().effects) + "%");
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, LevelChangeTest,
-                         testing::Values(LevelCase{"music_down_Btn", 1, 50, 80, false},
-                                         LevelCase{"music_down_Btn", 9, 0, 80, false},
-                                         LevelCase{"music_up_Btn", 6, 100, 80, false},
-                                         LevelCase{"effects_down_Btn", 3, 60, 50, false},
-                                         LevelCase{"effects_up_Btn", 1, 60, 90, false},
-                                         LevelCase{"mute_Btn", 1, 60, 80, true},
-                                         LevelCase{"mute_Btn", 2, 60, 80, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LevelChangeTest,
+    testing::Values(LevelCase{"music_down_Btn", 1, 50, 80, false}, LevelCase{"music_down_Btn", 9, 0, 80, false},
+                    LevelCase{"music_up_Btn", 6, 100, 80, false}, LevelCase{"effects_down_Btn", 3, 60, 50, false},
+                    LevelCase{"effects_up_Btn", 1, 60, 90, false}, LevelCase{"mute_Btn", 1, 60, 80, true},
+                    LevelCase{"mute_Btn", 2, 60, 80, false}));
 
 TEST_F(SettingsPanelTest, TheLevelsAreKeptBesideTheOtherSettingsAndNeverInTheSave) {
     {

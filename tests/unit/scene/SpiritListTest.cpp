@@ -43,7 +43,8 @@ protected:
     std::string Detail(const std::string& field) { return TextOf("SpiritAttributePanel/" + field); }
     std::vector<std::string> DeployMarks() {
         std::vector<std::string> marks;
-        for (size_t i = 0; i < Count("SpiritPanel/SpiritPrefab"); ++i) marks.push_back(TextOf(EntryOf(i) + "/equip_Txt"));
+        for (size_t i = 0; i < Count("SpiritPanel/SpiritPrefab"); ++i)
+            marks.push_back(TextOf(EntryOf(i) + "/equip_Txt"));
         return marks;
     }
 };
@@ -232,8 +233,10 @@ TEST_F(SpiritListTest, ReRollingSpendsAHeavenMendingPillAtAnyLevel) {
     for (int left : {1, 0}) {
         SCOPED_TRACE(left);
         Tap("SpiritAttributePanel/qualification_Btn");
-        if (left > 0) EXPECT_EQ(PillsLeft(ConstValue::BUTIAN_DAN), left);
-        else EXPECT_EQ(PillsLeft(ConstValue::BUTIAN_DAN), std::nullopt);
+        if (left > 0)
+            EXPECT_EQ(PillsLeft(ConstValue::BUTIAN_DAN), left);
+        else
+            EXPECT_EQ(PillsLeft(ConstValue::BUTIAN_DAN), std::nullopt);
         EXPECT_GE(rerolled->qualification, rerolled->minqualification);
         EXPECT_LE(rerolled->qualification, rerolled->maxqualification);
         EXPECT_EQ(Detail("qualification_Txt"), "资质:" + std::to_string(rerolled->qualification));

@@ -46,11 +46,11 @@ protected:
 };
 
 struct KillMoment {
-    float seconds;      // after the strike
-    bool whitened;      // the hit's flash
-    float opacityBelow; // the enemy's opacity is under this
-    float opacityAbove; // ... and over this
-    bool tokensFlying;  // the coin and the experience
+    float seconds;       // after the strike
+    bool whitened;       // the hit's flash
+    float opacityBelow;  // the enemy's opacity is under this
+    float opacityAbove;  // ... and over this
+    bool tokensFlying;   // the coin and the experience
     friend void PrintTo(const KillMoment& c, std::ostream* out) {
         *out << "At" << static_cast<int>(c.seconds * 1000) << "ms";
     }

@@ -43,7 +43,8 @@ protected:
 
     // The date the profile stamped this start with, and how far past the server's answer it is.
     static std::chrono::milliseconds StampPastTheAnswer() {
-        const engine::DateTime stamp = engine::DateTime::Parse(UserConfig::Instance().GetUserInfo().login_time.value()).value();
+        const engine::DateTime stamp =
+            engine::DateTime::Parse(UserConfig::Instance().GetUserInfo().login_time.value()).value();
         return std::chrono::milliseconds(stamp.ticks() - engine::DateTime::ParseHttpDate(kServerDate)->ticks());
     }
 
@@ -101,7 +102,8 @@ TEST_F(StartInHalves, TheScreensAreBuiltBeforeTheDateServerAnswersAndTheStartTak
     EXPECT_TRUE(startScreenBuilt);
     EXPECT_FALSE(readyBeforeTheAnswer) << "building never waits for the date server";
     EXPECT_EQ(dateServer.Requests().size(), 1u) << "asked once, while the game was built";
-    EXPECT_EQ(UserConfig::Instance().GetUserInfo().login_time, engine::DateTime::ParseHttpDate(kServerDate)->ToString());
+    EXPECT_EQ(UserConfig::Instance().GetUserInfo().login_time,
+              engine::DateTime::ParseHttpDate(kServerDate)->ToString());
 }
 
 }  // namespace

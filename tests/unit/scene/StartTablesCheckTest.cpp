@@ -63,14 +63,16 @@ TEST_P(StartTablesCheckTest, TablesThatTheCheckRefusesStopTheStartWithItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StartTablesCheckTest,
-    testing::Values(BrokenTables{"TowerOfOneEnemy", "Endless", [](auto& enemies) { enemies.erase(enemies.begin() + 1, enemies.end()); }},
+    testing::Values(BrokenTables{"TowerOfOneEnemy", "Endless",
+                                 [](auto& enemies) { enemies.erase(enemies.begin() + 1, enemies.end()); }},
                     BrokenTables{"OddsRowMissing", "SkillProbability", [](auto& rows) { rows.erase(3); }},
                     BrokenTables{"ClassWithoutAnItem", "Equipment",
                                  [](auto& items) {
                                      for (auto item = items.begin(); item != items.end();)
                                          item = (*item)["quality"] == 1 ? items.erase(item) : item + 1;
                                  }},
-                    BrokenTables{"OneRealmOnly", "State", [](auto& realms) { realms.erase(realms.begin() + 1, realms.end()); }}),
+                    BrokenTables{"OneRealmOnly", "State",
+                                 [](auto& realms) { realms.erase(realms.begin() + 1, realms.end()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartTablesCheck, TheShippedTablesStartTheGame) {

@@ -72,7 +72,8 @@ TEST_F(StateLookTest, ABusyCaptionShowsWhileTheStateHoldsAndTheBuiltOneComesBack
     bool busy = false;
     ButtonLook busyLook = Theme::kBusyLook;
     busyLook.text = "兑换中…";
-    look.Add(second, [&] { return busy; }, busyLook);
+    look.Add(
+        second, [&] { return busy; }, busyLook);
     busy = true;
     look.Refresh();
     EXPECT_EQ(Caption(second.gameObject()).text, "兑换中…");
@@ -94,12 +95,8 @@ TEST_F(StateLookGameTest, TheTabsMarkThePanelAndTheListOnShow) {
         PanelType panel;
         const char* tab;
     } cases[] = {
-        {PanelType::Bag, "bag_Btn"},
-        {PanelType::EquipmentAttribute, "bag_Btn"},
-        {PanelType::Role, "role_Btn"},
-        {PanelType::Map, "map_Btn"},
-        {PanelType::Challenge, "map_Btn"},
-        {PanelType::Gift, "other_Btn"},
+        {PanelType::Bag, "bag_Btn"}, {PanelType::EquipmentAttribute, "bag_Btn"}, {PanelType::Role, "role_Btn"},
+        {PanelType::Map, "map_Btn"}, {PanelType::Challenge, "map_Btn"},          {PanelType::Gift, "other_Btn"},
     };
     for (const auto& test : cases) {
         ui.ShowPanel(test.panel);

@@ -25,9 +25,7 @@ public:
     const int number;
 };
 
-int NumberOf(const ConnectionPool::Lease& lease) {
-    return dynamic_cast<NumberedConnection&>(*lease).number;
-}
+int NumberOf(const ConnectionPool::Lease& lease) { return dynamic_cast<NumberedConnection&>(*lease).number; }
 
 // Long enough for a started thread to reach its wait in the pool.
 constexpr auto kSettle = 150ms;

@@ -47,9 +47,12 @@ TEST(GiftCodeTest, EveryMistypedSymbolAndEverySwapOfNeighboursIsRefused) {
 TEST(GiftCodeTest, TextsThatAreNoCodeAreRefused) {
     const std::string code = GiftCode::Mint("");
     // One more symbol may make another valid code, one with a prefix; a prefix past its longest never does.
-    const std::string texts[] = {"", "   ", code.substr(0, code.size() - 1),
+    const std::string texts[] = {"",
+                                 "   ",
+                                 code.substr(0, code.size() - 1),
                                  std::string(GiftCode::MAX_PREFIX + 1, '0') + code,
-                                 code.substr(0, 5) + "U" + code.substr(6), code.substr(0, 5) + "\"" + code.substr(6),
+                                 code.substr(0, 5) + "U" + code.substr(6),
+                                 code.substr(0, 5) + "\"" + code.substr(6),
                                  "GIFT2026"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -74,8 +77,8 @@ TEST(GiftCodeTest, APrefixIsUpToEightSymbolsOfTheAlphabet) {
     const struct {
         std::string prefix;
         bool valid;
-    } cases[] = {{"", true}, {"XMAS", true}, {"NEWYEAR8", true}, {"NEWYEAR26", false},
-                 {"OIL", false}, {"xmas", false}, {"A-B", false}, {"新年", false}};
+    } cases[] = {{"", true},     {"XMAS", true},  {"NEWYEAR8", true}, {"NEWYEAR26", false},
+                 {"OIL", false}, {"xmas", false}, {"A-B", false},     {"新年", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);
         EXPECT_EQ(GiftCode::IsValidPrefix(c.prefix), c.valid);

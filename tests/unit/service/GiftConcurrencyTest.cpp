@@ -91,7 +91,6 @@ TEST_P(GiftConcurrencyTest, TwoServiceProcessesOnOneDatabaseKeepBothRules) {
     std::filesystem::remove(logFile.string() + ".access");
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, GiftConcurrencyTest, testing::Values(Kind::Sqlite, Kind::Postgres),
-                         DatabaseName);
+INSTANTIATE_TEST_SUITE_P(Databases, GiftConcurrencyTest, testing::Values(Kind::Sqlite, Kind::Postgres), DatabaseName);
 
 }  // namespace

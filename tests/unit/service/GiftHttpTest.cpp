@@ -53,12 +53,15 @@ public:
     }
     ~RawClient() { close(fd_); }
 
-    bool Send(std::string_view bytes) { return send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size()); }
+    bool Send(std::string_view bytes) {
+        return send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
     // Whether the server closes the connection within `wait` (after whatever answer it sends first).
     bool ClosedWithin(std::chrono::milliseconds wait) {
         const auto until = std::chrono::steady_clock::now() + wait;
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
             pollfd poll{fd_, POLLIN, 0};
             if (left.count() <= 0 || ::poll(&poll, 1, static_cast<int>(left.count())) <= 0) return false;
             char bytes[512];
@@ -172,8 +175,8 @@ TEST_P(GiftHttpTest, ASlowClientIsCutOffAtItsTimeout) {
     EXPECT_TRUE(silent.ClosedWithin(5s));
     // A byte every 300 ms never trips the read timeout: the whole request's deadline cuts it off.
     RawClient trickling(port);
-    const std::string request = "POST " + GiftServer::REDEEM_PATH + " HTTP/1.1\r\nHost: x\r\nX-Padding: " +
-                                std::string(100, 'a') + "\r\n\r\n";
+    const std::string request =
+        "POST " + GiftServer::REDEEM_PATH + " HTTP/1.1\r\nHost: x\r\nX-Padding: " + std::string(100, 'a') + "\r\n\r\n";
     bool closed = false;
     for (size_t i = 0; i < request.size() && !closed; ++i) {
         trickling.Send(request.substr(i, 1));
@@ -211,8 +214,7 @@ TEST_P(GiftHttpTest, RequestsOutsideTheLimitsOrTheStandardAreRefusedWithTheirSta
         {"more header lines than allowed", post + manyLines + "\r\n", 431},
         {"two different lengths",
          post + "Content-Length: " + std::to_string(body.size()) + "\r\nContent-Length: 5\r\n\r\n" + body, 400},
-        {"a length beside chunked",
-         post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+        {"a length beside chunked", post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
         {"a transfer coding that is not chunked", post + "Transfer-Encoding: gzip\r\n\r\n" + body, 400},
         {"no request line", "\x16\x03\x01 not http\r\n\r\n", 400},
     };
@@ -229,8 +231,9 @@ TEST_P(GiftHttpTest, RequestsOutsideTheLimitsOrTheStandardAreRefusedWithTheirSta
 TEST_P(GiftHttpTest, PipelinedRequestsAreEachAnsweredInOrder) {
     const std::string code = Mint(1, "金币:5").front();
     const std::string body = Body(code, "hero");
-    const std::string redeem = "POST " + GiftServer::REDEEM_PATH + " HTTP/1.1\r\nHost: x\r\nContent-Length: " +
-                               std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string redeem = "POST " + GiftServer::REDEEM_PATH +
+                               " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                               body;
     RawClient client(port);
     client.Send("GET /no/such/path HTTP/1.1\r\nHost: x\r\n\r\n" + redeem + redeem +
                 "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
@@ -282,9 +285,10 @@ TEST_P(GiftHttpTest, TheHealthAndMetricsPagesTellTheOperatorHowTheServiceFares) 
     const auto metrics = client.Get(GiftServer::METRICS_PATH);
     ASSERT_TRUE(metrics);
     EXPECT_EQ(metrics->status, 200);
-    for (const char* line : {"xiuxian_gift_requests_total{status=\"404\",outcome=\"unknown_code\"} 1",
-                             "xiuxian_gift_request_duration_seconds_count ", "xiuxian_gift_open_connections ",
-                             "xiuxian_gift_database_connections_max ", "xiuxian_gift_limiter_drops_total{limiter=\"address\"} 0"})
+    for (const char* line :
+         {"xiuxian_gift_requests_total{status=\"404\",outcome=\"unknown_code\"} 1",
+          "xiuxian_gift_request_duration_seconds_count ", "xiuxian_gift_open_connections ",
+          "xiuxian_gift_database_connections_max ", "xiuxian_gift_limiter_drops_total{limiter=\"address\"} 0"})
         EXPECT_NE(metrics->body.find(line), std::string::npos) << line << "\n" << metrics->body;
     database->Connect()->Run("ALTER TABLE gift_schema RENAME TO gift_schema_away");
     const auto unhealthy = client.Get(GiftServer::HEALTH_PATH);

@@ -55,8 +55,8 @@ TEST_F(GiftOperatorTest, CsvListsEachCodeWithItsRewardsUsesAndExpiry) {
 
 TEST_F(GiftOperatorTest, BadOrdersAreRefusedAndMintNothing) {
     const GiftOperator::MintOrder orders[] = {
-        {0, "金币:1", 1, "", "", false},          {1, "银两:1", 1, "", "", false},
-        {1, "金币:1", 0, "", "", false},          {1, "金币:1", 1, "2026-02-30", "", false},
+        {0, "金币:1", 1, "", "", false},           {1, "银两:1", 1, "", "", false},
+        {1, "金币:1", 0, "", "", false},           {1, "金币:1", 1, "2026-02-30", "", false},
         {1, "金币:1", 1, "2020-01-01", "", false}, {1, "金币:1", 1, "tomorrow", "", false},
         {1, "金币:1", 1, "", "LOL", false},
     };
@@ -121,11 +121,18 @@ TEST_F(GiftOperatorTest, ExportLeadsACharacterIdThatStartsLikeAFormulaWithAnApos
     tool.Mint({1, "金币:1", std::nullopt, "", "", false}, kNow, minted);
     const std::string code = Lines(minted.str())[0];
     const std::pair<std::string, std::string> cases[] = {
-        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""}, {"+1", "\"'+1\""}, {"-1", "\"'-1\""},
-        {"@SUM(A1)", "\"'@SUM(A1)\""}, {"hero=1", "\"hero=1\""},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+1", "\"'+1\""},
+        {"-1", "\"'-1\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"hero=1", "\"hero=1\""},
         // Behind what a spreadsheet skips: white space, a no-break space, a zero-width space.
-        {" =1+1", "\"' =1+1\""}, {"\n=1+1", "\"'\n=1+1\""}, {"\t\r+1", "\"'\t\r+1\""},
-        {"\xC2\xA0=1", "\"'\xC2\xA0=1\""}, {"\xE2\x80\x8B@x", "\"'\xE2\x80\x8B@x\""}, {" hero", "\" hero\""},
+        {" =1+1", "\"' =1+1\""},
+        {"\n=1+1", "\"'\n=1+1\""},
+        {"\t\r+1", "\"'\t\r+1\""},
+        {"\xC2\xA0=1", "\"'\xC2\xA0=1\""},
+        {"\xE2\x80\x8B@x", "\"'\xE2\x80\x8B@x\""},
+        {" hero", "\" hero\""},
     };
     for (const auto& [character, cell] : cases)
         ASSERT_EQ(store->Redeem(*GiftCode::Read(code), character, kNow).outcome, GiftStore::Outcome::Redeemed);

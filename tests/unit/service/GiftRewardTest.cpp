@@ -15,9 +15,9 @@ TEST(GiftRewardTest, TheOperatorsListReadsInOrderAndBack) {
 }
 
 TEST(GiftRewardTest, ListsTheGameCouldNotCreditAreRefused) {
-    for (const char* text : {"", "金币", "金币:", "金币:0", "金币:-5", "金币:2147483648", "金币:1e3", "金币:10x",
-                             "银两:10", "金币:10,", ",金币:10", "金币:10;钻石:5", " 金币:10", "金币:100,金币:100",
-                             "金币:1,钻石:2,金币:3"}) {
+    for (const char* text :
+         {"", "金币", "金币:", "金币:0", "金币:-5", "金币:2147483648", "金币:1e3", "金币:10x", "银两:10", "金币:10,",
+          ",金币:10", "金币:10;钻石:5", " 金币:10", "金币:100,金币:100", "金币:1,钻石:2,金币:3"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(GiftReward::ParseList(text), std::invalid_argument);
     }

@@ -64,10 +64,11 @@ TEST_P(GiftServerTest, EveryFaultyRequestIsRefusedWithItsOwnErrorAndCreditsNothi
         {"a revoked code", Body(revoked, "hero"), K::Revoked},
         {"not JSON", "{\"client_id\":", K::Malformed},
         {"a list", "[1,2]", K::Malformed},
-        {"a member missing", std::regex_replace(signedBody, std::regex(",\"character_id\":\"hero\""), ""), K::Malformed},
-        {"a member more", signedBody.substr(0, signedBody.size() - 1) + ",\"extra\":1}", K::Malformed},
-        {"a timestamp as text", std::regex_replace(signedBody, std::regex("\"timestamp\":(\\d+)"), "\"timestamp\":\"$1\""),
+        {"a member missing", std::regex_replace(signedBody, std::regex(",\"character_id\":\"hero\""), ""),
          K::Malformed},
+        {"a member more", signedBody.substr(0, signedBody.size() - 1) + ",\"extra\":1}", K::Malformed},
+        {"a timestamp as text",
+         std::regex_replace(signedBody, std::regex("\"timestamp\":(\\d+)"), "\"timestamp\":\"$1\""), K::Malformed},
         {"an empty character", Body(code, ""), K::Malformed},
         {"a character id over its bound", Body(code, std::string(GiftRedeemer::MAX_CHARACTER_ID_BYTES + 1, 'h')),
          K::Malformed},
@@ -165,7 +166,8 @@ TEST_P(GiftServerTest, AnExpiredCodeIsRefusedAsExpired) {
     store->Add({GiftCodeRecord{code, {{"金币", 1}}, 1, 0, std::time(nullptr) - 1, false, std::time(nullptr) - 10}});
     const Reply reply = Post(Body(code, "hero"));
     EXPECT_EQ(reply.status, 410);
-    EXPECT_EQ(GiftResponseReader::ReadError(reply.body)->message, std::string(GiftRefusal::Of(GiftRefusal::Kind::Expired).message));
+    EXPECT_EQ(GiftResponseReader::ReadError(reply.body)->message,
+              std::string(GiftRefusal::Of(GiftRefusal::Kind::Expired).message));
 }
 
 TEST_P(GiftServerTest, ACodeWithAWrongCheckSymbolIsRefusedWithoutAskingTheDatabase) {

@@ -15,7 +15,8 @@ namespace {
 class SettingsFile {
 public:
     explicit SettingsFile(const std::string& text)
-        : path_(std::filesystem::temp_directory_path() / ("xiuxian-gift-settings-" + std::to_string(::getpid()) + ".json")) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("xiuxian-gift-settings-" + std::to_string(::getpid()) + ".json")) {
         std::ofstream(path_) << text;
     }
     ~SettingsFile() { std::filesystem::remove(path_); }

@@ -73,12 +73,9 @@ TEST_P(GiftStoreTest, EachRefusalHasItsOwnOutcome) {
         int64_t at;
         Outcome outcome;
     } cases[] = {
-        {GiftCode::Mint(""), "hero-2", kNow, Outcome::UnknownCode},
-        {used, "hero-2", kNow, Outcome::UsedUp},
-        {used, "hero-1", kNow, Outcome::AlreadyRedeemed},
-        {revoked, "hero-2", kNow, Outcome::Revoked},
-        {expiring, "hero-2", kNow + 10, Outcome::Expired},
-        {expiring, "hero-3", kNow + 9, Outcome::Redeemed},
+        {GiftCode::Mint(""), "hero-2", kNow, Outcome::UnknownCode}, {used, "hero-2", kNow, Outcome::UsedUp},
+        {used, "hero-1", kNow, Outcome::AlreadyRedeemed},           {revoked, "hero-2", kNow, Outcome::Revoked},
+        {expiring, "hero-2", kNow + 10, Outcome::Expired},          {expiring, "hero-3", kNow + 9, Outcome::Redeemed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code + " " + c.character);
@@ -173,7 +170,9 @@ class UnansweredCommit : public SqlConnection {
 public:
     UnansweredCommit(std::unique_ptr<SqlConnection> real, bool commits, std::atomic<bool>& armed)
         : real_(std::move(real)), commits_(commits), armed_(armed) {}
-    Result Run(const std::string& sql, const std::vector<Value>& parameters) override { return real_->Run(sql, parameters); }
+    Result Run(const std::string& sql, const std::vector<Value>& parameters) override {
+        return real_->Run(sql, parameters);
+    }
     void Begin() override { real_->Begin(); }
     void Commit() override {
         if (!armed_.exchange(false)) return real_->Commit();
@@ -277,7 +276,9 @@ TEST_P(GiftStoreTest, RedemptionsAtOnceAreEachDecidedOnTheirOwn) {
                 start.arrive_and_wait();
                 try {
                     const Outcome outcome = store->Redeem(code, "hero-" + std::to_string(t), kNow).outcome;
-                    outcomes[t] = outcome == Outcome::Redeemed ? "redeemed" : outcome == Outcome::UsedUp ? "used up" : "?";
+                    outcomes[t] = outcome == Outcome::Redeemed ? "redeemed"
+                                  : outcome == Outcome::UsedUp ? "used up"
+                                                               : "?";
                 } catch (const std::exception&) {
                     outcomes[t] = "failed";
                 }

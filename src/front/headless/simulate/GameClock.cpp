@@ -61,6 +61,4 @@ void GameClock::Set(double seconds) {
     engine::DateTime::PinNow(now);
 }
 
-engine::DateTime GameClock::Now() const {
-    return engine::DateTime::FromTicks(millis_.load(std::memory_order_relaxed));
-}
+engine::DateTime GameClock::Now() const { return engine::DateTime::FromTicks(millis_.load(std::memory_order_relaxed)); }

@@ -90,14 +90,16 @@ std::optional<Offer> Offers::Artefact() const {
     const auto& magic = info_.magicconfig;
     if (!magic || magic->grade >= magic->maxgrade) return std::nullopt;
     const size_t index = IndexWhere(info_.magic_List, [](const auto& m) { return m->isequip; });
-    return Offer{ARTEFACT, magic->gold, Valuation::ArtefactWorth(info_), [r = &routes_, index] { r->UpArtefact(index); }};
+    return Offer{ARTEFACT, magic->gold, Valuation::ArtefactWorth(info_),
+                 [r = &routes_, index] { r->UpArtefact(index); }};
 }
 
 std::optional<Offer> Offers::Wash() const {
     const auto& magic = info_.magicconfig;
     if (!magic || magic->grade >= magic->maxgrade) return std::nullopt;
     const size_t index = IndexWhere(info_.magic_List, [](const auto& m) { return m->isequip; });
-    return Stone(ConstValue::WASHSTONE_PROP, Valuation::WashWorth(info_), [r = &routes_, index] { r->WashArtefact(index); });
+    return Stone(ConstValue::WASHSTONE_PROP, Valuation::WashWorth(info_),
+                 [r = &routes_, index] { r->WashArtefact(index); });
 }
 
 std::optional<Offer> Offers::Strengthen() const {
@@ -112,7 +114,8 @@ std::optional<Offer> Offers::UpStar() const {
     const auto& skill = info_.skillconfig;
     if (!skill || skill->skilled != skill->maxskilled || skill->quality >= SkillQuality::九星) return std::nullopt;
     const size_t index = IndexWhere(info_.skill_List, [](const auto& s) { return s->isepuipment; });
-    return Stone(ConstValue::UPSTARSTONE_PROP, Valuation::UpStarWorth(info_), [r = &routes_, index] { r->UpStarSkill(index); });
+    return Stone(ConstValue::UPSTARSTONE_PROP, Valuation::UpStarWorth(info_),
+                 [r = &routes_, index] { r->UpStarSkill(index); });
 }
 
 std::optional<Offer> Offers::ExperiencePill() const {
@@ -132,13 +135,15 @@ std::optional<Offer> Offers::ConstitutionPill() const {
 std::optional<Offer> Offers::SpiritPill() const {
     if (!info_.spiritconfig) return std::nullopt;
     const size_t index = IndexWhere(info_.spirit_List, [](const auto& s) { return s->isequip; });
-    return Pill(ConstValue::JULING_DAN, Valuation::SpiritPillWorth(info_), [r = &routes_, index] { r->FeedSpirit(index, 1); });
+    return Pill(ConstValue::JULING_DAN, Valuation::SpiritPillWorth(info_),
+                [r = &routes_, index] { r->FeedSpirit(index, 1); });
 }
 
 std::optional<Offer> Offers::AptitudePill() const {
     if (!info_.spiritconfig) return std::nullopt;
     const size_t index = IndexWhere(info_.spirit_List, [](const auto& s) { return s->isequip; });
-    return Pill(ConstValue::BUTIAN_DAN, Valuation::AptitudePillWorth(info_), [r = &routes_, index] { r->RerollAptitude(index); });
+    return Pill(ConstValue::BUTIAN_DAN, Valuation::AptitudePillWorth(info_),
+                [r = &routes_, index] { r->RerollAptitude(index); });
 }
 
 std::optional<Offer> Offers::Draw(size_t shopIndex) const {

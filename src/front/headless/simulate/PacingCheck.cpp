@@ -77,13 +77,14 @@ std::vector<std::string> PacingCheck::Windows(const PacingTargets& targets, cons
         const std::string bounds = Hours(window.fromHours) + "–" + Hours(window.toHours);
         if (!hours && playedHours < window.toHours) {
             if (playedHours < window.fromHours) continue;
-            faults.push_back(Named(seed, window.milestone.name + " not reached in " + Hours(playedHours) +
-                                             " (window " + bounds + "; the run ends inside it)"));
+            faults.push_back(Named(seed, window.milestone.name + " not reached in " + Hours(playedHours) + " (window " +
+                                             bounds + "; the run ends inside it)"));
         } else if (!hours) {
-            faults.push_back(Named(seed, window.milestone.name + " never reached in " + Hours(playedHours) +
-                                             ", window " + bounds));
+            faults.push_back(
+                Named(seed, window.milestone.name + " never reached in " + Hours(playedHours) + ", window " + bounds));
         } else if (*hours < window.fromHours || *hours > window.toHours) {
-            faults.push_back(Named(seed, window.milestone.name + " at " + Hours(*hours) + ", outside its window " + bounds));
+            faults.push_back(
+                Named(seed, window.milestone.name + " at " + Hours(*hours) + ", outside its window " + bounds));
         }
     }
     return faults;
@@ -116,14 +117,16 @@ std::vector<std::string> PacingCheck::Bosses(const PacingTargets& targets, const
     const auto capped = log.HoursTo(Kind::Level, cap);
     if (capped && (!last || *last > *capped))
         faults.push_back(Named(seed, "level " + std::to_string(cap) + " at " + Hours(*capped) + " with " +
-                                         std::to_string(times.size()) + " of " + std::to_string(bosses) + " bosses beaten"));
+                                         std::to_string(times.size()) + " of " + std::to_string(bosses) +
+                                         " bosses beaten"));
     else if (!capped && !last && playedHours >= targets.hours)
         faults.push_back(Named(seed, "only " + std::to_string(times.size()) + " of " + std::to_string(bosses) +
                                          " bosses beaten in " + Hours(playedHours)));
     return faults;
 }
 
-std::vector<std::string> PacingCheck::Tower(const PacingTargets& targets, const std::string& seed, const ProgressLog& log) {
+std::vector<std::string> PacingCheck::Tower(const PacingTargets& targets, const std::string& seed,
+                                            const ProgressLog& log) {
     const auto times = TimesOf(log, Kind::Floor);
     if (times.empty()) return {};
     const auto [most, at] = BusiestHour(times, times.front() + TOWER_RUSH_HOURS);
@@ -132,7 +135,8 @@ std::vector<std::string> PacingCheck::Tower(const PacingTargets& targets, const 
                             std::to_string(targets.mostFloorsInAnHour) + " after the first hour)")};
 }
 
-std::vector<std::string> PacingCheck::Hoard(const PacingTargets& targets, const std::string& seed, const ProgressLog& log) {
+std::vector<std::string> PacingCheck::Hoard(const PacingTargets& targets, const std::string& seed,
+                                            const ProgressLog& log) {
     std::vector<std::string> faults;
     const auto& samples = log.Samples();
     const double window = targets.mostHoursOfIncomeHeld;
@@ -144,7 +148,8 @@ std::vector<std::string> PacingCheck::Hoard(const PacingTargets& targets, const 
     };
     for (const Currency currency :
          {Currency{"gold", &ProgressLog::Sample::gold, &ProgressLog::Sample::goldEarned, DearestInGold()},
-          Currency{"diamonds", &ProgressLog::Sample::diamond, &ProgressLog::Sample::diamondEarned, DearestInDiamonds()}}) {
+          Currency{"diamonds", &ProgressLog::Sample::diamond, &ProgressLog::Sample::diamondEarned,
+                   DearestInDiamonds()}}) {
         double worst = 1;
         const ProgressLog::Sample* at = nullptr;
         size_t back = 0;
@@ -158,7 +163,8 @@ std::vector<std::string> PacingCheck::Hoard(const PacingTargets& targets, const 
         if (!at) continue;
         char text[200];
         std::snprintf(text, sizeof text, "%s held %lld at %s, %.1f times the %s of income before", currency.name,
-                      static_cast<long long>(at->*currency.held), Hours(at->hours).c_str(), worst, Hours(window).c_str());
+                      static_cast<long long>(at->*currency.held), Hours(at->hours).c_str(), worst,
+                      Hours(window).c_str());
         faults.push_back(Named(seed, text));
     }
     return faults;
@@ -194,8 +200,8 @@ std::vector<std::string> PacingCheck::Quiet(const PacingTargets& targets, const 
     }
     if (worst.first < 0) return {};
     char text[160];
-    std::snprintf(text, sizeof text, "no milestone from %s to %s, %.0f%% of the time played", Hours(worst.first).c_str(),
-                  Hours(worst.second).c_str(), worstShare * 100);
+    std::snprintf(text, sizeof text, "no milestone from %s to %s, %.0f%% of the time played",
+                  Hours(worst.first).c_str(), Hours(worst.second).c_str(), worstShare * 100);
     return {Named(seed, text)};
 }
 
@@ -206,7 +212,8 @@ std::vector<std::string> PacingCheck::Idle(const PacingTargets& targets, const s
     const auto idled = idle.HoursTo(Kind::Level, targets.idleLevel);
     if (!idled || *idled >= *spent * targets.idleSlowdown) return {};
     char text[200];
-    std::snprintf(text, sizeof text, "idle reaches level %d at %s, only %.1f times the %s of spend (at least %.0f; %s played)",
+    std::snprintf(text, sizeof text,
+                  "idle reaches level %d at %s, only %.1f times the %s of spend (at least %.0f; %s played)",
                   targets.idleLevel, Hours(*idled).c_str(), *idled / *spent, Hours(*spent).c_str(),
                   targets.idleSlowdown, Hours(idleHours).c_str());
     return {Named(seed, text)};
@@ -249,8 +256,8 @@ std::vector<std::string> PacingCheck::Casual(const PacingTargets& targets, const
     if (reached && *reached <= targets.casualHours) return {};
     if (!reached && casualHours < targets.casualHours) return {};
     const int32_t level = casual.Samples().empty() ? 0 : casual.Samples().back().level;
-    return {Named(seed, "casual play reaches level " + std::to_string(level) + " in " + Hours(casualHours) +
-                            ", not " + std::to_string(targets.casualLevel) + " within " + Hours(targets.casualHours))};
+    return {Named(seed, "casual play reaches level " + std::to_string(level) + " in " + Hours(casualHours) + ", not " +
+                            std::to_string(targets.casualLevel) + " within " + Hours(targets.casualHours))};
 }
 
 std::vector<std::string> PacingCheck::Steady(const std::string& seed, const ProgressLog& log, double playedHours) {

@@ -27,8 +27,10 @@ public:
     static std::vector<std::string> Gates(const std::string& seed, const ProgressLog& log, double graceHours);
     static std::vector<std::string> Bosses(const PacingTargets& targets, const std::string& seed,
                                            const ProgressLog& log, double playedHours);
-    static std::vector<std::string> Tower(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
-    static std::vector<std::string> Hoard(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
+    static std::vector<std::string> Tower(const PacingTargets& targets, const std::string& seed,
+                                          const ProgressLog& log);
+    static std::vector<std::string> Hoard(const PacingTargets& targets, const std::string& seed,
+                                          const ProgressLog& log);
     static std::vector<std::string> Purchases(const std::string& seed, const std::map<std::string, int64_t>& made,
                                               const std::vector<std::string>& kinds);
     static std::vector<std::string> Quiet(const PacingTargets& targets, const std::string& seed, const ProgressLog& log,
@@ -38,7 +40,8 @@ public:
     // Every map the best place to fight for a while (when the targets say how long), and the maps
     // first fought in table order, once a whole run is played.
     static std::vector<std::string> Maps(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
-    static std::vector<std::string> Jumps(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
+    static std::vector<std::string> Jumps(const PacingTargets& targets, const std::string& seed,
+                                          const ProgressLog& log);
     static std::vector<std::string> Casual(const PacingTargets& targets, const std::string& seed,
                                            const ProgressLog& casual, double casualHours);
     static std::vector<std::string> Steady(const std::string& seed, const ProgressLog& log, double playedHours);

@@ -32,9 +32,7 @@ std::string PlayerHands::Read(const std::string& selector) {
     return Run("text " + selector).json.at("text").get<std::string>();
 }
 
-bool PlayerHands::Shown(const std::string& selector) {
-    return Run("active " + selector).json.at("active").get<bool>();
-}
+bool PlayerHands::Shown(const std::string& selector) { return Run("active " + selector).json.at("active").get<bool>(); }
 
 void PlayerHands::Frame(const std::string& frameCommand) {
     Changed();

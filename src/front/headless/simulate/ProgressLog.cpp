@@ -116,6 +116,6 @@ std::optional<double> ProgressLog::HoursTo(Kind kind, int32_t value, const std::
 void ProgressLog::WriteCsv(std::ostream& out) const {
     out << "hours,level,realm,attack,gold,diamond,gold_earned,diamond_earned\n";
     for (const Sample& s : samples_)
-        out << s.hours << ',' << s.level << ',' << s.realm << ',' << s.attack << ',' << s.gold << ',' << s.diamond << ','
-            << s.goldEarned << ',' << s.diamondEarned << '\n';
+        out << s.hours << ',' << s.level << ',' << s.realm << ',' << s.attack << ',' << s.gold << ',' << s.diamond
+            << ',' << s.goldEarned << ',' << s.diamondEarned << '\n';
 }

@@ -85,7 +85,6 @@ bool RealmPlan::CaveWorthOpening() const {
     if (AtTopRealm()) return false;
     const CaveConfig& cave = *info_.sectconfig->cave;
     // The pills' gold that a level's extra cultivation saves over the payback days.
-    const double saves = cave.temp * CAVE_PAYBACK_DAYS * Pill(ConstValue::HUANGLONG_DAN).gold /
-                         PillYield::CULTIVATION;
+    const double saves = cave.temp * CAVE_PAYBACK_DAYS * Pill(ConstValue::HUANGLONG_DAN).gold / PillYield::CULTIVATION;
     return cave.grade < cave.maxgrade && cave.gold <= saves && cave.gold <= info_.gold * CULTIVATION_SHARE;
 }

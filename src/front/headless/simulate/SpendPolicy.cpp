@@ -144,7 +144,8 @@ void SpendPolicy::RefineForRealm() {
     if (!SectOpen(*info_) || Plan().Refinings() <= 0 || Plan().AtTopRealm()) return;
     const auto& foundation = JsonManager::Instance().DanConfigs()[PillIndex(ConstValue::ZHUJI_DAN)];
     const int32_t wanted = Plan().FoundationPillsWanted() - Plan().PillsHeld(ConstValue::ZHUJI_DAN);
-    if (wanted > 0 && info_->sectconfig->grade >= foundation->grade && info_->gold >= int64_t{foundation->gold} * wanted) {
+    if (wanted > 0 && info_->sectconfig->grade >= foundation->grade &&
+        info_->gold >= int64_t{foundation->gold} * wanted) {
         const int32_t count = std::min(wanted, Plan().Refinings());
         routes_->Refine(PillIndex(ConstValue::ZHUJI_DAN), count);
         Count(ConstValue::ZHUJI_DAN, count);

@@ -135,12 +135,14 @@ double Valuation::ShopDrawWorth(const UserInfo& info, const ShopConfig& shop) {
         const auto shares = SharesOfLevel(tables.EquipmentProbabilitiesConfigs(), shop.grade);
         for (const auto& item : tables.EquipmentConfigs())
             worth += shares[static_cast<size_t>(item->quality) % 10] *
-                     DrawnItemWorth(info.equipment_list, info.equipmentconfig, item, [](const auto& e) { return e.isequip; });
+                     DrawnItemWorth(info.equipment_list, info.equipmentconfig, item,
+                                    [](const auto& e) { return e.isequip; });
     } else if (shop.name == ShopType::功法) {
         const auto shares = SharesOfLevel(tables.SkillProbabilitiesConfigs(), shop.grade);
         for (const auto& item : tables.SkillConfigs())
-            worth += shares[static_cast<size_t>(item->type) % 10] *
-                     DrawnItemWorth(info.skill_List, info.skillconfig, item, [](const auto& s) { return s.isepuipment; });
+            worth +=
+                shares[static_cast<size_t>(item->type) % 10] *
+                DrawnItemWorth(info.skill_List, info.skillconfig, item, [](const auto& s) { return s.isepuipment; });
     } else {
         if (SpiritListFull(info)) return 0;
         const auto shares = SharesOfLevel(tables.SpiritProbabilitiesConfigs(), shop.grade);
@@ -197,7 +199,8 @@ std::optional<size_t> Valuation::StrongestArtefact(const UserInfo& info) {
     const auto& magics = info.magic_List;
     std::optional<size_t> best;
     for (size_t i = 0; i < magics.size(); ++i) {
-        if (info.sectconfig->grade < magics[i]->unlockgrade || info.roleconfig->grade < magics[i]->unlockgrade) continue;
+        if (info.sectconfig->grade < magics[i]->unlockgrade || info.roleconfig->grade < magics[i]->unlockgrade)
+            continue;
         if (!best || magics[i]->GetAggressivity() > magics[*best]->GetAggressivity()) best = i;
     }
     return best;

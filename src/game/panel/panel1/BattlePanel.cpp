@@ -72,6 +72,5 @@ void BattlePanel::ReportKill(int32_t damage) {
     enemy_hp_Txt->text = HpText(0);
     const std::string gains = PayKill();
     fight_Txt->text = REPORT_TITLE + RoleName() + "造成伤害" + std::to_string(damage) + ",击杀了" +
-                      enemyConfig.name.value_or("") + "\n" + ConstValue::SUCCESS_CHALLENGE + "\n" + GAINS_TITLE +
-                      gains;
+                      enemyConfig.name.value_or("") + "\n" + ConstValue::SUCCESS_CHALLENGE + "\n" + GAINS_TITLE + gains;
 }

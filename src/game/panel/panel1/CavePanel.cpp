@@ -24,7 +24,8 @@ void CavePanel::SetCaveConfig(std::shared_ptr<CaveConfig> cave) {
 
 void CavePanel::RefreshToday() {
     yield_Txt->text = "修为+" + std::to_string(caveConfig->GetAcc());
-    claimed_Txt->text = caveConfig->gettime == engine::DateTime::Now().ToShortDateString() ? "今日已领取" : "今日尚未领取";
+    claimed_Txt->text =
+        caveConfig->gettime == engine::DateTime::Now().ToShortDateString() ? "今日已领取" : "今日尚未领取";
 }
 
 void CavePanel::Open() {

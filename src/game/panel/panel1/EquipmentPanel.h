@@ -7,8 +7,8 @@
 
 // The bag's list of weapons, one entry per weapon record of the profile in the order obtained.
 // The start-up fills it; the profile's weapon actions add and redraw its entries.
-class EquipmentPanel : public ListPanel<EquipmentPrefab, &EquipmentPrefab::GetEquipmentConfig,
-                                        &EquipmentPrefab::SetEquipmentConfig> {
+class EquipmentPanel
+    : public ListPanel<EquipmentPrefab, &EquipmentPrefab::GetEquipmentConfig, &EquipmentPrefab::SetEquipmentConfig> {
 public:
     EquipmentPanel() : ListPanel(content, prefab) {}
 

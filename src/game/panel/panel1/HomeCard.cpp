@@ -62,7 +62,8 @@ void HomeCard::RefreshPlace() {
     } else if (ui && Shown(ui->levelPanel)) {
         const MapConfig& map = ui->levelPanel->Map();
         place_Txt->text = "历练:" + map.name.value_or("");
-        pay_Txt->text = "每次击杀:" + Range("经验", map.minep, map.maxep) + "  " + Range("金币", map.mingold, map.maxgold);
+        pay_Txt->text =
+            "每次击杀:" + Range("经验", map.minep, map.maxep) + "  " + Range("金币", map.mingold, map.maxgold);
     } else {
         place_Txt->text = "历练:尚未选择地图";
         pay_Txt->text = "点击「地图」选择历练之地，角色会自动战斗";

@@ -49,13 +49,15 @@ void MapPanel::OnHuman() { ShowList(*content1); }
 
 void MapPanel::OnSpirit() {
     if (!Gates::SPIRIT_MAPS.RealmReached(Role())) return Refuse("角色要达到化神境");
-    if (!Gates::SPIRIT_MAPS.GradeReached(Role())) return Refuse("角色要达到" + std::to_string(Gates::SPIRIT_MAPS.grade) + "级");
+    if (!Gates::SPIRIT_MAPS.GradeReached(Role()))
+        return Refuse("角色要达到" + std::to_string(Gates::SPIRIT_MAPS.grade) + "级");
     ShowList(*content2);
 }
 
 void MapPanel::OnFairyland() {
     if (!Gates::FAIRYLAND_MAPS.RealmReached(Role())) return Refuse("角色境界不足");
-    if (!Gates::FAIRYLAND_MAPS.GradeReached(Role())) return Refuse("角色等级达到" + std::to_string(Gates::FAIRYLAND_MAPS.grade));
+    if (!Gates::FAIRYLAND_MAPS.GradeReached(Role()))
+        return Refuse("角色等级达到" + std::to_string(Gates::FAIRYLAND_MAPS.grade));
     ShowList(*content3);
 }
 

@@ -15,9 +15,13 @@ void OtherPanel::Show() {
     BasePanel::Show();
 }
 
-void OtherPanel::Update_Damage() { damage_Txt->text = DAMAGE_TEXT + std::to_string(UserConfig::Instance().Aggressivity()); }
+void OtherPanel::Update_Damage() {
+    damage_Txt->text = DAMAGE_TEXT + std::to_string(UserConfig::Instance().Aggressivity());
+}
 
-void OtherPanel::Update_AdAmount() { ad_amount_Txt->text = "次数:" + std::to_string(UserConfig::Instance().ADAmount()); }
+void OtherPanel::Update_AdAmount() {
+    ad_amount_Txt->text = "次数:" + std::to_string(UserConfig::Instance().ADAmount());
+}
 
 void OtherPanel::Awake() {
     Update_AdAmount();

@@ -116,8 +116,8 @@ void RolePanel::OnConUp() {
     const OneToSpend pill = OneToSpend::Pill(ConstValue::XIUSUI_DAN, PILL_NOT_ENOUGH_MSG);
     if (!pill) return;
     // One of the constitutions, each as likely, the present one included.
-    const auto drawn = static_cast<ConstitutionType>(
-        engine::Random::Range(0, static_cast<int32_t>(ConstitutionType::混沌体) + 1));
+    const auto drawn =
+        static_cast<ConstitutionType>(engine::Random::Range(0, static_cast<int32_t>(ConstitutionType::混沌体) + 1));
     const ConstitutionConfig& constitution = RowOfType(JsonManager::Instance().ConstitutionConfigs(), drawn);
     pill.Spend();
     roleConfig->Constitution(constitution);

@@ -26,8 +26,7 @@ void SpiritPanel::DestroyPrefab(const RecordPtr& spiritConfig) {
 }
 
 void SpiritPanel::UpdateCapacity() {
-    capacity_Txt->text =
-        "容量:" + std::to_string(Entries().size()) + "/" + std::to_string(ConstValue::SPIRIT_CAPACITY);
+    capacity_Txt->text = "容量:" + std::to_string(Entries().size()) + "/" + std::to_string(ConstValue::SPIRIT_CAPACITY);
 }
 
 void SpiritPanel::BuySpirit() {

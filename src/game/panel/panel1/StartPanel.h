@@ -11,10 +11,10 @@ class StartPanel : public engine::Behaviour {
 public:
     void Start() override;
 
-    engine::Button* start_Btn = nullptr;          // set by the scene
-    engine::GameObject* returning_root = nullptr; // the returning player's card, hidden for a new game
+    engine::Button* start_Btn = nullptr;           // set by the scene
+    engine::GameObject* returning_root = nullptr;  // the returning player's card, hidden for a new game
     engine::Text* returning_name_Txt = nullptr;
-    engine::Text* returning_Txt = nullptr;        // level and realm
+    engine::Text* returning_Txt = nullptr;  // level and realm
 
 private:
     void ShowReturningPlayer();

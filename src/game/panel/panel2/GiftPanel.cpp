@@ -65,7 +65,7 @@ std::string GiftPanel::RequestBody(const std::string& clientId, const std::strin
                                    const std::string& characterId, const std::string& nonceStr, int32_t timestamp,
                                    const std::string& sign) {
     const nlohmann::ordered_json body = {
-        {"client_id", clientId}, {"gift_code", giftCode}, {"character_id", characterId},
+        {"client_id", clientId}, {"gift_code", giftCode},  {"character_id", characterId},
         {"nonce_str", nonceStr}, {"timestamp", timestamp}, {"sign", sign},
     };
     return body.dump();
@@ -86,8 +86,8 @@ void GiftPanel::OnSubmit() {
 std::string GiftPanel::SignedBody(const Redemption& redemption) {
     const int32_t timestamp = UtcSeconds();
     const std::string sign = GetSign(timestamp, redemption.nonceStr, redemption.clientId);
-    return RequestBody(redemption.clientId, redemption.giftCode, redemption.characterId, redemption.nonceStr,
-                       timestamp, sign);
+    return RequestBody(redemption.clientId, redemption.giftCode, redemption.characterId, redemption.nonceStr, timestamp,
+                       sign);
 }
 
 std::string GiftPanel::StatusUrl(const std::string& apiUrl) {
@@ -112,7 +112,8 @@ engine::Routine GiftPanel::Redeem(Redemption redemption) {
             StatusUrl(redemption.apiUrl), SignedBody(redemption), "Content-Type: " + contentType, redemption.wait);
         const Outcome outcome = OutcomeOf(status);
         if (outcome == Outcome::Granted) {
-            engine::Debug::Log("API request succeeded: the code was redeemed earlier " + ForLog(status.body, redemption));
+            engine::Debug::Log("API request succeeded: the code was redeemed earlier " +
+                               ForLog(status.body, redemption));
             co_return CreditAnswer(status, redemption);
         }
         if (outcome != Outcome::NotRedeemed) {
@@ -123,8 +124,8 @@ engine::Routine GiftPanel::Redeem(Redemption redemption) {
         GiftJournal::Settled(redemption.giftCode, redemption.characterId);
     }
     GiftJournal::Sent(redemption.giftCode, redemption.characterId);
-    const engine::HttpResponse response = co_await engine::Http::Post(
-        redemption.apiUrl, SignedBody(redemption), "Content-Type: " + contentType, redemption.wait);
+    const engine::HttpResponse response = co_await engine::Http::Post(redemption.apiUrl, SignedBody(redemption),
+                                                                      "Content-Type: " + contentType, redemption.wait);
     const Outcome outcome = OutcomeOf(response);
     if (response.received() && response.status < 400) {
         engine::Debug::Log("API request succeeded " + ForLog(response.body, redemption));
@@ -150,7 +151,8 @@ engine::Routine GiftPanel::AskAboutUnanswered() {
             StatusUrl(redemption.apiUrl), SignedBody(redemption), "Content-Type: " + contentType, redemption.wait);
         const Outcome outcome = OutcomeOf(status);
         if (outcome == Outcome::Granted) {
-            engine::Debug::Log("API request succeeded: a code sent earlier was redeemed " + ForLog(status.body, redemption));
+            engine::Debug::Log("API request succeeded: a code sent earlier was redeemed " +
+                               ForLog(status.body, redemption));
             CreditAnswer(status, redemption);
         } else if (outcome == Outcome::NotRedeemed) {
             GiftJournal::Settled(code, character);
@@ -167,12 +169,17 @@ void GiftPanel::CreditAnswer(const engine::HttpResponse& response, const Redempt
 }
 
 GiftPanel::Redemption GiftPanel::FromSettings(const std::string& giftCode, const std::string& characterId) {
-    return Redemption{engine::Settings::GetString("gift_service_url"), engine::Settings::GetString("client_id"),
-                      engine::Settings::GetString("gift_nonce"), giftCode, characterId, WaitFromSettings()};
+    return Redemption{engine::Settings::GetString("gift_service_url"),
+                      engine::Settings::GetString("client_id"),
+                      engine::Settings::GetString("gift_nonce"),
+                      giftCode,
+                      characterId,
+                      WaitFromSettings()};
 }
 
 std::chrono::seconds GiftPanel::WaitFromSettings() {
-    return std::chrono::seconds(engine::Settings::GetInt("gift_wait_seconds", TRANSFER_TIMEOUT.count(), 1, MOST_WAIT.count()));
+    return std::chrono::seconds(
+        engine::Settings::GetInt("gift_wait_seconds", TRANSFER_TIMEOUT.count(), 1, MOST_WAIT.count()));
 }
 
 void GiftPanel::Credit(const GiftReturnSuccessConfig& gift) {

@@ -16,8 +16,8 @@ constexpr SkillQuality MAX_STAR = SkillQuality::九星;
 void SkillAttributePanel::SetSkillConfig(std::shared_ptr<SkillConfig> skill) {
     skillConfig = std::move(skill);
     const SkillConfig& shown = *skillConfig;
-    ShowShared({shown.name, static_cast<int32_t>(shown.type), DisplayName(shown.type), shown.amount,
-                shown.isepuipment, shown.introduce, ConstValue::UPSTARSTONE_PROP, "升星"});
+    ShowShared({shown.name, static_cast<int32_t>(shown.type), DisplayName(shown.type), shown.amount, shown.isepuipment,
+                shown.introduce, ConstValue::UPSTARSTONE_PROP, "升星"});
     skilled_Txt->text = "熟练度:" + std::to_string(shown.skilled);
     introduce_Txt->text = ItemTexts::Damage(shown.GetAggressivity());
     star_Txt->text = "星级:" + DisplayName(shown.quality);

@@ -45,8 +45,8 @@ const ItemStack* Named(const std::vector<std::shared_ptr<Record>>& table, const 
 const ItemStack& RowOf(StackOutlook::Source source, const ItemStack& stack) {
     const std::string name = stack.name.value_or("");
     const JsonManager& tables = JsonManager::Instance();
-    const ItemStack* row = source == StackOutlook::Source::Refining ? Named(tables.DanConfigs(), name)
-                                                                    : Named(tables.PropConfigs(), name);
+    const ItemStack* row =
+        source == StackOutlook::Source::Refining ? Named(tables.DanConfigs(), name) : Named(tables.PropConfigs(), name);
     return row ? *row : stack;
 }
 

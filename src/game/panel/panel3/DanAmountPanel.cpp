@@ -12,7 +12,8 @@ void DanAmountPanel::SetDanConfig(std::shared_ptr<DanConfig> dan) {
 }
 
 bool DanAmountPanel::CountAllowed(int32_t count) const {
-    return UserConfig::Instance().GetSectConfig()->refineamount >= count || Refused(ConstValue::REFINE_AMOUNT_NOT_ENOUGH_MSG);
+    return UserConfig::Instance().GetSectConfig()->refineamount >= count ||
+           Refused(ConstValue::REFINE_AMOUNT_NOT_ENOUGH_MSG);
 }
 
 void DanAmountPanel::Deliver(int32_t count) { UserConfig::Instance().Dan_Buy(danConfig, count); }

@@ -57,7 +57,8 @@ void EconomyCheck::Shops() {
         const auto covered = static_cast<int64_t>(std::count_if(
             levels.begin(), levels.end(), [&shop](int32_t level) { return level >= 1 && level <= shop.maxgrade; }));
         int64_t missing = std::max<int64_t>(shop.maxgrade, 0) - covered;
-        const int64_t scanned = std::min<int64_t>(shop.maxgrade, static_cast<int64_t>(levels.size() + kNamedMissingLevels));
+        const int64_t scanned =
+            std::min<int64_t>(shop.maxgrade, static_cast<int64_t>(levels.size() + kNamedMissingLevels));
         for (int64_t level = 1; level <= scanned && missing > 0; ++level) {
             if (levels.count(static_cast<int32_t>(level))) continue;
             Add(rowsTable, std::nullopt, "grade",

@@ -75,14 +75,16 @@ void ItemsCheck::Artefacts() {
 void ItemsCheck::Props() {
     if (!Readable({kProp})) return;
     const auto& sect = tables_.GetSectConfig();
-    CheckGoods(tables_.PropConfigs(), kProp, {ConstValue::STRENGTHSTONE_PROP, ConstValue::UPSTARSTONE_PROP, ConstValue::WASHSTONE_PROP},
+    CheckGoods(tables_.PropConfigs(), kProp,
+               {ConstValue::STRENGTHSTONE_PROP, ConstValue::UPSTARSTONE_PROP, ConstValue::WASHSTONE_PROP},
                sect ? std::optional<int32_t>(sect->maxgrade) : std::nullopt, faults_);
 }
 
 void ItemsCheck::Pills() {
     if (!Readable({kDan})) return;
     const auto& sect = tables_.GetSectConfig();
-    CheckGoods(tables_.DanConfigs(), kDan, {ConstValue::ZHENYUAN_DAN, ConstValue::ZHUJI_DAN, ConstValue::SHENHUN_DAN, ConstValue::XIUSUI_DAN,
+    CheckGoods(tables_.DanConfigs(), kDan,
+               {ConstValue::ZHENYUAN_DAN, ConstValue::ZHUJI_DAN, ConstValue::SHENHUN_DAN, ConstValue::XIUSUI_DAN,
                 ConstValue::HUANGLONG_DAN, ConstValue::JULING_DAN, ConstValue::BUTIAN_DAN},
                sect ? std::optional<int32_t>(sect->maxgrade) : std::nullopt, faults_);
 }

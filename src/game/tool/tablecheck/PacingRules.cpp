@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <numeric>
 
-
 namespace {
 
 const char* const kThresholdKeys[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
@@ -27,7 +26,8 @@ void PacingRules::CheckMapPay(const std::vector<MapConfig>& maps, const Report& 
         const char* what;
         int32_t MapConfig::*low;
         int32_t MapConfig::*high;
-    } pays[] = {{"experience", &MapConfig::minep, &MapConfig::maxep}, {"gold", &MapConfig::mingold, &MapConfig::maxgold}};
+    } pays[] = {{"experience", &MapConfig::minep, &MapConfig::maxep},
+                {"gold", &MapConfig::mingold, &MapConfig::maxgold}};
     for (const auto& pay : pays) {
         std::optional<size_t> best;  // the weaker-enemy map that pays the most so far
         for (size_t i : byLife) {
@@ -64,7 +64,8 @@ void PacingRules::CheckOddsRise(const std::vector<std::vector<int32_t>>& thresho
     }
 }
 
-std::string PacingRules::OddsText(const std::vector<double>& shares, const std::function<std::string(size_t)>& className) {
+std::string PacingRules::OddsText(const std::vector<double>& shares,
+                                  const std::function<std::string(size_t)>& className) {
     std::string text;
     for (size_t k = 0; k < shares.size(); ++k) {
         char percent[32];

@@ -17,7 +17,8 @@ class PacingRules {
 public:
     PacingRules() = delete;
 
-    using Report = std::function<void(std::optional<size_t> record, const std::string& key, const std::string& message)>;
+    using Report =
+        std::function<void(std::optional<size_t> record, const std::string& key, const std::string& message)>;
 
     static void CheckMapPay(const std::vector<MapConfig>& maps, const Report& report);
 

@@ -208,6 +208,8 @@ void ProgressionCheck::Sect() {
 // Experience and gold a kill rise with the enemies' life, whatever the world.
 void ProgressionCheck::MapPay() {
     if (!Readable({kMap})) return;
-    PacingRules::CheckMapPay(tables_.MapConfigs(), [this](std::optional<size_t> record, const std::string& key,
-                                                          const std::string& message) { Add(kMap, record, key, message); });
+    PacingRules::CheckMapPay(tables_.MapConfigs(),
+                             [this](std::optional<size_t> record, const std::string& key, const std::string& message) {
+                                 Add(kMap, record, key, message);
+                             });
 }

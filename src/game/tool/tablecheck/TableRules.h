@@ -49,8 +49,8 @@ inline constexpr auto TypeOf = [](const auto& record) { return record.type; };
 
 // "7 is not a realm" for a value outside the members of its enumeration; false then.
 template <auto Last>
-bool CheckMember(Faults& faults, const char* table, std::optional<size_t> record, const char* key,
-                 decltype(Last) value, const std::string& noun) {
+bool CheckMember(Faults& faults, const char* table, std::optional<size_t> record, const char* key, decltype(Last) value,
+                 const std::string& noun) {
     if (EnumNames<Last>::IsMember(value)) return true;
     AddFault(faults, table, record, key, std::to_string(static_cast<int32_t>(value)) + " is not a " + noun);
     return false;
@@ -121,8 +121,9 @@ std::map<std::string, size_t> CheckUniqueKeys(const std::vector<std::shared_ptr<
         }
         const auto [first, inserted] = seen.emplace(*value, i);
         if (!inserted) {
-            AddFault(faults, table, i, key,
-                     std::string("repeats the ") + key + " " + Text(value) + " of record " + std::to_string(first->second));
+            AddFault(
+                faults, table, i, key,
+                std::string("repeats the ") + key + " " + Text(value) + " of record " + std::to_string(first->second));
         }
     }
     return seen;

@@ -51,8 +51,8 @@ TEST(TextLayout, BreaksAWordWiderThanTheLineIntoCharacters) {
 
 TEST(TextLayout, KeepsEachRunsColourAndPosition) {
     const engine::Color red{1, 0, 0, 1};
-    const auto lines = TextLayout::Wrap({{"获得", engine::Color::White()}, {"100", red}, {"金币", engine::Color::White()}},
-                                        40, Measure);
+    const auto lines = TextLayout::Wrap(
+        {{"获得", engine::Color::White()}, {"100", red}, {"金币", engine::Color::White()}}, 40, Measure);
     ASSERT_EQ(LineTexts(lines), (std::vector<std::string>{"获得", "100金", "币"}));
     ASSERT_EQ(lines[1].pieces.size(), 2u);
     EXPECT_EQ(lines[1].pieces[0].color, red);

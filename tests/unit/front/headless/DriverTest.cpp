@@ -50,8 +50,9 @@ protected:
     void SetUp() override {
         engine::GameObject& panel = scene.root().CreateChild("Panel");
         panel.CreateChild("ok_Btn").AddComponent<engine::Button>().AddListener([this] { ++taps; });
-        panel.CreateChild("broken_Btn").AddComponent<engine::Button>().AddListener(
-            [] { throw std::runtime_error("Map为空"); });
+        panel.CreateChild("broken_Btn").AddComponent<engine::Button>().AddListener([] {
+            throw std::runtime_error("Map为空");
+        });
         engine::GameObject& hidden = panel.CreateChild("hidden");
         hidden.CreateChild("ok_Btn").AddComponent<engine::Button>().AddListener([this] { ++taps; });
         hidden.SetActive(false);
@@ -117,9 +118,18 @@ TEST_F(DriverTest, AnUnknownOrEmptyCommandIsRefusedByName) {
 TEST_F(DriverTest, AnErrorQuotesAtMostTheFirstCharactersOfTheOffendingInput) {
     const std::string huge(10'000'000, 'a');
     const std::string lines[] = {
-        huge,                       "tap " + huge,         "tap Panel/" + huge,   "text " + huge + "[x]",
-        "wait " + huge,             "frame 9" + huge,      "seed " + huge,        "messages " + huge,
-        "active [" + huge,          "color Panel[" + huge + "]", "gauge name_Txt/" + huge, "text frame" + huge,
+        huge,
+        "tap " + huge,
+        "tap Panel/" + huge,
+        "text " + huge + "[x]",
+        "wait " + huge,
+        "frame 9" + huge,
+        "seed " + huge,
+        "messages " + huge,
+        "active [" + huge,
+        "color Panel[" + huge + "]",
+        "gauge name_Txt/" + huge,
+        "text frame" + huge,
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(line.substr(0, 24));
@@ -127,7 +137,8 @@ TEST_F(DriverTest, AnErrorQuotesAtMostTheFirstCharactersOfTheOffendingInput) {
         EXPECT_FALSE(reply["ok"]);
         const std::string error = reply.value("error", "");
         EXPECT_LT(error.size(), 4u * engine::TextExcerpt::kMostCharacters + 100) << error.substr(0, 300);
-        EXPECT_NE(error.find("aaaaaaaa"), std::string::npos) << "the start of the input is quoted: " << error.substr(0, 300);
+        EXPECT_NE(error.find("aaaaaaaa"), std::string::npos)
+            << "the start of the input is quoted: " << error.substr(0, 300);
     }
 }
 

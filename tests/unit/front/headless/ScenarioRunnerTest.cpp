@@ -26,22 +26,22 @@ protected:
 };
 
 TEST_F(ScenarioRunnerTest, ScriptWhoseExpectationsAllHoldPasses) {
-    EXPECT_TRUE(Run(
-        "# comments and blank lines are skipped\n"
-        "\n"
-        "expect-active StartPanel false\n"
-        "expect-text UpPanel/gold_Txt 金币:0\n"
-        "expect-match UpPanel/diamond_Txt ^钻石:\\d+$\n"
-        "expect-count DownPanel/sect_Btn 1\n"
-        "expect-messages\n"
-        "tap DownPanel/sect_Btn\n"
-        "tap DownPanel/sect_Btn\n"
-        "expect-messages 10级解锁 | 10级解锁\n"
-        "expect-messages\n"
-        "wait 2.1\n"
-        "expect-profile /gold 1\n"
-        "expect-profile /roleconfig/grade 1\n"
-        "expect-profile /signin_time null\n"));
+    EXPECT_TRUE(
+        Run("# comments and blank lines are skipped\n"
+            "\n"
+            "expect-active StartPanel false\n"
+            "expect-text UpPanel/gold_Txt 金币:0\n"
+            "expect-match UpPanel/diamond_Txt ^钻石:\\d+$\n"
+            "expect-count DownPanel/sect_Btn 1\n"
+            "expect-messages\n"
+            "tap DownPanel/sect_Btn\n"
+            "tap DownPanel/sect_Btn\n"
+            "expect-messages 10级解锁 | 10级解锁\n"
+            "expect-messages\n"
+            "wait 2.1\n"
+            "expect-profile /gold 1\n"
+            "expect-profile /roleconfig/grade 1\n"
+            "expect-profile /signin_time null\n"));
     EXPECT_EQ(report, "");
 }
 
@@ -51,8 +51,10 @@ TEST_F(ScenarioRunnerTest, TheFirstFailedExpectationStopsWithItsLineExpectedAndA
         const char* reported;
     };
     const Case cases[] = {
-        {"expect-text UpPanel/gold_Txt 金币:5\n", "line 1: expect-text UpPanel/gold_Txt 金币:5\n  expected \"金币:5\", actual \"金币:0\""},
-        {"#\nexpect-match UpPanel/gold_Txt ^钻石\n", "line 2: expect-match UpPanel/gold_Txt ^钻石\n  expected a match of /^钻石/, actual \"金币:0\""},
+        {"expect-text UpPanel/gold_Txt 金币:5\n",
+         "line 1: expect-text UpPanel/gold_Txt 金币:5\n  expected \"金币:5\", actual \"金币:0\""},
+        {"#\nexpect-match UpPanel/gold_Txt ^钻石\n",
+         "line 2: expect-match UpPanel/gold_Txt ^钻石\n  expected a match of /^钻石/, actual \"金币:0\""},
         {"expect-active StartPanel true\n", "line 1: expect-active StartPanel true\n  expected true, actual false"},
         {"expect-count DownPanel/sect_Btn 2\n", "line 1: expect-count DownPanel/sect_Btn 2\n  expected 2, actual 1"},
         {"tap DownPanel/sect_Btn\nexpect-messages\n", "line 2: expect-messages\n  expected [], actual [\"10级解锁\"]"},
@@ -61,7 +63,8 @@ TEST_F(ScenarioRunnerTest, TheFirstFailedExpectationStopsWithItsLineExpectedAndA
         {"expect-text Nowhere x\n", "line 1: expect-text Nowhere x\n  nothing matches Nowhere"},
         {"tap Nowhere\nexpect-text UpPanel/gold_Txt 金币:0\n", "line 1: tap Nowhere\n  nothing matches Nowhere"},
         {"expect-colour UpPanel 1\n", "line 1: expect-colour UpPanel 1\n  unknown expectation: expect-colour"},
-        {"expect-active UpPanel maybe\n", "line 1: expect-active UpPanel maybe\n  expect-active: not true or false: maybe"},
+        {"expect-active UpPanel maybe\n",
+         "line 1: expect-active UpPanel maybe\n  expect-active: not true or false: maybe"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(Run(c.script)) << c.script;
@@ -86,9 +89,11 @@ TEST_F(ScenarioRunnerTest, AHostileLineFailsWithAShortReport) {
     } cases[] = {
         {"100k open groups", "expect-match UpPanel/gold_Txt " + std::string(100'000, '(') + "\n",
          "a pattern of 100000 characters; at most 2000"},
-        {"groups nested past the limit", "expect-match UpPanel/gold_Txt " + std::string(60, '(') + "x" + std::string(60, ')') + "\n",
+        {"groups nested past the limit",
+         "expect-match UpPanel/gold_Txt " + std::string(60, '(') + "x" + std::string(60, ')') + "\n",
          "groups nested deeper than 50"},
-        {"catastrophic backtracking", "type GiftPanel/input " + std::string(40, 'a') + "b\nexpect-match GiftPanel/input ^(a+)+$\n",
+        {"catastrophic backtracking",
+         "type GiftPanel/input " + std::string(40, 'a') + "b\nexpect-match GiftPanel/input ^(a+)+$\n",
          "expected a match of /^(a+)+$/, actual \"" + std::string(40, 'a') + "b\""},
         {"a backreference", "expect-match UpPanel/gold_Txt (a)\\1\n", "the escape \\1 is not supported"},
         {"a lookahead", "expect-match UpPanel/gold_Txt (?=a)\n", "lookarounds and named groups are not supported"},
@@ -103,8 +108,6 @@ TEST_F(ScenarioRunnerTest, AHostileLineFailsWithAShortReport) {
     }
 }
 
-TEST_F(ScenarioRunnerTest, QuitEndsTheRunThere) {
-    EXPECT_TRUE(Run("quit\nexpect-text UpPanel/gold_Txt 金币:5\n"));
-}
+TEST_F(ScenarioRunnerTest, QuitEndsTheRunThere) { EXPECT_TRUE(Run("quit\nexpect-text UpPanel/gold_Txt 金币:5\n")); }
 
 }  // namespace

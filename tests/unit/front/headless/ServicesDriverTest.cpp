@@ -90,7 +90,8 @@ TEST_F(ServicesDriverTest, APlayerSignsInClaimsWatchesSkipsRedeemsAndOpensTheToo
     Run("wait 1\n"
         "tap StandInVideoScreen/close_Btn\n");
     FramesUntil([this] { return TextOf("OtherPanel/debug_Txt").find("跳过") != std::string::npos; });
-    Run("wait " + std::to_string(kVideoSeconds) + "\n"
+    Run("wait " + std::to_string(kVideoSeconds) +
+        "\n"
         "expect-text OtherPanel/ad_amount_Txt 次数:4\n"
         "expect-messages\n"
         "tap OtherPanel/gift_Btn\n"

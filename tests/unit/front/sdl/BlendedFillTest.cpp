@@ -94,7 +94,8 @@ protected:
         ground.AddComponent<engine::Image>().color = engine::Color::FromBytes(40, 60, 90);
         below = &Child(ground, {0, 200, 1080, 800}).AddComponent<engine::Text>();
         below->text = "一念问道";
-        Child(ground, {0, 0, 1080, 1920}).AddComponent<engine::Image>().color = engine::Color{0.03f, 0.04f, 0.05f, 0.95f};
+        Child(ground, {0, 0, 1080, 1920}).AddComponent<engine::Image>().color =
+            engine::Color{0.03f, 0.04f, 0.05f, 0.95f};
         Child(ground, {100, 900, 800, 120}).AddComponent<engine::Text>().text = "开始修行";
     }
     static engine::GameObject& Child(engine::GameObject& parent, engine::Rect rect) {
@@ -111,8 +112,8 @@ protected:
         Output output;
         output.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32));
         output.renderer.reset(SDL_CreateSoftwareRenderer(output.surface.get()));
-        output.drawer = std::make_unique<SceneRenderer>(*output.renderer, fonts,
-                                                        handedTheSurface ? output.surface.get() : nullptr);
+        output.drawer =
+            std::make_unique<SceneRenderer>(*output.renderer, fonts, handedTheSurface ? output.surface.get() : nullptr);
         return output;
     }
 

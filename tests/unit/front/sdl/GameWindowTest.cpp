@@ -122,16 +122,18 @@ TEST_F(GameWindowTest, TheFirstPictureIsShownBeforeTheBuildAndOnlyAGameThatStart
         int readyAsked = 0;
         bool startRan = false;
         const int status = RunWindow(scene, WindowOptions{},
-                                     {.build = [&] {
-                                          seenAtBuild = CentreOfTheOpenWindow();
-                                          return c.built;
-                                      },
+                                     {.build =
+                                          [&] {
+                                              seenAtBuild = CentreOfTheOpenWindow();
+                                              return c.built;
+                                          },
                                       .ready = [&] { return ++readyAsked > 2; },
-                                      .start = [&] {
-                                          startRan = true;
-                                          EXPECT_EQ(probe->frames, 0) << "no frame before the start";
-                                          return c.started;
-                                      }});
+                                      .start =
+                                          [&] {
+                                              startRan = true;
+                                              EXPECT_EQ(probe->frames, 0) << "no frame before the start";
+                                              return c.started;
+                                          }});
         EXPECT_NE(seenAtBuild.r + seenAtBuild.g + seenAtBuild.b, 0) << "the canvas, not a window still black";
         EXPECT_EQ(startRan, c.built) << "the start runs once its date is in, after a build that went well";
         EXPECT_EQ(readyAsked, c.built ? 3 : 0) << "asked until ready";
@@ -171,8 +173,10 @@ protected:
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
-        if (GetParam()) SDL_SetHint(SDL_HINT_VIDEODRIVER, GetParam());
-        else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (GetParam())
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, GetParam());
+        else
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     void TearDown() override {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);

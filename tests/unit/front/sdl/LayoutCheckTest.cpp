@@ -39,12 +39,14 @@ public:
         content->rect = {0, 0, 1032, 10 * 140 + 12};
         list->AddComponent<engine::ScrollRect>().content = content;
         for (int i = 0; i < 10; ++i) {
-            engine::GameObject& row = Box(*content, "row" + std::to_string(i), {0, 12.0f + i * 140.0f, 1032, 128}, kCard);
+            engine::GameObject& row =
+                Box(*content, "row" + std::to_string(i), {0, 12.0f + i * 140.0f, 1032, 128}, kCard);
             lastRowLabel = &Label(row, "name", {24, 0, 600, 128}, "落霞林");
         }
     }
 
-    static engine::GameObject& Box(engine::GameObject& parent, std::string name, engine::Rect rect, engine::Color color) {
+    static engine::GameObject& Box(engine::GameObject& parent, std::string name, engine::Rect rect,
+                                   engine::Color color) {
         engine::GameObject& object = parent.CreateChild(std::move(name));
         object.rect = rect;
         object.AddComponent<engine::Image>().color = color;
@@ -95,7 +97,8 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsNamedWithItsObjects) {
          "panel/card/second reaches outside panel/card"},
         {"a faint text", [](LayoutCheckTest& t) { t.first->color = engine::Color::FromBytes(0x30, 0x30, 0x40); },
          "panel/card/first: #303040 on #0b0c10 has a contrast of 1.51:1, under 3.0:1"},
-        {"a fixed dark colour on the dark card", [](LayoutCheckTest& t) { t.first->color = engine::Color::FromBytes(0, 0, 255); },
+        {"a fixed dark colour on the dark card",
+         [](LayoutCheckTest& t) { t.first->color = engine::Color::FromBytes(0, 0, 255); },
          "panel/card/first: #0000ff on #0b0c10 has a contrast of 2.27:1, under 3.0:1"},
         {"a small faint text held to the higher bar",
          [](LayoutCheckTest& t) {
@@ -103,8 +106,7 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsNamedWithItsObjects) {
              t.first->color = engine::Color::FromBytes(0x70, 0x70, 0x70);
          },
          "under 4.5:1"},
-        {"a list whose last row ends past its content",
-         [](LayoutCheckTest& t) { t.content->rect.h -= 100; },
+        {"a list whose last row ends past its content", [](LayoutCheckTest& t) { t.content->rect.h -= 100; },
          "panel/list/content/row9/name is cut by the edge of panel/list"},
     };
     for (const Case& c : cases) {

@@ -32,14 +32,12 @@ TEST_P(RichTextParse, SplitsTextIntoColouredRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextParse,
     testing::Values(
-        Case{"Plain", "攻击力 120", {{"攻击力 120", kBase}}},
-        Case{"Empty", "", {}},
+        Case{"Plain", "攻击力 120", {{"攻击力 120", kBase}}}, Case{"Empty", "", {}},
         Case{"Named", "获得<color=red>100</color>金币", {{"获得", kBase}, {"100", kRed}, {"金币", kBase}}},
         Case{"Hex", "<color=#00ff00>灵石</color>", {{"灵石", Color::FromBytes(0, 255, 0)}}},
         Case{"HexWithAlpha", "<color=#ff000080>淡</color>", {{"淡", Color::FromBytes(255, 0, 0, 128)}}},
         Case{"Quoted", "<color=\"red\">火</color>", {{"火", kRed}}},
-        Case{"Nested", "<color=red>外<color=green>内</color>外</color>",
-             {{"外", kRed}, {"内", kGreen}, {"外", kRed}}},
+        Case{"Nested", "<color=red>外<color=green>内</color>外</color>", {{"外", kRed}, {"内", kGreen}, {"外", kRed}}},
         Case{"SameColourRunsJoin", "<color=red>一</color><color=#ff0000>二</color>", {{"一二", kRed}}},
         Case{"UnclosedTagIsText", "<color=red>没有结尾", {{"<color=red>没有结尾", kBase}}},
         Case{"UnknownColourIsText", "<color=fire>火</color>", {{"<color=fire>火</color>", kBase}}},

@@ -140,12 +140,11 @@ TEST_F(SceneRendererTest, AnOpaqueObjectHidesOnlyWhatLiesUnderIt) {
         int x, y;  // window pixels: canvas units halved
         SDL_Color expected;
     };
-    const Probe probes[] = {{110, 510, red},   {140, 520, red},   {260, 560, red},   {200, 580, white},
-                            {145, 555, red},   {255, 555, red},   {200, 545, red},   {200, 605, red},
-                            {345, 640, red},   {395, 660, white}, {355, 670, white}, {450, 640, blue},
-                            {450, 660, white}, {95, 640, blue},   {405, 600, blue},  {60, 621, white},
-                            {300, 621, white}, {200, 615, red},   {200, 635, red},   {420, 621, white},
-                            {460, 621, blue},  {345, 690, red},   {340, 710, blue}};
+    const Probe probes[] = {
+        {110, 510, red},   {140, 520, red},   {260, 560, red},  {200, 580, white}, {145, 555, red},   {255, 555, red},
+        {200, 545, red},   {200, 605, red},   {345, 640, red},  {395, 660, white}, {355, 670, white}, {450, 640, blue},
+        {450, 660, white}, {95, 640, blue},   {405, 600, blue}, {60, 621, white},  {300, 621, white}, {200, 615, red},
+        {200, 635, red},   {420, 621, white}, {460, 621, blue}, {345, 690, red},   {340, 710, blue}};
     for (const Probe& probe : probes)
         EXPECT_TRUE(Same(PixelAt(probe.x, probe.y), probe.expected)) << probe.x << "," << probe.y;
     const SDL_Color veiled = PixelAt(150, 535);
@@ -205,8 +204,8 @@ TEST_F(SceneRendererTest, APolygonFillsWhatItsOutlineEnclosesWithinItsBox) {
     auto& polygon = ridge.AddComponent<engine::Polygon>();
     // A peak at canvas (540, 0) of the box, its foot along the bottom; a spur reaching past the
     // box's right edge; a square hole cut by the even-odd rule.
-    polygon.points = {{0, 400}, {540, 0}, {1300, 300}, {1080, 400}, {0, 400},
-                      {500, 300}, {580, 300}, {580, 380}, {500, 380}, {500, 300}};
+    polygon.points = {{0, 400},   {540, 0},   {1300, 300}, {1080, 400}, {0, 400},
+                      {500, 300}, {580, 300}, {580, 380},  {500, 380},  {500, 300}};
     polygon.color = engine::Color::FromBytes(255, 255, 255);
     Draw();
     const SDL_Color blue{0, 0, 255, 255}, white{255, 255, 255, 255};
@@ -215,12 +214,15 @@ TEST_F(SceneRendererTest, APolygonFillsWhatItsOutlineEnclosesWithinItsBox) {
         SDL_Color expected;
         const char* where;
     };
-    const Probe probes[] = {{270, 502, white, "just under the peak"},    {40, 510, blue, "the sky left of the slope"},
-                            {40, 695, white, "the foot at the left"},    {270, 495, blue, "above the box"},
-                            {270, 670, blue, "in the hole"},             {300, 690, white, "below the hole"},
-                            {535, 660, white, "the spur at the box's edge"}, {270, 705, blue, "below the box"}};
-    for (const Probe& probe : probes)
-        EXPECT_TRUE(Same(PixelAt(probe.x, probe.y), probe.expected)) << probe.where;
+    const Probe probes[] = {{270, 502, white, "just under the peak"},
+                            {40, 510, blue, "the sky left of the slope"},
+                            {40, 695, white, "the foot at the left"},
+                            {270, 495, blue, "above the box"},
+                            {270, 670, blue, "in the hole"},
+                            {300, 690, white, "below the hole"},
+                            {535, 660, white, "the spur at the box's edge"},
+                            {270, 705, blue, "below the box"}};
+    for (const Probe& probe : probes) EXPECT_TRUE(Same(PixelAt(probe.x, probe.y), probe.expected)) << probe.where;
 }
 
 TEST_F(SceneRendererTest, ATranslucentPolygonBlendsOnceOverWhatLiesBelow) {
@@ -382,7 +384,9 @@ struct OutputShape {
     int width;
     int height;
     Uint32 format;
-    friend void PrintTo(const OutputShape& c, std::ostream* out) { *out << c.width << "x" << c.height << "_Format" << c.format; }
+    friend void PrintTo(const OutputShape& c, std::ostream* out) {
+        *out << c.width << "x" << c.height << "_Format" << c.format;
+    }
 };
 
 // A screen with what a redraw must get right: a label that outgrows its box, a translucent veil over
@@ -439,7 +443,9 @@ protected:
         for (const Step& step : Steps()) {
             step.change();
             const std::vector<SDL_Rect> areas = outputs.Draw(scene.root(), look, caretShown);
-            const Redrawn redrawn = areas.empty() ? Redrawn::Nothing : outputs.IsWhole(areas) ? Redrawn::Whole : Redrawn::Part;
+            const Redrawn redrawn = areas.empty()            ? Redrawn::Nothing
+                                    : outputs.IsWhole(areas) ? Redrawn::Whole
+                                                             : Redrawn::Part;
             EXPECT_EQ(redrawn, step.expected) << step.what;
             EXPECT_EQ(outputs.FirstDifference(), "") << step.what << " at " << width << "x" << height;
         }
@@ -447,7 +453,8 @@ protected:
 
     std::vector<Step> Steps() {
         return {
-            {"the label's text grows past its box", [this] { note->text = "一段很长很长的文字越过它的框，一直写到下面"; }, Redrawn::Part},
+            {"the label's text grows past its box",
+             [this] { note->text = "一段很长很长的文字越过它的框，一直写到下面"; }, Redrawn::Part},
             {"the card moves", [this] { card->rect.x = 300; }, Redrawn::Part},
             {"the gauge fills", [this] { gauge->size = 0.8f; }, Redrawn::Part},
             {"the pointer hovers the button", [this] { look.hovered = button; }, Redrawn::Part},
@@ -467,7 +474,8 @@ protected:
              },
              Redrawn::Part},
             {"the badge goes", [this] { panel->DetachChild(*badge); }, Redrawn::Part},
-            {"the card moves on top of the others", [this] { panel->AddChild(panel->DetachChild(*card)); }, Redrawn::Whole},
+            {"the card moves on top of the others", [this] { panel->AddChild(panel->DetachChild(*card)); },
+             Redrawn::Whole},
             {"the field takes the focus, its caret shown",
              [this] {
                  look = {};
@@ -495,8 +503,13 @@ protected:
                  ridge->color = engine::Color{0.1f, 0.4f, 0.3f, 0.7f};
              },
              Redrawn::Part},
-            {"the ridge's peak moves", [this] { ridge->points[3] = {640, 140}; }, Redrawn::Part},
-            {"the sky darkens at the foot", [this] { sky->GetComponent<engine::Gradient>()->bottom.g = 0.2f; }, Redrawn::Part},
+            {"the ridge's peak moves",
+             [this] {
+                 ridge->points[3] = {640, 140};
+             },
+             Redrawn::Part},
+            {"the sky darkens at the foot", [this] { sky->GetComponent<engine::Gradient>()->bottom.g = 0.2f; },
+             Redrawn::Part},
             {"nothing changes", [] {}, Redrawn::Nothing},
         };
     }

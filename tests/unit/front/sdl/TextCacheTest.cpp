@@ -45,12 +45,11 @@ TEST_P(TextCacheRenders, OnlyForWhatChangesItsPixels) {
     EXPECT_EQ(opacity, static_cast<Uint8>(std::lround(style.color.a * 255))) << "drawn at the label's opacity";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextCache, TextCacheRenders,
-    testing::Values(RenderCase{"NothingChanged", [](TextStyle&) {}, 0},
-                    RenderCase{"AFadeIsNoNewRender", [](TextStyle& s) { s.color.a = 0.4f; }, 0},
-                    RenderCase{"AnotherColourIs", [](TextStyle& s) { s.color.g = 0; }, 1},
-                    RenderCase{"AnotherTextIs", [](TextStyle& s) { s.text = "经验+49"; }, 1}),
-    [](const testing::TestParamInfo<RenderCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(TextCache, TextCacheRenders,
+                         testing::Values(RenderCase{"NothingChanged", [](TextStyle&) {}, 0},
+                                         RenderCase{"AFadeIsNoNewRender", [](TextStyle& s) { s.color.a = 0.4f; }, 0},
+                                         RenderCase{"AnotherColourIs", [](TextStyle& s) { s.color.g = 0; }, 1},
+                                         RenderCase{"AnotherTextIs", [](TextStyle& s) { s.text = "经验+49"; }, 1}),
+                         [](const testing::TestParamInfo<RenderCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -73,7 +73,8 @@ std::string XvfbServer::ReadDisplayNumber(int reportFd) const {
     std::string number;
     pollfd ready{reportFd, POLLIN, 0};
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return "";
         char c;
         if (read(reportFd, &c, 1) != 1) return "";

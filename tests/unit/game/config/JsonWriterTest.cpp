@@ -97,7 +97,8 @@ public:
         if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, InUseFlag>) {
             value = random_() % 2 == 1;
         } else if constexpr (std::is_integral_v<T>) {
-            value = std::uniform_int_distribution<T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max())(random_);
+            value =
+                std::uniform_int_distribution<T>(std::numeric_limits<T>::min(), std::numeric_limits<T>::max())(random_);
         } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
             value = random_() % 5 ? std::optional<std::string>(Text()) : std::nullopt;
         } else if constexpr (std::is_enum_v<T>) {
@@ -115,8 +116,9 @@ public:
 
 private:
     std::string Text() {
-        static const std::string pieces[] = {"a", "Z9 ", "\"", "\\", "/", "\n", "\t", "\b", "\f", "\r",
-                                             std::string(1, '\0'), "\x01", "\x1f", "\x7f", "é", "修仙", "丹", "😀", "𠀀"};
+        static const std::string pieces[] = {
+            "a",    "Z9 ",  "\"",   "\\", "/",    "\n", "\t", "\b", "\f", "\r", std::string(1, '\0'),
+            "\x01", "\x1f", "\x7f", "é",  "修仙", "丹", "😀",  "𠀀"};
         std::string text;
         for (unsigned n = random_() % 8; n > 0; --n) text += pieces[random_() % std::size(pieces)];
         return text;

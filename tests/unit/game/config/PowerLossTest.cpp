@@ -125,9 +125,8 @@ private:
 class PowerLossTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("xiuxian-power-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("xiuxian-power-" + std::to_string(::getpid()) + "-" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -173,7 +172,8 @@ TEST_F(PowerLossTest, ACutAtAnyStepOfASaveLeavesTheOldSaveOrTheNew) {
         SaveFile::Write(save, *Profile(1));
         if (c.withBackup) {
             std::ofstream(SaveFile::BackupPath(save, 1)) << "an older backup";
-            fs::last_write_time(SaveFile::BackupPath(save, 1), fs::file_time_type::clock::now() - std::chrono::hours(48));
+            fs::last_write_time(SaveFile::BackupPath(save, 1),
+                                fs::file_time_type::clock::now() - std::chrono::hours(48));
         }
         PowerCutDisk disk(folder);
         engine::FileSteps::Use(&disk);

@@ -26,17 +26,15 @@ class ProfileTest : public testing::Test {
 protected:
     void SetUp() override {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("xiuxian-profile-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-                   std::to_string(::getpid()));
+        dataDir = std::filesystem::temp_directory_path() / ("xiuxian-profile-" + std::string(test->test_suite_name()) +
+                                                            "-" + test->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         engine::Application::SetPersistentDataPath(dataDir);
         previousAssets = engine::Application::assetsPath();
         engine::Application::SetAssetsPath(std::filesystem::path(XIUXIAN_TEST_DATA) / "profile");
         engine::Settings::Set("date_server_url", kClosedPort);
-        engine::Debug::SetListener([this](int level, std::string_view message) {
-            logged.emplace_back(level, std::string(message));
-        });
+        engine::Debug::SetListener(
+            [this](int level, std::string_view message) { logged.emplace_back(level, std::string(message)); });
         JsonManager::Reset();
         UserConfig::Reset();
     }

@@ -123,7 +123,7 @@ TEST_F(Backups, ANewDayMovesTheBackupsOnAndDropsTheOldest) {
 TEST_F(Backups, ARotationCutShortLosesNoBackupAtTheNext) {
     const struct {
         const char* name;
-        std::vector<int> present;                       // the backups there before the start
+        std::vector<int> present;                        // the backups there before the start
         std::vector<std::pair<int, std::string>> after;  // what each number holds after its save
     } cases[] = {
         {"the newest missing", {2, 3}, {{1, "loaded"}, {2, "backup 2"}, {3, "backup 3"}}},
@@ -240,7 +240,8 @@ TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWritten
         {"a start time that does not parse", SaveWithUnparsableStartTime(), "login_time"},
         {"nested 100k deep", Scramble("{\"gold\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
          "nested deeper than 64 levels"},
-        {"a 10 MB token", Scramble("{\"gold\":" + std::string(10'000'000, 't') + "}"), "无法解析（one.txt: malformed JSON"},
+        {"a 10 MB token", Scramble("{\"gold\":" + std::string(10'000'000, 't') + "}"),
+         "无法解析（one.txt: malformed JSON"},
         {"a 10 MB start time", SaveWithStartTime(std::string(10'000'000, '9')), "login_time"},
     };
     for (const auto& c : cases) {
@@ -365,8 +366,7 @@ TEST_F(UnusableSaveFile, SetAsideForANewGameKeepsItsBytesUnderAStampedName) {
     const std::optional<std::filesystem::path> moved = SaveFile::SetAside(SavePath());
     ASSERT_TRUE(moved.has_value());
     EXPECT_EQ(moved->parent_path(), dataDir);
-    EXPECT_TRUE(std::regex_match(moved->filename().string(), std::regex(R"(one\.txt\.broken-\d{8}-\d{6})")))
-        << *moved;
+    EXPECT_TRUE(std::regex_match(moved->filename().string(), std::regex(R"(one\.txt\.broken-\d{8}-\d{6})"))) << *moved;
     EXPECT_EQ(ReadBytes(*moved), broken);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
 

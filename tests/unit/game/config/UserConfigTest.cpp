@@ -258,11 +258,29 @@ TEST(SaveFileShape, KeysInDeclarationOrderAndInUseItemsAsFullObjectsOrNull) {
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(SaveFile::ToJsonText(info));
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "userid", "gold", "diamond", "ad_amount", "offline_minutes", "signin_time", "login_time",
-                        "endless_index", "roleconfig", "sectconfig", "equipmentconfig", "skillconfig", "magicconfig",
-                        "spiritconfig", "equipment_list", "skill_List", "magic_List", "spirit_List", "prop_list",
-                        "challenge_List", "all_challenge_List", "shop_List", "dan_List"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"userid",
+                                              "gold",
+                                              "diamond",
+                                              "ad_amount",
+                                              "offline_minutes",
+                                              "signin_time",
+                                              "login_time",
+                                              "endless_index",
+                                              "roleconfig",
+                                              "sectconfig",
+                                              "equipmentconfig",
+                                              "skillconfig",
+                                              "magicconfig",
+                                              "spiritconfig",
+                                              "equipment_list",
+                                              "skill_List",
+                                              "magic_List",
+                                              "spirit_List",
+                                              "prop_list",
+                                              "challenge_List",
+                                              "all_challenge_List",
+                                              "shop_List",
+                                              "dan_List"}));
     EXPECT_EQ(json["equipmentconfig"], json["equipment_list"][0]);
     EXPECT_EQ(json["equipmentconfig"]["name"], "青锋剑");
     EXPECT_TRUE(json["skillconfig"].is_null());

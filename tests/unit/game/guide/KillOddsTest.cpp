@@ -27,14 +27,14 @@ struct OddsCase {
 
 TEST(KillOddsTest, TheChanceCountsTheRollsThatReachTheLife) {
     const OddsCase cases[] = {
-        {100, 105, 105, 0.5},     // rolls 5 to 9 kill; equality kills
-        {100, 100, 100, 1.0},     // the attack alone reaches the life
-        {100, 110, 110, 0.0},     // attack + 9 falls one short
-        {100, 109, 109, 0.1},     // only the highest roll
-        {100, 100, 109, 0.55},    // (10 + 9 + ... + 1) of 100
-        {16, 150, 195, 0.0},      // a new character on 黑风岭
-        {1000, 8, 14, 1.0},       // far above the range
-        {100, 105, 95, 0.5},      // a range upside down counts as its lower bound
+        {100, 105, 105, 0.5},   // rolls 5 to 9 kill; equality kills
+        {100, 100, 100, 1.0},   // the attack alone reaches the life
+        {100, 110, 110, 0.0},   // attack + 9 falls one short
+        {100, 109, 109, 0.1},   // only the highest roll
+        {100, 100, 109, 0.55},  // (10 + 9 + ... + 1) of 100
+        {16, 150, 195, 0.0},    // a new character on 黑风岭
+        {1000, 8, 14, 1.0},     // far above the range
+        {100, 105, 95, 0.5},    // a range upside down counts as its lower bound
     };
     for (const OddsCase& c : cases)
         EXPECT_DOUBLE_EQ(KillOdds::Chance(c.attack, c.minhp, c.maxhp), c.chance)
@@ -73,7 +73,8 @@ TEST(MapVerdictTest, AMinuteBringsTheKillsItsStrikesMakeTimesTheMiddleOfThePay) 
 
 TEST(MapVerdictTest, TheBestMapPaysTheMostExperienceAMinuteAndNoneWhenNothingPays) {
     // a sure kill paying 6, a half chance paying 30 (15 a strike), a hopeless one paying 1000
-    const MapConfig maps[] = {Map("easy", 10, 10, 6, 6), Map("fair", 105, 105, 30, 30), Map("hard", 900, 900, 1000, 1000)};
+    const MapConfig maps[] = {Map("easy", 10, 10, 6, 6), Map("fair", 105, 105, 30, 30),
+                              Map("hard", 900, 900, 1000, 1000)};
     EXPECT_EQ(MapVerdict::Best(maps, 100, 4.0f), 1u);
     EXPECT_EQ(MapVerdict::Best(std::span(maps).subspan(2), 100, 4.0f), std::nullopt);
     const MapConfig equals[] = {Map("first", 10, 10, 6, 6), Map("second", 20, 20, 6, 6)};

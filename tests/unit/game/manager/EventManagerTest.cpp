@@ -45,8 +45,10 @@ TEST_F(EventManagerTest, ArgumentsReachEveryHandlerForEachArity) {
     double tripleSum = 0;
     events.RegisterEvent<int32_t>("gain", [&](int32_t amount) { gained += amount; });
     events.RegisterEvent<int32_t>("gain", [&](int32_t amount) { gained += 10 * amount; });
-    events.RegisterEvent<std::string, int32_t>("pair", [&](std::string name, int32_t n) { pairSeen = name + std::to_string(n); });
-    events.RegisterEvent<int32_t, float, double>("triple", [&](int32_t a, float b, double c) { tripleSum = a + b + c; });
+    events.RegisterEvent<std::string, int32_t>(
+        "pair", [&](std::string name, int32_t n) { pairSeen = name + std::to_string(n); });
+    events.RegisterEvent<int32_t, float, double>("triple",
+                                                 [&](int32_t a, float b, double c) { tripleSum = a + b + c; });
     events.TriggerEvent<int32_t>("gain", 3);
     events.TriggerEvent<std::string, int32_t>("pair", "金币", 7);
     events.TriggerEvent<int32_t, float, double>("triple", 1, 0.5f, 0.25);

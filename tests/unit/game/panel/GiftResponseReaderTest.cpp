@@ -29,11 +29,10 @@ TEST(GiftResponseReaderTest, AnErrorBodyGivesItsMessage) {
 }
 
 TEST(GiftResponseReaderTest, TextThatIsNotTheRecordGivesNothing) {
-    for (const char* text : {"", "not json", "null", "[1,2]", "\"text\"", "{\"content_obj\":",
-                             R"({"content_obj":{"name":"金币"}})", R"({"content_obj":[null]})",
-                             R"({"content_obj":[{"name":"金币","number":"100"}]})",
-                             R"({"content_obj":[{"name":"金币","number":2147483648}]})", R"({"success":"yes"})",
-                             R"({"custom":[]})"}) {
+    for (const char* text :
+         {"", "not json", "null", "[1,2]", "\"text\"", "{\"content_obj\":", R"({"content_obj":{"name":"金币"}})",
+          R"({"content_obj":[null]})", R"({"content_obj":[{"name":"金币","number":"100"}]})",
+          R"({"content_obj":[{"name":"金币","number":2147483648}]})", R"({"success":"yes"})", R"({"custom":[]})"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(GiftResponseReader::ReadSuccess(text).has_value());
     }

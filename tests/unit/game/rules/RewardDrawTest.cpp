@@ -90,14 +90,21 @@ RewardCase Signin(std::string name, int32_t grade) {
             }};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rewards, RewardDrawTest,
-    testing::Values(Offline("OfflineAtTheLeastThatPays", 11, 11, 7), Offline("OfflineAtTheCap", 1440, 1440, 3),
-                    Offline("OfflineBeyondTheCapPaysTheCap", 3000, 1440, 3), Signin("SigninAtLevelTen", 10),
-                    Signin("SigninAtLevelOne", 1),
-                    RewardCase{"Advert", [] { return Reward{AdvertReward::DrawDiamonds(), 0, 0}; }, {200, 0, 0},
-                               {499, 0, 0}, [] { return Reward{Draw(200, 500), 0, 0}; }}),
-    [](const testing::TestParamInfo<RewardCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rewards, RewardDrawTest,
+                         testing::Values(Offline("OfflineAtTheLeastThatPays", 11, 11, 7),
+                                         Offline("OfflineAtTheCap", 1440, 1440, 3),
+                                         Offline("OfflineBeyondTheCapPaysTheCap", 3000, 1440, 3),
+                                         Signin("SigninAtLevelTen", 10), Signin("SigninAtLevelOne", 1),
+                                         RewardCase{"Advert",
+                                                    [] {
+                                                        return Reward{AdvertReward::DrawDiamonds(), 0, 0};
+                                                    },
+                                                    {200, 0, 0},
+                                                    {499, 0, 0},
+                                                    [] {
+                                                        return Reward{Draw(200, 500), 0, 0};
+                                                    }}),
+                         [](const testing::TestParamInfo<RewardCase>& info) { return info.param.name; });
 
 struct MinutesCase {
     std::string name;

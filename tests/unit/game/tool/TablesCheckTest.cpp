@@ -79,8 +79,7 @@ TEST(TablesCheckTest, EachKindOfFaultIsFoundAndNamed) {
          R"(json/Map: record 4, key "enemynames": a map without enemy names)"},
         {"map range upside down", "Map", [](Table& t) { t[0]["minep"] = t[0]["maxep"].get<int>() + 1; },
          R"(json/Map: record 0, key "maxep": maxep 115 is below minep 116)"},
-        {"map paying less than one of weaker enemies", "Map",
-         [](Table& t) { t[5]["minep"] = t[5]["maxep"] = 1; },
+        {"map paying less than one of weaker enemies", "Map", [](Table& t) { t[5]["minep"] = t[5]["maxep"] = 1; },
          R"(json/Map: record 5, key "minep": pays less experience a kill than "赤炎谷", whose enemies have less life)"},
         {"odds worse at a higher shop level", "EquipmentProbability",
          [](Table& t) { t[1]["one"] = t[0]["one"].get<int>() + 1; },
@@ -163,7 +162,8 @@ TEST(TablesCheckTest, TheSpiritShopSellsNoDearerThanTheSpiritList) {
         int32_t fromClass;
         std::vector<std::string> expected;
     } cases[] = {
-        {"every draw the weakest", 0,
+        {"every draw the weakest",
+         0,
          {"json/SpiritProbability: record 0, a draw of the 精灵 shop at level 1 is worth 0.5 attack a diamond, less "
           "than the spirit list's 1.9 (any spirit for 100 diamonds)"}},
         {"every draw the strongest", 9, {}},
@@ -240,7 +240,8 @@ TEST(TablesCheckTest, TheFaultListStopsAtItsLimitAndCountsTheRest) {
     const std::string last = faults.back().ToString();
     EXPECT_EQ(last.find("more faults not listed"), last.size() - std::string("more faults not listed").size()) << last;
     size_t repeats = 0;
-    for (size_t i = 0; i < TablesCheck::kMostFaults; ++i) repeats += faults[i].message.find("repeats the id") != std::string::npos;
+    for (size_t i = 0; i < TablesCheck::kMostFaults; ++i)
+        repeats += faults[i].message.find("repeats the id") != std::string::npos;
     const size_t unlisted = std::stoul(last.substr(last.find("and ") + 4));
     EXPECT_GE(repeats + unlisted, kRows - 1) << "every repeated id is listed or counted";
 }

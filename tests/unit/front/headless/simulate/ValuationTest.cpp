@@ -79,17 +79,18 @@ TEST_F(ValuationTest, AnAptitudeRerollIsWorthItsMeanGainAboveTheAptitudeHeld) {
         double worth;
     };
     const Case cases[] = {
-        {10, 10, 10, 0},   // nothing to gain
-        {1, 10, 10, 0},    // already the best
-        {1, 10, 9, 0.1},   // one roll in ten gains one
-        {1, 10, 1, 4.5},   // nine rolls in ten gain (9 + 1) / 2
+        {10, 10, 10, 0},  // nothing to gain
+        {1, 10, 10, 0},   // already the best
+        {1, 10, 9, 0.1},  // one roll in ten gains one
+        {1, 10, 1, 4.5},  // nine rolls in ten gain (9 + 1) / 2
     };
     for (const Case& c : cases) {
         SpiritConfig spirit;
         spirit.minqualification = c.min;
         spirit.maxqualification = c.max;
         spirit.qualification = c.held;
-        EXPECT_NEAR(Valuation::AptitudeRerollWorth(spirit), c.worth, 1e-9) << c.min << ".." << c.max << " at " << c.held;
+        EXPECT_NEAR(Valuation::AptitudeRerollWorth(spirit), c.worth, 1e-9)
+            << c.min << ".." << c.max << " at " << c.held;
     }
 }
 
@@ -132,7 +133,8 @@ TEST_F(ValuationTest, AFullSpiritListMakesSpiritBuysWorthNothing) {
     shop.maxgrade = 10;
     EXPECT_GT(Valuation::ShopDrawWorth(*info, shop), 0);
     EXPECT_GT(Valuation::ListedSpiritWorth(*info), 0);
-    for (size_t i = 0; i < ConstValue::SPIRIT_CAPACITY; ++i) info->spirit_List.push_back(std::make_shared<SpiritConfig>());
+    for (size_t i = 0; i < ConstValue::SPIRIT_CAPACITY; ++i)
+        info->spirit_List.push_back(std::make_shared<SpiritConfig>());
     EXPECT_EQ(Valuation::ShopDrawWorth(*info, shop), 0);
     EXPECT_EQ(Valuation::ListedSpiritWorth(*info), 0);
 }
@@ -157,11 +159,10 @@ TEST_F(ValuationTest, TheBestBuyIsTheMostWorthPerCoinThatTheBalanceCovers) {
         std::string best;
     };
     const std::vector<Offer> offers = {
-        {"cheap", 10, 10, {}},      // 1 a coin
-        {"dear", 100, 300, {}},     // 3 a coin
-        {"equal", 50, 150, {}},     // 3 a coin, after "dear"
-        {"worthless", 1, 0, {}},
-        {"free", 0, 5, {}},         // no price: a table fault, never taken
+        {"cheap", 10, 10, {}},                        // 1 a coin
+        {"dear", 100, 300, {}},                       // 3 a coin
+        {"equal", 50, 150, {}},                       // 3 a coin, after "dear"
+        {"worthless", 1, 0, {}}, {"free", 0, 5, {}},  // no price: a table fault, never taken
     };
     const Case cases[] = {{5, ""}, {10, "cheap"}, {50, "equal"}, {100, "dear"}, {1000, "dear"}};
     for (const Case& c : cases) {
