@@ -196,8 +196,8 @@ TEST_P(GameWindowWithoutDisplay, FailsWithAClearMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, GameWindowWithoutDisplay, testing::Values("x11", nullptr),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param ? info.param : "any");
+                         [](const testing::TestParamInfo<const char*>& test) {
+                             return std::string(test.param ? test.param : "any");
                          });
 
 }  // namespace
