@@ -296,6 +296,6 @@ TEST_P(GiftStoreTest, RedemptionsAtOnceAreEachDecidedOnTheirOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, GiftStoreTest, testing::Values(Kind::Sqlite, Kind::Postgres),
-                         [](const auto& info) { return GiftDatabase::NameOf(info.param); });
+                         [](const auto& test) { return GiftDatabase::NameOf(test.param); });
 
 }  // namespace
