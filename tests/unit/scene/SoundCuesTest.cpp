@@ -57,12 +57,13 @@ protected:
 public:
     void FightOn(int32_t attack, int32_t hp, MapType world = MapType::人界) {
         SetAttack(attack);
-        Profile().ChallengeMap(MapConfig("map_t", "试炼之地", 1, 1, 1, 5, 5, hp, hp, world, {"灰毛狼"}));
+        Profile().ChallengeMap(MapConfig{"map_t", "试炼之地", 1, 1, 1, 5, 5, hp, hp, world, {"灰毛狼"}});
     }
     void FightBoss(int32_t attack) {
         SetAttack(attack);
         Role().grade = 100;
-        auto boss = std::make_shared<ChallengeConfig>("boss_t", 1000, 50, EnemyConfig("黑风妖王", 500, 0));
+        auto boss =
+            std::make_shared<ChallengeConfig>(ChallengeConfig{"boss_t", 1000, 50, EnemyConfig{"黑风妖王", 500, 0}});
         boss->isunlock = true;
         Info().challenge_List = {boss};
         Info().all_challenge_List = {};
