@@ -56,7 +56,7 @@ TEST(HttpTest, AnErrorStatusIsStillAResponse) {
 void ServeBodyOf(httplib::Response& response, size_t bytes) {
     if (bytes == 0) return response.set_content("", "text/plain");
     response.set_content_provider(bytes, "text/plain", [](size_t offset, size_t length, httplib::DataSink& sink) {
-        const std::string chunk(std::min<size_t>(length, 64 * 1024), static_cast<char>('a' + offset % 26));
+        const std::string chunk(std::min<size_t>(length, size_t{64} * 1024), static_cast<char>('a' + offset % 26));
         return sink.write(chunk.data(), chunk.size());
     });
 }

@@ -215,7 +215,7 @@ TEST_P(BreakthroughDrawTest, WithRangeZeroOnlyTheDrawsBelowFiveSucceed) {
 INSTANTIATE_TEST_SUITE_P(Draws, BreakthroughDrawTest, testing::Values(0, 4, 5, 9999));
 
 TEST_F(RolePanelTest, AfterTheLastPillIsUsedTheNextPressReportsItMissing) {
-    Role().accumulation = 10 * Role().stateConfig.time;
+    Role().accumulation = int64_t{10} * Role().stateConfig.time;
     GivePills(ConstValue::ZHUJI_DAN, 1);
     Tap("RolePanel/state_Btn");
     Messages();

@@ -36,7 +36,7 @@ protected:
     }
 
     std::string Add(std::optional<int64_t> uses, std::optional<int64_t> expires = std::nullopt) {
-        const std::string code = GiftCode::Mint("");
+        std::string code = GiftCode::Mint("");
         store->Add({GiftCodeRecord{code, {{"金币", 100}, {"钻石", 50}}, uses, 0, expires, false, kNow}});
         return code;
     }
