@@ -16,7 +16,7 @@ namespace {
 [[noreturn]] void ExitWhileTheDateIsAsked() {
     // Left serving to the end of the process, as the server of a game that is closed would be.
     static auto* server = new LocalHttpServer;
-    server->Get("/", [server](const httplib::Request&, httplib::Response&) { server->Hold(); });
+    server->Get("/", [](const httplib::Request&, httplib::Response&) { server->Hold(); });
     engine::Settings::Set("date_server_url", server->Url());
     NetDateRequest::Ask([](const NetDateMoment::Answer&) {});
     NetDateRequest::Ask([](const NetDateMoment::Answer&) {});
