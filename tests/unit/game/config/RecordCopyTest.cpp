@@ -159,13 +159,12 @@ TEST(RecordCopyTest, ACopiedStackIsIndependent) {
     EXPECT_EQ(owned.gold, 500);
 
     const PropConfig stone{"prop_01", "强化石", "", 3, 2000, 2};
-    const PropConfig stoneCopy(stone);
-    EXPECT_EQ(JsonWriter::Write(stoneCopy), JsonWriter::Write(stone));
+    EXPECT_EQ(JsonWriter::Write(PropConfig(stone)), JsonWriter::Write(stone));
 }
 
 TEST(RecordCopyTest, ACopiedSectSharesItsCave) {
     auto cave = std::make_shared<CaveConfig>(1, 100, 300, 80, 150);
-    const SectConfig table("太玄宗", 1, 1, 100, 50, 2, 100, "", cave);
+    const SectConfig table{"太玄宗", 1, 1, 100, 50, 2, 100, "", cave};
     SectConfig copy(table);
     ASSERT_EQ(copy.cave, table.cave);
     copy.cave->Open();
@@ -175,7 +174,7 @@ TEST(RecordCopyTest, ACopiedSectSharesItsCave) {
 }
 
 TEST(RecordCopyTest, ValueRecordsAreCopiedOnAssignment) {
-    MapConfig table("map_01", "青石村后山", 1, 5, 8, 2, 4, 8, 14, MapType::人界, {"野兔精"});
+    MapConfig table{"map_01", "青石村后山", 1, 5, 8, 2, 4, 8, 14, MapType::人界, {"野兔精"}};
     MapConfig fought = table;
     fought.enemynames.push_back("灰毛狼");
     fought.minhp = 1;
