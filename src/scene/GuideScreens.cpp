@@ -1,6 +1,7 @@
 #include "scene/GuideScreens.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -14,9 +15,11 @@
 #include "game/guide/MapRowLook.h"
 #include "game/guide/MomentOverlay.h"
 #include "game/guide/MomentWatch.h"
+#include "game/guide/ShopDots.h"
 #include "engine/Polygon.h"
 #include "game/panel/panel1/ChallengePanel.h"
 #include "game/panel/panel1/MapPanel.h"
+#include "game/panel/panel1/ShopPanel.h"
 #include "scene/LabelFit.h"
 #include "scene/LayoutCursor.h"
 #include "scene/Stage.h"
@@ -50,14 +53,9 @@ engine::GameObject& At(engine::GameObject& root, const std::string& path) {
     return *object;
 }
 
-// A red dot at the button's top right corner, hidden until a rule lights it.
-engine::GameObject& Dot(engine::GameObject& button) {
-    const engine::Rect place{button.rect.w - Theme::kDotSize - Theme::kDotInset, Theme::kDotInset, Theme::kDotSize,
-                             Theme::kDotSize};
-    engine::GameObject& dot = Widgets::Box(button, "red_dot", place, Theme::kDot);
-    dot.GetComponent<engine::Image>()->cornerRadius = Theme::kDotSize / 2;
-    dot.SetActive(false);
-    return dot;
+template <class Panel>
+Panel& PanelIn(const ScreenContext& context, const char* name) {
+    return *context.panelArea.Find(name)->GetComponent<Panel>();
 }
 
 void AddDots(const ScreenContext& context) {
@@ -65,7 +63,18 @@ void AddDots(const ScreenContext& context) {
     std::set<std::string> placed;
     for (const DotRules::Rule& rule : DotRules::All())
         for (const std::string& path : rule.buttons)
-            if (placed.insert(path).second) view.AddDot(path, Dot(At(context.canvas, path)));
+            if (placed.insert(path).second) view.AddDot(path, GuideScreens::Dot(At(context.canvas, path)));
+}
+
+// Each shop entry's draw button carries a dot, lit while that shop's draw waits.
+void AddShopDots(const ScreenContext& context) {
+    ShopPanel& shops = PanelIn<ShopPanel>(context, "ShopPanel");
+    shops.shop_Prefab = [entry = shops.shop_Prefab] {
+        std::unique_ptr<engine::GameObject> object = entry();
+        GuideScreens::Dot(object->GetComponent<ShopPrefab>()->buy_Btn->gameObject());
+        return object;
+    };
+    shops.gameObject().AddComponent<ShopDots>().panel = &shops;
 }
 
 // The moments' overlay across the stage's middle: a burst of light behind a banner and its line,
@@ -98,12 +107,16 @@ void AddMoments(engine::GameObject& stage, engine::GameObject& guide) {
     root.SetActive(false);
 }
 
-template <class Panel>
-Panel& PanelIn(const ScreenContext& context, const char* name) {
-    return *context.panelArea.Find(name)->GetComponent<Panel>();
-}
-
 }  // namespace
+
+engine::GameObject& GuideScreens::Dot(engine::GameObject& button) {
+    const engine::Rect place{button.rect.w - Theme::kDotSize - Theme::kDotInset, Theme::kDotInset, Theme::kDotSize,
+                             Theme::kDotSize};
+    engine::GameObject& dot = Widgets::Box(button, DotRules::DOT, place, Theme::kDot);
+    dot.GetComponent<engine::Image>()->cornerRadius = Theme::kDotSize / 2;
+    dot.SetActive(false);
+    return dot;
+}
 
 void GuideScreens::MapRow(engine::GameObject& card, engine::Rect area, MapPrefab& entry) {
     auto& look = card.AddComponent<MapRowLook>();
@@ -177,4 +190,5 @@ void GuideScreens::Build(const ScreenContext& context) {
 
     AddMoments(context.battleArea, guide);
     AddDots(context);
+    AddShopDots(context);
 }
