@@ -136,7 +136,7 @@ async function silentDateFigures(browser, base) {
 }
 
 // The player's first tap (a touch on 开始修行, the gesture that opens the page's sound) as soon as
-// the page has drawn: the longest gap between two animation frames and the longest frame's script
+// a new game's page has drawn: the longest gap between two animation frames and the longest frame's script
 // time from the tap to `seconds` after it, and how long the press itself held the page's thread.
 async function firstTapFigures(browser, base, seconds) {
   const page = await browser.newPage();
@@ -191,10 +191,13 @@ try {
   const silent = await silentDateFigures(browser, base);
   console.log(`silent date server: first frame ${silent.first.toFixed(1)} ms from navigation; a sign-in tap holds the page ` +
               `${silent.tap.toFixed(1)} ms`);
-  const tap = await firstTapFigures(browser, base, 3);
-  console.log(`first tap, at once after the first frame: the press held the page ${tap.press.toFixed(1)} ms; over 3 s ` +
-              `(${tap.frames} frames) the longest gap between frames ${tap.gap.toFixed(1)} ms, the longest frame's script ` +
-              `${tap.script.toFixed(1)} ms`);
+  // The browser starts its audio service at the first audio context it makes: a cost of its own,
+  // paid by the first page only.
+  for (const when of ["the browser's first audio", "the browser's audio already started"]) {
+    const tap = await firstTapFigures(browser, base, 3);
+    console.log(`first tap (${when}): the press held the page ${tap.press.toFixed(1)} ms; over 3 s (${tap.frames} frames) ` +
+                `the longest gap between frames ${tap.gap.toFixed(1)} ms, the longest frame's script ${tap.script.toFixed(1)} ms`);
+  }
   const phone = await phoneFigures(browser, base);
   console.log(`throttled phone: first frame of a first visit ${(phone.first / 1000).toFixed(2)} s (${kB(phone.firstBytes)} kB), ` +
               `of a reload ${(phone.again / 1000).toFixed(2)} s (${kB(phone.againBytes)} kB)`);
