@@ -63,9 +63,11 @@ struct Theme {
     static constexpr TextStyle kHintText{kTextSmall, kParchmentDim};    // what an action costs or does
     static constexpr TextStyle kPriceText{kTextSmall, kGold};           // a price under the value it buys
 
-    // Touch targets and spacing.
-    static constexpr float kButtonHeight = 112;  // never below 96
-    static constexpr float kLargeButtonHeight = 128;
+    // Touch targets and spacing. On a phone 360 CSS px wide the canvas shows at a third of its
+    // size, so a control is at least 132 units each way: 44 px, a fingertip.
+    static constexpr float kLeastTarget = 132;
+    static constexpr float kButtonHeight = 132;
+    static constexpr float kLargeButtonHeight = 144;
     static constexpr float kWideButtonWidth = 520;
     static constexpr float kMargin = 24;     // between a screen's edge and what it holds
     static constexpr float kGap = 16;        // between neighbouring controls and bands
@@ -81,13 +83,13 @@ struct Theme {
 
     // Lists, sheets and dialogs.
     static constexpr float kTitleBandHeight = 88;     // a panel's title line
-    static constexpr float kEntryHeight = 128;        // one card of a list
+    static constexpr float kEntryHeight = 152;        // one card of a list
     static constexpr float kSideButtonWidth = 240;    // the button at a card's right
     static constexpr float kListSpacing = 12;         // between the cards of a list, and around them
     static constexpr float kSheetRowHeight = 72;      // one labelled value of a detail sheet
     static constexpr float kSheetCaptionWidth = 300;  // the caption column of a detail sheet
     static constexpr float kDialogWidth = 840;        // an amount dialog's card
-    static constexpr float kInputHeight = 112;        // a text or number field
+    static constexpr float kInputHeight = 132;        // a text or number field
 
     // The battle stage: the place's name along the top, the hero's column at the left and the
     // enemy's at the right (name plate, gauge, figure standing on the floor), the report between.
@@ -228,11 +230,11 @@ struct Theme {
     static constexpr float kPanelRevealRise = 48;
 
     // The screen's bands, top to bottom.
-    static constexpr float kTopBarHeight = 140;
+    static constexpr float kTopBarHeight = 156;
     static constexpr float kSettingsButtonWidth = 150;  // the top bar's settings button
     static constexpr float kGoldShare = 0.56f;          // of the top bar's row beside it, the gold's
     static constexpr float kBattleAreaHeight = 560;
-    static constexpr float kBottomBarHeight = 176;
+    static constexpr float kBottomBarHeight = 160;
     static constexpr float kBattleAreaTop = kTopBarHeight;
     static constexpr float kPanelAreaTop = kBattleAreaTop + kBattleAreaHeight;
     static constexpr float kBottomBarTop = kCanvasHeight - kBottomBarHeight;
@@ -258,5 +260,5 @@ struct Theme {
     static constexpr TextStyle kMessageText{kTextSmall, engine::Color::White()};
     static constexpr engine::TextPlate kMessagePlate{kPlateDeep, kGold, kGap, 2};
 
-    static_assert(kButtonHeight >= 96 && kTextSmall >= 36);
+    static_assert(kButtonHeight >= kLeastTarget && kInputHeight >= kLeastTarget && kTextSmall >= 36);
 };
