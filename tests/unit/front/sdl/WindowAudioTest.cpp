@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "VirtualDisplay.h"
+#include "WindowProbe.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
@@ -23,26 +24,15 @@
 
 namespace {
 
-// Cues a ping every frame, as a busy game would, and asks to quit after a set number of frames.
-class PingEveryFrame : public engine::Behaviour {
+// Cues a ping every frame, as a busy game would, and asks to quit after 20 frames.
+class PingEveryFrame : public WindowProbe {
 public:
+    PingEveryFrame() { quitAfterFrames = 20; }
     void Update() override {
         engine::Sound::Play("ping");
-        if (++frames != quitAfterFrames) return;
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        WindowProbe::Update();
     }
-    int frames = 0;
-    int quitAfterFrames = 20;
 };
-
-SDL_Event WindowEvent(SDL_WindowEventID id) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = id;
-    return event;
-}
 
 // The window's audio device through SDL's disk driver, which writes what it plays into a file.
 class WindowAudioTest : public testing::Test {
@@ -106,14 +96,14 @@ TEST_F(WindowAudioTest, TheWindowPlaysTheGamesCuesThroughTheAudioDevice) {
 
 TEST_F(WindowAudioTest, MinimisingSilencesTheDeviceAndRestoringWakesIt) {
     GameWindow window(scene, WindowOptions{});
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_MINIMIZED));
     EXPECT_TRUE(window.audio().hidden());
     // The device's thread may be amid one buffer as it pauses.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const uint64_t paused = window.audio().samplesMixed();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(window.audio().samplesMixed(), paused) << "nothing is mixed while minimised";
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_RESTORED));
     EXPECT_FALSE(window.audio().hidden());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_GT(window.audio().samplesMixed(), paused);
