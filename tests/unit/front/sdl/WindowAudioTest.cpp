@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "VirtualDisplay.h"
@@ -42,8 +43,12 @@ protected:
         setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
         engine::Sound::SetLevels({1, 1, false});
-        engine::Sound::SetBankMaker([] {
-            return engine::SoundBank{{"ping", engine::SoundClip{std::vector<int16_t>(2000, 16384)}}};
+        engine::Sound::SetScoreWriter([] {
+            engine::Synth ping(0.1f, false);
+            ping.Bell(0, 880, 0.1f, 1);
+            engine::SoundScores scores;
+            scores.push_back({"ping", std::move(ping), 0.5f});
+            return scores;
         });
         probe = &scene.root().CreateChild("probe").AddComponent<PingEveryFrame>();
         engine::Application::SetScene(&scene);
@@ -51,7 +56,7 @@ protected:
     }
     void TearDown() override {
         engine::Application::SetScene(nullptr);
-        engine::Sound::SetBankMaker(nullptr);
+        engine::Sound::SetScoreWriter(nullptr);
         engine::Sound::SetLevels({});
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         unsetenv("SDL_DISKAUDIOFILE");
