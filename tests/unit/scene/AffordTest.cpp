@@ -15,32 +15,13 @@
 
 namespace {
 
-template <class Row>
-std::shared_ptr<Row> Named(const std::vector<std::shared_ptr<Row>>& table, const std::string& name) {
-    for (const auto& row : table)
-        if (row->name == name) return row;
-    throw std::logic_error("no " + name);
-}
-
-void GivePill(const std::string& name) {
-    UserConfig::Instance().Dan_Buy(Named(JsonManager::Instance().DanConfigs(), name), 1);
-}
-
-void GiveStone(const std::string& name) {
-    UserConfig::Instance().Prop_Buy(Named(JsonManager::Instance().PropConfigs(), name), 1);
-}
-
 // The muted buttons and the holdings beside them, in the booted game.
 class AffordTest : public CombatGame {
 protected:
     void SetUp() override {
         CombatGame::SetUp();
-        Tap("StartPanel/start_Btn");
-        scene->Tick(0);
-        // A weapon, a technique and a spirit, one copy each, for their details to show.
-        Profile().Equipment_UpdateAmount(JsonManager::Instance().EquipmentConfigs().front());
-        Profile().Skill_UpdateAmount(JsonManager::Instance().SkillConfigs().front());
-        Profile().Spirit_UpdateAmount(JsonManager::Instance().SpiritConfigs().front());
+        // A weapon, a technique and a spirit, for their details to show.
+        StartWithFirstItems();
     }
 
     // Nothing to pay with: no gold, diamonds, cultivation, pills, stones, spare copies or refinings
@@ -56,6 +37,13 @@ protected:
         for (auto& stone : Profile().PropList()) stone->amount = 0;
         for (auto& item : Profile().EquipmentList()) item->amount = 1;
         for (auto& item : Profile().SkillList()) item->amount = 1;
+    }
+
+    static void GivePill(const std::string& name) {
+        UserConfig::Instance().Dan_Buy(TableNamed(JsonManager::Instance().DanConfigs(), name), 1);
+    }
+    static void GiveStone(const std::string& name) {
+        UserConfig::Instance().Prop_Buy(TableNamed(JsonManager::Instance().PropConfigs(), name), 1);
     }
 
     // Opens a screen by its taps and lets the frame after them look.
@@ -222,7 +210,7 @@ TEST_F(AffordTest, TheAmountDialogsShowWhatIsHeldAndTheMostACountCanBe) {
     EXPECT_EQ(TextOf("RoleEpPanel/held_Txt"), "持有3颗，最多可服用3颗");
 
     const auto& pill = JsonManager::Instance().DanConfigs().front();
-    Info().gold = pill->gold * 7 + 1;
+    Info().gold = int64_t{pill->gold} * 7 + 1;
     Info().sectconfig->refineamount = 50;
     Open({"DownPanel/sect_Btn", "SectPanel/refinedan_Btn", "RefineDanPanel/RefineDanPrefab[0]/refine_Btn"});
     EXPECT_EQ(TextOf("DanAmountPanel/held_Txt"), "持有金币" + std::to_string(Info().gold) + "，最多可炼制7颗");
@@ -232,7 +220,7 @@ TEST_F(AffordTest, TheAmountDialogsShowWhatIsHeldAndTheMostACountCanBe) {
     EXPECT_EQ(TextOf("DanAmountPanel/held_Txt"), "持有金币" + std::to_string(Info().gold) + "，最多可炼制4颗");
 
     const auto& prop = JsonManager::Instance().PropConfigs().front();
-    Info().gold = prop->gold * 2;
+    Info().gold = int64_t{prop->gold} * 2;
     Info().sectconfig->grade = prop->grade;
     Open({"DanAmountPanel/back_Btn", "DownPanel/sect_Btn", "SectPanel/shop_Btn",
           "SectShopPanel/SectShopPrefab[0]/buy_Btn"});
