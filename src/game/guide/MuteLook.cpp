@@ -15,10 +15,10 @@ void MuteLook::Add(engine::Button& button, std::function<bool()> payable) {
 
 void MuteLook::Refresh() {
     for (Entry& entry : entries_) {
-        const bool muted = !entry.payable();
-        if (muted == entry.muted) continue;
-        entry.muted = muted;
-        const BuiltLook::Look& look = muted ? this->muted : entry.built;
+        const bool unpaid = !entry.payable();
+        if (unpaid == entry.muted) continue;
+        entry.muted = unpaid;
+        const BuiltLook::Look& look = unpaid ? muted : entry.built;
         entry.fill->color = look.fill;
         entry.caption->color = look.caption;
     }
