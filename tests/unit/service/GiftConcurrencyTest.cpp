@@ -12,8 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "support/GiftServiceProcess.h"
 #include "unit/service/GiftServiceFixture.h"
-#include "unit/service/GiftServiceProcess.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST_P(GiftConcurrencyTest, TwoServiceProcessesOnOneDatabaseKeepBothRules) {
                                             {"character_per_minute", 0},
                                             {"access_log", logFile.string() + ".access"}}
                                  .dump();
-    const GiftServiceProcess first(config, database->location());
-    const GiftServiceProcess second(config, database->location());
+    const GiftServiceProcess first(XIUXIAN_GIFT_EXECUTABLE, config, database->location());
+    const GiftServiceProcess second(XIUXIAN_GIFT_EXECUTABLE, config, database->location());
     const std::vector<int> ports = {first.port(), second.port()};
 
     const std::string single = Mint(1, "金币:100").front();
