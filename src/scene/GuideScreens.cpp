@@ -17,7 +17,6 @@
 #include "engine/Polygon.h"
 #include "game/panel/panel1/ChallengePanel.h"
 #include "game/panel/panel1/MapPanel.h"
-#include "scene/LabelFit.h"
 #include "scene/LayoutCursor.h"
 #include "scene/Stage.h"
 #include "scene/Theme.h"
@@ -89,11 +88,11 @@ void AddMoments(engine::GameObject& stage, engine::GameObject& guide) {
     overlay.banner_Txt =
         &Widgets::Label(root, "moment_banner_Txt", lines.Top(Theme::kMomentBannerHeight), "", Theme::kMomentBannerText);
     overlay.banner_Txt->plate = Theme::kMomentPlate;
-    overlay.banner_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextLarge);
+    overlay.banner_Txt->ShrinkToFit(Theme::kTextLarge);
     overlay.detail_Txt =
         &Widgets::Label(root, "moment_detail_Txt", lines.Top(Theme::kGuideNameHeight), "", Theme::kMomentDetailText);
     overlay.detail_Txt->plate = Theme::kMomentPlate;
-    overlay.detail_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    overlay.detail_Txt->ShrinkToFit(Theme::kTextSmall);
     overlay.root = &root;
     root.SetActive(false);
 }
@@ -116,7 +115,7 @@ void GuideScreens::MapRow(engine::GameObject& card, engine::Rect area, MapPrefab
     LayoutCursor head(lines.Top(Theme::kGuideNameHeight), Theme::kGap);
     const engine::Rect seal = head.Right(Theme::kRecommendWidth);
     entry.name_Txt = &Widgets::Label(card, "name_Txt", head.Rest(), "", Theme::kNameText.Left());
-    entry.name_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    entry.name_Txt->ShrinkToFit(Theme::kTextSmall);
     engine::Text& mark = Widgets::Label(card, "recommend_seal", seal, "推荐", Theme::kRecommendText);
     mark.plate = Theme::kRecommendPlate;
     look.seal = &mark.gameObject();
@@ -135,7 +134,7 @@ void GuideScreens::BossRow(engine::GameObject& card, engine::Rect area, Challeng
                        Theme::kGuideLineGap);
     const auto head = LayoutCursor::Split(lines.Top(Theme::kGuideNameHeight), 2);
     entry.name_Txt = &Widgets::Label(card, "name_Txt", head[0], "", Theme::kAccentText.Left());
-    entry.name_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    entry.name_Txt->ShrinkToFit(Theme::kTextSmall);
     entry.hp_Txt = &Widgets::Label(card, "hp_Txt", head[1], "", Theme::kSmallText.Left());
     look.reward_Txt = &Widgets::Label(card, "reward_Txt", lines.Top(Theme::kGuideLineHeight), "", Theme::kGuideText);
     look.verdict_Txt = &Widgets::Label(card, "verdict_Txt", lines.Top(Theme::kGuideLineHeight), "", Theme::kGuideText);

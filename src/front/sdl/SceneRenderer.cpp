@@ -301,7 +301,7 @@ void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {
     style_.text = text.text;
     style_.richText = text.richText;
     style_.color = text.color;
-    style_.pixels = static_cast<int>(std::lround(text.fontSize * view_.scale()));
+    style_.pixels = static_cast<int>(std::lround(text.SizeShown() * view_.scale()));
     style_.face = text.face;
     style_.wrapWidth = area.w;
     style_.justify = LabelPlacement::JustifyOf(text.alignment);
@@ -423,7 +423,7 @@ std::vector<SceneRenderer::DrawnLabel> SceneRenderer::Labels() {
             label.fontSize = shape.text ? shape.text->fontSize : ControlLook::kFieldFontSize;
             label.colors.push_back(FieldStyle(*shape.field, shape.text).color);
         } else {
-            label.fontSize = shape.text->fontSize;
+            label.fontSize = shape.text->SizeShown();
             const std::vector<engine::TextRun> runs =
                 shape.text->richText ? engine::RichText::Parse(shape.text->text, shape.text->color)
                                      : std::vector<engine::TextRun>{{shape.text->text, shape.text->color}};

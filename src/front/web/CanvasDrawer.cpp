@@ -118,7 +118,7 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
     style.text = text.text;
     style.richText = text.richText;
     style.color = text.color;
-    style.pixels = static_cast<int>(std::lround(text.fontSize * scale_));
+    style.pixels = static_cast<int>(std::lround(text.SizeShown() * scale_));
     style.face = text.face;
     style.wrapWidth = area.w;
     style.justify = LabelPlacement::JustifyOf(text.alignment);
