@@ -82,8 +82,10 @@ void AddActionRow(engine::GameObject& parent, engine::Rect band, RolePanel& pane
 engine::GameObject& AddRolePanel(const ScreenContext& context) {
     auto object = Widgets::PanelRoot("RolePanel");
     auto& panel = object->AddComponent<RolePanel>();
-    LayoutCursor area = LayoutCursor::Inside(*object);
-    LabelGrid::Row(*object, area.Top(Theme::kTitleBandHeight), panel, kHeader);
+    // Six rows of a button each fill the panel: its bands stand closer than other panels', so each
+    // row keeps a margin around its button.
+    LayoutCursor area(LayoutCursor::Inset(LayoutCursor::Bounds(*object), Theme::kMargin, Theme::kGap), Theme::kGapLine);
+    LabelGrid::Row(*object, area.Top(Theme::kSheetRowHeight), panel, kHeader);
     const std::array<Action, 6> actions = Actions();
     const auto rows = area.Shares(actions.size());
     for (size_t i = 0; i < actions.size(); ++i) AddActionRow(*object, rows[i], panel, actions[i]);

@@ -132,8 +132,12 @@ void AddSectPanel(const ScreenContext& context) {
     panel.name_Txt = &Widgets::Label(*object, "name_Txt", area.Top(Theme::kTitleBandHeight), "", Theme::kTitleText);
     DetailSheet::Build(*object, area, panel, kSectValues, {});
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, kSectUp);
+    // The hints read as one short paragraph, their lines close together.
+    LayoutCursor hints(
+        area.Top(LayoutCursor::StackHeight({Theme::kGuideLineHeight, Theme::kGuideLineHeight}, Theme::kGapLine)),
+        Theme::kGapLine);
     for (size_t i = 0; i < std::size(kSectHints); ++i)
-        Widgets::Label(*object, "hint" + std::to_string(i) + "_Txt", area.Top(Theme::kSheetRowHeight), kSectHints[i],
+        Widgets::Label(*object, "hint" + std::to_string(i) + "_Txt", hints.Top(Theme::kGuideLineHeight), kSectHints[i],
                        Theme::kHintText);
     TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kServicesBelow, Theme::kJadeDeep);
     TabBar::Build(*object, area.Bottom(Theme::kButtonHeight), panel, kServicesAbove, Theme::kJadeDeep);

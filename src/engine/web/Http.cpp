@@ -57,6 +57,8 @@ std::map<int, Completion>& Pending() {
 
 }  // namespace engine
 
+// The page's JavaScript below stays as written: the C++ formatter would break its operators.
+// clang-format off
 EM_JS(char*, xiuxian_http_get, (const char* url, int timeoutMs), {
     var reply = Module.networkDate ? Module.networkDate.read(UTF8ToString(url), timeoutMs)
                                    : {error : "the page reads no network date"};
@@ -67,49 +69,40 @@ EM_JS(char*, xiuxian_http_get, (const char* url, int timeoutMs), {
     return bytes;
 });
 
-EM_JS(void, xiuxian_http_post,
-      (int id, const char* url, const char* body, int bodySize, const char* headerName, const char* headerValue,
-       int timeoutMs),
-      {
-          var headers = {};
-          if (HEAPU8[headerName]) headers[UTF8ToString(headerName)] = UTF8ToString(headerValue);
-          var controller = new AbortController();
-          var timer = timeoutMs > 0 ? setTimeout(
-                                          function() { controller.abort(); }, timeoutMs)
-                                    : 0;
-          var deliver = function(status, headerLines, bytes, error) {
-              clearTimeout(timer);
-              var lines = lengthBytesUTF8(headerLines) + 1, linesAt = _malloc(lines);
-              stringToUTF8(headerLines, linesAt, lines);
-              var errors = lengthBytesUTF8(error) + 1, errorAt = _malloc(errors);
-              stringToUTF8(error, errorAt, errors);
-              var bodyAt = _malloc(bytes.length + 1);
-              HEAPU8.set(bytes, bodyAt);
-              _xiuxian_http_delivered(id, status, linesAt, bodyAt, bytes.length, errorAt);
-              _free(linesAt);
-              _free(errorAt);
-              _free(bodyAt);
-          };
-          fetch(UTF8ToString(url), {
-              method : "POST",
-              headers : headers,
-              body : HEAPU8.slice(body, body + bodySize),
-              signal : controller.signal,
-              credentials : "omit"
-          })
-              .then(function(response) {
-                  return response.arrayBuffer().then(function(buffer) {
-                      var lines = "";
-                      response.headers.forEach(function(value, name) { lines += name + ": " + value + "\n"; });
-                      deliver(response.status, lines, new Uint8Array(buffer), "");
-                  });
-              })
-              .catch(function(error) {
-                  var text = error&& error.name == = "AbortError" ? "the request timed out"
-                                                                  : String(error && error.message || error);
-                  deliver(0, "", new Uint8Array(0), text || "the request failed");
-              });
-      });
+EM_JS(void, xiuxian_http_post, (int id, const char* url, const char* body, int bodySize, const char* headerName,
+                                const char* headerValue, int timeoutMs), {
+    var headers = {};
+    if (HEAPU8[headerName]) headers[UTF8ToString(headerName)] = UTF8ToString(headerValue);
+    var controller = new AbortController();
+    var timer = timeoutMs > 0 ? setTimeout(function() { controller.abort(); }, timeoutMs) : 0;
+    var deliver = function(status, headerLines, bytes, error) {
+        clearTimeout(timer);
+        var lines = lengthBytesUTF8(headerLines) + 1, linesAt = _malloc(lines);
+        stringToUTF8(headerLines, linesAt, lines);
+        var errors = lengthBytesUTF8(error) + 1, errorAt = _malloc(errors);
+        stringToUTF8(error, errorAt, errors);
+        var bodyAt = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, bodyAt);
+        _xiuxian_http_delivered(id, status, linesAt, bodyAt, bytes.length, errorAt);
+        _free(linesAt);
+        _free(errorAt);
+        _free(bodyAt);
+    };
+    fetch(UTF8ToString(url), {method : "POST", headers : headers, body : HEAPU8.slice(body, body + bodySize),
+                              signal : controller.signal, credentials : "omit"})
+        .then(function(response) {
+            return response.arrayBuffer().then(function(buffer) {
+                var lines = "";
+                response.headers.forEach(function(value, name) { lines += name + ": " + value + "\n"; });
+                deliver(response.status, lines, new Uint8Array(buffer), "");
+            });
+        })
+        .catch(function(error) {
+            var text = error && error.name === "AbortError" ? "the request timed out" : String(error && error.message || error);
+            deliver(0, "", new Uint8Array(0), text || "the request failed");
+        });
+});
+// clang-format on
 
 // The page's fetch hands a finished POST back here, between frames.
 extern "C" EMSCRIPTEN_KEEPALIVE void xiuxian_http_delivered(int id, int status, const char* headerLines,

@@ -17,6 +17,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "front/canvas/CanvasPlacement.h"
+#include "front/canvas/TouchTargets.h"
 #include "front/sdl/Letterbox.h"
 #include "front/sdl/SceneRenderer.h"
 #include "front/sdl/SdlHandles.h"
@@ -28,11 +29,13 @@ constexpr int kLeastOverlap = 2;  // pixels two texts must share each way to cou
 
 using Label = SceneRenderer::DrawnLabel;
 
-// The canvas drawn without the labels' text, and where each label and each object lies on it.
+// The canvas drawn without the labels' text, where each label and each object lies on it, and
+// the controls too small to tap.
 struct Picture {
     SurfaceHandle surface;
     std::vector<Label> labels;
     std::map<const engine::GameObject*, SDL_Rect> boxes;
+    std::vector<Placement> smallControls;
 };
 
 SDL_Rect ToPixels(const engine::Rect& rect) {
@@ -57,6 +60,7 @@ Picture Draw(engine::Scene& scene, FontSet& fonts) {
     SDL_RenderFlush(renderer.get());
     picture.labels = drawer.Labels();
     for (const Placement& placement : placed) picture.boxes[placement.object] = ToPixels(placement.box);
+    picture.smallControls = TouchTargets::TooSmall(placed);
     return picture;
 }
 
@@ -178,7 +182,18 @@ void CheckOverlaps(const std::vector<const Label*>& labels, std::vector<std::str
         }
 }
 
+void CheckTargets(const Picture& picture, const std::vector<std::string>& ignored, std::vector<std::string>& faults) {
+    for (const Placement& control : picture.smallControls) {
+        if (Ignored(*control.object, ignored)) continue;
+        char figures[96];
+        std::snprintf(figures, sizeof figures, " is %.0f x %.0f, under %.0f each way", control.box.w, control.box.h,
+                      TouchTargets::Least());
+        faults.push_back(PathOf(*control.object) + figures);
+    }
+}
+
 void CheckPicture(const Picture& picture, const std::vector<std::string>& ignored, std::vector<std::string>& faults) {
+    CheckTargets(picture, ignored, faults);
     std::vector<const Label*> read;
     for (const Label& label : picture.labels) {
         if (label.shown.w <= 0 || label.shown.h <= 0 || label.veiled || Ignored(*label.object, ignored)) continue;

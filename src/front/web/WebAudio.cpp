@@ -12,10 +12,12 @@ WebAudio* playing = nullptr;  // the one whose samples the page's audio pulls
 
 // The page's audio context at the clips' rate, pulling blocks of samples from the game; false
 // where the browser has no Web Audio.
+// The page's JavaScript below stays as written: the C++ formatter would break its operators.
+// clang-format off
 EM_JS(int, xiuxian_audio_open, (int rate, int block), {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    var context = new Context({sampleRate : rate});
+    var context = new Context({sampleRate: rate});
     var node = context.createScriptProcessor(block, 0, 1);
     var buffer = Module._malloc(block * 4);
     node.onaudioprocess = function(event) {
@@ -31,11 +33,9 @@ EM_JS(int, xiuxian_audio_open, (int rate, int block), {
 EM_JS(void, xiuxian_audio_visible, (int visible), {
     var context = Module.audioContext;
     if (!context) return;
-    if (visible)
-        context.resume();
-    else
-        context.suspend();
+    if (visible) context.resume(); else context.suspend();
 });
+// clang-format on
 
 constexpr int kBlock = 2048;
 

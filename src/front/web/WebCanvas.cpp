@@ -10,6 +10,8 @@
 // The page's drawing context is Module.canvasContext; the faces are the font lists of
 // Module.fonts (body, display), which the page loads from the font files served beside it before
 // the game starts, with their line metrics in Module.fontMetrics.
+// The page's JavaScript below stays as written: the C++ formatter would break its operators.
+// clang-format off
 EM_JS(int, xiuxian_canvas_width, (), { return Module.canvasContext.canvas.width; });
 EM_JS(int, xiuxian_canvas_height, (), { return Module.canvasContext.canvas.height; });
 
@@ -25,15 +27,15 @@ EM_JS(void, xiuxian_canvas_fill, (int x, int y, int w, int h, int radius, int r,
     context.fill();
 });
 
-EM_JS(void, xiuxian_canvas_gradient,
-      (int x, int y, int w, int h, int r0, int g0, int b0, double a0, int r1, int g1, int b1, double a1), {
-          var context = Module.canvasContext;
-          var gradient = context.createLinearGradient(0, y, 0, y + h);
-          gradient.addColorStop(0, "rgba(" + r0 + "," + g0 + "," + b0 + "," + a0 + ")");
-          gradient.addColorStop(1, "rgba(" + r1 + "," + g1 + "," + b1 + "," + a1 + ")");
-          context.fillStyle = gradient;
-          context.fillRect(x, y, w, h);
-      });
+EM_JS(void, xiuxian_canvas_gradient, (int x, int y, int w, int h, int r0, int g0, int b0, double a0, int r1, int g1,
+                                      int b1, double a1), {
+    var context = Module.canvasContext;
+    var gradient = context.createLinearGradient(0, y, 0, y + h);
+    gradient.addColorStop(0, "rgba(" + r0 + "," + g0 + "," + b0 + "," + a0 + ")");
+    gradient.addColorStop(1, "rgba(" + r1 + "," + g1 + "," + b1 + "," + a1 + ")");
+    context.fillStyle = gradient;
+    context.fillRect(x, y, w, h);
+});
 
 EM_JS(void, xiuxian_canvas_polygon, (const float* corners, int count, int r, int g, int b, double a), {
     var context = Module.canvasContext;
@@ -68,25 +70,24 @@ EM_JS(int, xiuxian_canvas_measure, (const char* text, int face, int pixels), {
 
 EM_JS(int, xiuxian_canvas_metric, (int face, int pixels, int which), {
     var metrics = Module.fontMetrics[face];
-    return Math.ceil(pixels * (which == = 0 ? metrics.lineSkip : metrics.ascent));
+    return Math.ceil(pixels * (which === 0 ? metrics.lineSkip : metrics.ascent));
 });
 
-EM_JS(void, xiuxian_canvas_text,
-      (const char* text, int face, int pixels, int x, int baseline, int r, int g, int b, double a, int rim, int rr,
-       int rg, int rb, double ra),
-      {
-          var context = Module.canvasContext;
-          context.font = pixels + "px " + Module.fonts[face];
-          context.textBaseline = "alphabetic";
-          if (rim > 0) {
-              context.lineJoin = "round";
-              context.lineWidth = 2 * rim;
-              context.strokeStyle = "rgba(" + rr + "," + rg + "," + rb + "," + ra + ")";
-              context.strokeText(UTF8ToString(text), x, baseline);
-          }
-          context.fillStyle = "rgba(" + r + "," + g + "," + b + "," + a + ")";
-          context.fillText(UTF8ToString(text), x, baseline);
-      });
+EM_JS(void, xiuxian_canvas_text, (const char* text, int face, int pixels, int x, int baseline, int r, int g, int b,
+                                  double a, int rim, int rr, int rg, int rb, double ra), {
+    var context = Module.canvasContext;
+    context.font = pixels + "px " + Module.fonts[face];
+    context.textBaseline = "alphabetic";
+    if (rim > 0) {
+        context.lineJoin = "round";
+        context.lineWidth = 2 * rim;
+        context.strokeStyle = "rgba(" + rr + "," + rg + "," + rb + "," + ra + ")";
+        context.strokeText(UTF8ToString(text), x, baseline);
+    }
+    context.fillStyle = "rgba(" + r + "," + g + "," + b + "," + a + ")";
+    context.fillText(UTF8ToString(text), x, baseline);
+});
+// clang-format on
 
 namespace {
 

@@ -12,9 +12,12 @@
 
 // The page shows its text entry over the field being edited (its canvas rectangle), which brings
 // up a phone's keyboard, and hides it when editing ends.
+// The page's JavaScript below stays as written: the C++ formatter would break its operators.
+// clang-format off
 EM_JS(void, xiuxian_page_edit, (int editing, float x, float y, float w, float h), {
-    if (Module.editText) Module.editText(editing != = 0, [ x, y, w, h ]);
+    if (Module.editText) Module.editText(editing !== 0, [ x, y, w, h ]);
 });
+// clang-format on
 
 WebGame::WebGame(bool driven) : driven_(driven) {
     BootGame(scene_);

@@ -158,19 +158,20 @@ TEST_F(WidgetTest, ATabBarWiresEachRowIntoItsFieldInEqualCells) {
 }
 
 TEST_F(WidgetTest, AnEntryCardPutsItsLabelsLeftOfTheSideButton) {
-    EntryCard<Sheet> card("SheetPrefab", 1000, 128);
+    EntryCard<Sheet> card("SheetPrefab", 1000, 152);
     card.Labels(kValues).SideButton(kActions[0]);
     auto built = card.Take();
     Sheet& entry = *built->GetComponent<Sheet>();
     ASSERT_NE(entry.use_Btn, nullptr);
     const Rect side = entry.use_Btn->gameObject().rect;
-    EXPECT_EQ(side, (Rect{1000 - Theme::kMargin - Theme::kSideButtonWidth, 8, Theme::kSideButtonWidth, 112}));
+    EXPECT_EQ(side, (Rect{1000 - Theme::kMargin - Theme::kSideButtonWidth, (152 - Theme::kButtonHeight) / 2,
+                          Theme::kSideButtonWidth, Theme::kButtonHeight}));
     const Rect name = entry.name_Txt->gameObject().rect;
     const Rect level = entry.level_Txt->gameObject().rect;
     EXPECT_EQ(name.x, Theme::kMargin);
     EXPECT_EQ(name.w, level.w);
     EXPECT_EQ(level.x + level.w + Theme::kGap, side.x);
-    EXPECT_EQ(level.h, 128);
+    EXPECT_EQ(level.h, 152);
     EXPECT_EQ(entry.level_Txt->text, "等级");
     EXPECT_EQ(entry.level_Txt->color, Theme::kGold);
 }

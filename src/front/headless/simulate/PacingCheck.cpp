@@ -14,6 +14,9 @@ using Kind = ProgressLog::Kind;
 
 // Tower floors climbed before this many hours of climbing are the first rush, not judged.
 constexpr double TOWER_RUSH_HOURS = 1;
+constexpr double HOURS_PER_DAY = 24;
+// A realm that rises within a day's first hour rose on what the restart renewed.
+constexpr double RESTART_HOURS = 1;
 // The quiet stretches are judged from this game hour on.
 constexpr double QUIET_FROM_HOURS = 1;
 // Without restarts, the level must rise within every stretch this long.
@@ -170,15 +173,104 @@ std::vector<std::string> PacingCheck::Hoard(const PacingTargets& targets, const 
     return faults;
 }
 
-std::vector<std::string> PacingCheck::Purchases(const std::string& seed, const std::map<std::string, int64_t>& made,
-                                                const std::vector<std::string>& kinds) {
-    std::vector<std::string> never;
-    for (const std::string& kind : kinds)
-        if (!made.contains(kind)) never.push_back(kind);
-    if (never.empty()) return {};
-    std::string list;
-    for (const std::string& kind : never) list += (list.empty() ? "" : ", ") + kind;
-    return {Named(seed, "never worth buying: " + list)};
+std::vector<std::string> PacingCheck::Purchases(const PacingTargets& targets, const std::string& seed,
+                                                const ProgressLog& log, const std::vector<std::string>& kinds) {
+    const auto least = static_cast<size_t>(std::max(1, targets.leastHoursBuyingEachKind.value_or(1)));
+    std::string never;
+    std::string seldom;
+    for (const std::string& kind : kinds) {
+        const size_t hours = log.HoursBuying(kind);
+        if (hours == 0)
+            never += (never.empty() ? "" : ", ") + kind;
+        else if (hours < least)
+            seldom += (seldom.empty() ? "" : ", ") + kind + " " + std::to_string(hours) + " h";
+    }
+    std::vector<std::string> faults;
+    if (!never.empty()) faults.push_back(Named(seed, "never worth buying: " + never));
+    if (!seldom.empty())
+        faults.push_back(Named(seed, "the best buy in fewer than " + std::to_string(least) + " game hours: " + seldom));
+    return faults;
+}
+
+std::vector<std::string> PacingCheck::PurchaseRaises(const PacingTargets& targets, const std::string& seed,
+                                                     const ProgressLog& log) {
+    if (!targets.mostAttackGrowthInOnePurchase) return {};
+    const ProgressLog::Raise raise = log.LargestPurchase(MilestoneTable::JUMP_FROM_HOURS);
+    if (raise.factor <= *targets.mostAttackGrowthInOnePurchase) return {};
+    char text[200];
+    std::snprintf(text, sizeof text, "one %s at %s multiplies the attack by %.2f (at most %.2f)", raise.kind.c_str(),
+                  Hours(raise.atHours).c_str(), raise.factor, *targets.mostAttackGrowthInOnePurchase);
+    return {Named(seed, text)};
+}
+
+std::vector<std::string> PacingCheck::RealmDays(const PacingTargets& targets, const std::string& seed,
+                                                const ProgressLog& log, double playedHours) {
+    if (!targets.realmRisesWithinEveryDay) return {};
+    int32_t top = 0;
+    for (const StateConfig& realm : JsonManager::Instance().StateConfigs())
+        top = std::max(top, static_cast<int32_t>(realm.type));
+    const auto realms = TimesOf(log, Kind::Realm);
+    for (int32_t day = 0; (day + 1) * HOURS_PER_DAY <= playedHours; ++day) {
+        const double from = day * HOURS_PER_DAY;
+        const auto before = std::upper_bound(realms.begin(), realms.end(), from) - realms.begin();
+        if (before >= top) break;
+        const bool rose = std::any_of(realms.begin(), realms.end(), [&](double at) {
+            return at >= from + RESTART_HOURS && at < from + HOURS_PER_DAY;
+        });
+        if (!rose)
+            return {Named(seed, "the realm stays at " + std::to_string(before) + " through day " +
+                                    std::to_string(day + 1) + " but for the restart's hour")};
+    }
+    return {};
+}
+
+std::vector<std::string> PacingCheck::Refinings(const PacingTargets& targets, const std::string& seed,
+                                                const ProgressLog& log, double playedHours) {
+    if (!targets.leastRefiningsUsedEachDay) return {};
+    const auto& samples = log.Samples();
+    for (int32_t day = 0; (day + 1) * HOURS_PER_DAY <= playedHours; ++day) {
+        int32_t most = 0;
+        int32_t least = -1;
+        bool open = false;
+        for (const auto& sample : samples) {
+            if (sample.hours < day * HOURS_PER_DAY || sample.hours >= (day + 1) * HOURS_PER_DAY) continue;
+            if (!open && !::Gates::SECT.OpenAt(static_cast<StateType>(sample.realm), sample.level)) continue;
+            open = true;
+            most = std::max(most, sample.refinings);
+            least = least < 0 ? sample.refinings : std::min(least, sample.refinings);
+        }
+        if (!open || most - least >= *targets.leastRefiningsUsedEachDay) continue;
+        return {Named(seed, "only " + std::to_string(most - least) + " refinings used on day " +
+                                std::to_string(day + 1) + " (at least " +
+                                std::to_string(*targets.leastRefiningsUsedEachDay) + ")")};
+    }
+    return {};
+}
+
+std::vector<std::string> PacingCheck::LateDays(const PacingTargets& targets, const std::string& seed,
+                                               const ProgressLog& log, double playedHours) {
+    if (!targets.dailyGainFromLevel) return {};
+    const auto reached = log.HoursTo(Kind::Level, *targets.dailyGainFromLevel);
+    if (!reached) return {};
+    const auto& samples = log.Samples();
+    for (auto day = static_cast<int32_t>(*reached / HOURS_PER_DAY) + 1; (day + 1) * HOURS_PER_DAY <= playedHours;
+         ++day) {
+        const double from = day * HOURS_PER_DAY;
+        const double to = from + HOURS_PER_DAY;
+        const bool milestone = std::any_of(log.Events().begin(), log.Events().end(),
+                                           [&](const auto& event) { return event.hours >= from && event.hours < to; });
+        int32_t first = -1;
+        int32_t last = -1;
+        for (const auto& sample : samples) {
+            if (sample.hours < from || sample.hours >= to) continue;
+            if (first < 0) first = sample.attack;
+            last = sample.attack;
+        }
+        if (milestone || last > first) continue;
+        return {Named(seed, "nothing improves on day " + std::to_string(day + 1) + ", after level " +
+                                std::to_string(*targets.dailyGainFromLevel) + " at " + Hours(*reached))};
+    }
+    return {};
 }
 
 std::vector<std::string> PacingCheck::Quiet(const PacingTargets& targets, const std::string& seed,
@@ -302,7 +394,11 @@ std::vector<std::string> PacingCheck::Run(const std::function<void(const std::st
         add(Bosses(targets_, name, log, hours_));
         add(Tower(targets_, name, log));
         add(Hoard(targets_, name, log));
-        if (hours_ >= targets_.hours) add(Purchases(name, played.purchases, Offers::Kinds()));
+        if (hours_ >= targets_.hours) add(Purchases(targets_, name, log, Offers::Kinds()));
+        add(PurchaseRaises(targets_, name, log));
+        add(RealmDays(targets_, name, log, hours_));
+        add(Refinings(targets_, name, log, hours_));
+        add(LateDays(targets_, name, log, hours_));
         if (hours_ >= targets_.hours) add(Maps(targets_, name, log));
         add(Jumps(targets_, name, log));
         add(Quiet(targets_, name, log, hours_));

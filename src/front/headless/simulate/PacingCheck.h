@@ -31,8 +31,17 @@ public:
                                           const ProgressLog& log);
     static std::vector<std::string> Hoard(const PacingTargets& targets, const std::string& seed,
                                           const ProgressLog& log);
-    static std::vector<std::string> Purchases(const std::string& seed, const std::map<std::string, int64_t>& made,
-                                              const std::vector<std::string>& kinds);
+    // Each kind the best buy in at least the targets' game hours, or in one when they name none.
+    static std::vector<std::string> Purchases(const PacingTargets& targets, const std::string& seed,
+                                              const ProgressLog& log, const std::vector<std::string>& kinds);
+    static std::vector<std::string> PurchaseRaises(const PacingTargets& targets, const std::string& seed,
+                                                   const ProgressLog& log);
+    static std::vector<std::string> RealmDays(const PacingTargets& targets, const std::string& seed,
+                                              const ProgressLog& log, double playedHours);
+    static std::vector<std::string> Refinings(const PacingTargets& targets, const std::string& seed,
+                                              const ProgressLog& log, double playedHours);
+    static std::vector<std::string> LateDays(const PacingTargets& targets, const std::string& seed,
+                                             const ProgressLog& log, double playedHours);
     static std::vector<std::string> Quiet(const PacingTargets& targets, const std::string& seed, const ProgressLog& log,
                                           double playedHours);
     static std::vector<std::string> Idle(const PacingTargets& targets, const std::string& seed,

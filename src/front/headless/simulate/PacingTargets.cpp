@@ -34,6 +34,15 @@ PacingTargets PacingTargets::Load(const std::filesystem::path& file) {
         if (json.contains("least_hours_on_each_map"))
             targets.leastHoursOnEachMap = json.at("least_hours_on_each_map").get<double>();
         targets.mostAttackGrowthInHalfAnHour = json.at("most_attack_growth_in_half_an_hour").get<double>();
+        if (json.contains("most_attack_growth_in_one_purchase"))
+            targets.mostAttackGrowthInOnePurchase = json.at("most_attack_growth_in_one_purchase").get<double>();
+        if (json.contains("least_hours_buying_each_kind"))
+            targets.leastHoursBuyingEachKind = json.at("least_hours_buying_each_kind").get<int32_t>();
+        targets.realmRisesWithinEveryDay = json.value("realm_rises_within_every_day", false);
+        if (json.contains("least_refinings_used_each_day"))
+            targets.leastRefiningsUsedEachDay = json.at("least_refinings_used_each_day").get<int32_t>();
+        if (json.contains("something_improves_every_day_from_level"))
+            targets.dailyGainFromLevel = json.at("something_improves_every_day_from_level").get<int32_t>();
         return targets;
     } catch (const std::exception& error) {
         throw std::runtime_error("the pacing targets " + file.string() + ": " + error.what());

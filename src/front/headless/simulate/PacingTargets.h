@@ -34,6 +34,16 @@ struct PacingTargets {
     int32_t casualLevel = 0;
     double casualHours = 0;
     double mostAttackGrowthInHalfAnHour = 0;
+    // Each judged only when the targets name it: the most a single purchase may multiply the
+    // attack by; the game hours in which each kind of purchase must be the best buy; whether the
+    // realm must rise within every game day until the top realm, past the day's first hour; the
+    // refinings to use each game day once the sect is open; the level from which something must
+    // improve every game day.
+    std::optional<double> mostAttackGrowthInOnePurchase;
+    std::optional<int32_t> leastHoursBuyingEachKind;
+    bool realmRisesWithinEveryDay = false;
+    std::optional<int32_t> leastRefiningsUsedEachDay;
+    std::optional<int32_t> dailyGainFromLevel;
 
     // std::runtime_error naming the file and what is wrong with it.
     static PacingTargets Load(const std::filesystem::path& file);

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "front/headless/simulate/PlayerHands.h"
+#include "front/headless/simulate/ProgressLog.h"
 
 // How a simulated player plays: every decision it looks at the game and taps what it wants.
-// Simulation asks it once a game minute; `spend` (SpendPolicy), `casual` (CasualPolicy) and `idle`
-// (IdlePolicy) are the// two there are, made by name with Make.
+// Simulation asks it once a game minute or less often; `spend` (SpendPolicy), `casual`
+// (CasualPolicy) and `idle` (IdlePolicy) are the three there are, made by name with Make.
 class Policy {
 public:
     virtual ~Policy() = default;
@@ -26,10 +28,12 @@ public:
     const std::map<std::string, int64_t>& Purchases() const { return purchases_; }
 
     // Gold and diamonds a decision collected besides the battles' pay (daily rewards, bosses'
-    // prizes), which it may have spent before the decision ended; taking them resets them.
+    // prizes), which it may have spent before the decision ended, and what it bought; taking them
+    // resets them.
     struct Gains {
         int64_t gold = 0;
         int64_t diamonds = 0;
+        std::vector<ProgressLog::Purchase> bought;
     };
     Gains TakeGains() { return std::exchange(gains_, Gains{}); }
 
@@ -44,7 +48,11 @@ public:
     static std::unique_ptr<Policy> Make(const std::string& name);
 
 protected:
-    void Count(const std::string& kind, int64_t amount = 1) { purchases_[kind] += amount; }
+    // A purchase made, and the factor by which it raised the attack when the policy looked.
+    void Count(const std::string& kind, int64_t amount = 1, double attackFactor = 1) {
+        purchases_[kind] += amount;
+        gains_.bought.push_back({kind, attackFactor});
+    }
     void Gained(int64_t gold, int64_t diamonds) {
         gains_.gold += gold;
         gains_.diamonds += diamonds;

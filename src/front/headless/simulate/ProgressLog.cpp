@@ -25,6 +25,7 @@ ProgressLog::Sample ProgressLog::SampleOf(double seconds, const UserInfo& info, 
     sample.diamond = info.diamond;
     sample.goldEarned = goldEarned_;
     sample.diamondEarned = diamondEarned_;
+    sample.refinings = info.sectconfig->refineamount;
     return sample;
 }
 
@@ -98,6 +99,26 @@ ProgressLog::Jump ProgressLog::LargestJump(double windowHours, double fromHours)
             if (factor > largest.factor) largest = {factor, samples_[j].hours};
         }
     }
+    return largest;
+}
+
+void ProgressLog::Bought(double seconds, const std::vector<Purchase>& purchases) {
+    const double hours = seconds / 3600;
+    for (const Purchase& purchase : purchases) {
+        hoursBuying_[purchase.kind].insert(static_cast<int64_t>(hours));
+        if (purchase.attackFactor > 1) raises_.push_back({purchase.attackFactor, hours, purchase.kind});
+    }
+}
+
+size_t ProgressLog::HoursBuying(const std::string& kind) const {
+    const auto found = hoursBuying_.find(kind);
+    return found == hoursBuying_.end() ? 0 : found->second.size();
+}
+
+ProgressLog::Raise ProgressLog::LargestPurchase(double fromHours) const {
+    Raise largest;
+    for (const Raise& raise : raises_)
+        if (raise.atHours >= fromHours && raise.factor > largest.factor) largest = raise;
     return largest;
 }
 

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ public:
         // Gold and diamonds earned since the start, spending aside.
         int64_t goldEarned = 0;
         int64_t diamondEarned = 0;
+        // The sect's refinings left today.
+        int32_t refinings = 0;
+    };
+
+    // A purchase of a decision: its kind, as the purchase counts name it, and the factor by which
+    // it raised the attack.
+    struct Purchase {
+        std::string kind;
+        double attackFactor = 1;
     };
 
     enum class Kind { Level, Realm, Boss, Floor, Sect, Shop };
@@ -47,6 +57,8 @@ public:
     void Spent(const UserInfo& info, int64_t goldGained, int64_t diamondsGained);
     // Where the player fights from `seconds` on: a map's name, TOWER, or empty for nowhere known.
     void FightsOn(double seconds, const std::string& place);
+    // The purchases of the decision made `seconds` into the game.
+    void Bought(double seconds, const std::vector<Purchase>& purchases);
     // A last sample at the end of the run.
     void Finish(double seconds, const UserInfo& info, int32_t attack);
 
@@ -64,6 +76,16 @@ public:
         double atHours = 0;
     };
     Jump LargestJump(double windowHours, double fromHours) const;
+
+    // In how many game hours (whole hours from the start) the player bought this kind.
+    size_t HoursBuying(const std::string& kind) const;
+    // The purchase that raised the attack the most among those made at `fromHours` or later.
+    struct Raise {
+        double factor = 1;
+        double atHours = 0;
+        std::string kind;
+    };
+    Raise LargestPurchase(double fromHours) const;
 
     const std::vector<Sample>& Samples() const { return samples_; }
     const std::vector<Event>& Events() const { return events_; }
@@ -87,6 +109,8 @@ private:
     std::string place_;
     double placeSince_ = 0;
     std::vector<Event> events_;
+    std::map<std::string, std::set<int64_t>> hoursBuying_;
+    std::vector<Raise> raises_;
     std::optional<Sample> last_;  // the state at the last Spent
     std::vector<int32_t> shops_;
     int32_t floor_ = 0, bosses_ = 0, sect_ = 1;

@@ -121,6 +121,7 @@ Simulation::Result Simulation::Run(const Options& options, const std::function<v
             policy->Act(hands);
             const Policy::Gains gains = policy->TakeGains();
             result.log.Spent(*hands.Look(), gains.gold, gains.diamonds);
+            result.log.Bought(seconds, gains.bought);
             result.log.FightsOn(seconds, policy->Place());
             // Whole minutes, so that decisions fall on the same game times whatever the frame.
             const double interval = std::clamp(seconds / DECISIONS_PER_TIME_PLAYED, options.fewestDecisionSeconds,

@@ -161,17 +161,24 @@ void SpendPolicy::RefineForRealm() {
     BreakThrough();
 }
 
-void SpendPolicy::Spend(const std::function<std::vector<Offer>()>& offers, const std::function<int64_t()>& balance) {
+void SpendPolicy::Spend(const std::function<std::vector<Offer>()>& offers, const std::function<int64_t()>& balance,
+                        bool equipsWhatItBuys) {
     for (int guard = 0; guard < PURCHASES_PER_DECISION; ++guard) {
         const std::vector<Offer> now = offers();
         const Offer* best = Offers::Best(now, balance());
         if (!best) return;
         const int64_t before = balance();
+        const int32_t attack = attack_;
         best->take();
         Look();
+        // What a draw brings serves once it is in use.
+        if (equipsWhatItBuys) {
+            EquipStrongest();
+            Look();
+        }
         // A purchase the game refused spent nothing: it is not counted, and the round ends.
         if (balance() >= before) return;
-        Count(best->kind);
+        Count(best->kind, 1, static_cast<double>(attack_) / std::max(attack, 1));
     }
 }
 
@@ -184,11 +191,12 @@ void SpendPolicy::OpenCave() {
 
 void SpendPolicy::SpendGold() {
     OpenCave();
-    Spend([this] { return Offers(*info_, attack_, Plan(), *routes_).Gold(); }, [this] { return info_->gold; });
+    Spend([this] { return Offers(*info_, attack_, Plan(), *routes_).Gold(); }, [this] { return info_->gold; }, false);
 }
 
 void SpendPolicy::SpendDiamonds() {
-    Spend([this] { return Offers(*info_, attack_, Plan(), *routes_).Diamonds(); }, [this] { return info_->diamond; });
+    Spend([this] { return Offers(*info_, attack_, Plan(), *routes_).Diamonds(); }, [this] { return info_->diamond; },
+          true);
 }
 
 void SpendPolicy::KeepBestItems() {

@@ -43,8 +43,10 @@ private:
     void UpgradeCopies();
     void EquipStrongest();
     void SellSpareSpirits();
-    // Spends `balance` on the offer of most worth per coin that it covers, again and again.
-    void Spend(const std::function<std::vector<Offer>()>& offers, const std::function<int64_t()>& balance);
+    // Spends `balance` on the offer of most worth per coin that it covers, again and again;
+    // `equipsWhatItBuys`: each purchase is an item, put to use at once if it is the strongest.
+    void Spend(const std::function<std::vector<Offer>()>& offers, const std::function<int64_t()>& balance,
+               bool equipsWhatItBuys);
 
     PlayerHands* hands_ = nullptr;
     std::unique_ptr<Routes> routes_;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,6 +12,7 @@
 #include "game/config/CaveConfig.h"
 #include "game/config/ChallengeConfig.h"
 #include "game/config/DanConfig.h"
+#include "game/config/DetachedCopy.h"
 #include "game/config/EquipmentConfig.h"
 #include "game/config/EquipmentProbability.h"
 #include "game/config/InUseFlag.h"
@@ -22,6 +26,7 @@
 #include "game/config/SkillProbability.h"
 #include "game/config/SpiritConfig.h"
 #include "game/config/SpiritProbability.h"
+#include "game/config/UserInfo.h"
 
 namespace {
 
@@ -67,6 +72,30 @@ struct InUseCleared {
     void operator()(std::string_view, T& field) {
         if constexpr (std::is_same_v<T, InUseFlag>) field = false;
     }
+};
+
+// The address of every record a record refers to, nested ones included.
+class ReferredRecords {
+public:
+    template <class T>
+    void operator()(std::string_view, const T& field) {
+        Add(field);
+    }
+
+    template <class T>
+    void Add(const T& value) {
+        if constexpr (IsSharedPtr<T>::value) {
+            if (!value) return;
+            addresses.insert(value.get());
+            Add(*value);
+        } else if constexpr (IsVector<T>::value) {
+            for (const auto& item : value) Add(item);
+        } else if constexpr (JsonRecord<T>) {
+            T::Fields(*this, value);
+        }
+    }
+
+    std::set<const void*> addresses;
 };
 
 template <class T>
@@ -130,13 +159,12 @@ TEST(RecordCopyTest, ACopiedStackIsIndependent) {
     EXPECT_EQ(owned.gold, 500);
 
     const PropConfig stone{"prop_01", "强化石", "", 3, 2000, 2};
-    const PropConfig stoneCopy(stone);
-    EXPECT_EQ(JsonWriter::Write(stoneCopy), JsonWriter::Write(stone));
+    EXPECT_EQ(JsonWriter::Write(PropConfig(stone)), JsonWriter::Write(stone));
 }
 
 TEST(RecordCopyTest, ACopiedSectSharesItsCave) {
     auto cave = std::make_shared<CaveConfig>(1, 100, 300, 80, 150);
-    const SectConfig table("太玄宗", 1, 1, 100, 50, 2, 100, "", cave);
+    const SectConfig table{"太玄宗", 1, 1, 100, 50, 2, 100, "", cave};
     SectConfig copy(table);
     ASSERT_EQ(copy.cave, table.cave);
     copy.cave->Open();
@@ -146,10 +174,26 @@ TEST(RecordCopyTest, ACopiedSectSharesItsCave) {
 }
 
 TEST(RecordCopyTest, ValueRecordsAreCopiedOnAssignment) {
-    MapConfig table("map_01", "青石村后山", 1, 5, 8, 2, 4, 8, 14, MapType::人界, {"野兔精"});
+    MapConfig table{"map_01", "青石村后山", 1, 5, 8, 2, 4, 8, 14, MapType::人界, {"野兔精"}};
     MapConfig fought = table;
     fought.enemynames.push_back("灰毛狼");
     fought.minhp = 1;
     EXPECT_EQ(table.enemynames.size(), 1u);
     EXPECT_EQ(table.minhp, 8);
+}
+
+TEST(DetachedCopyTest, AWholeProfileKeepsEveryFieldAndInUseFlagAndSharesNoRecord) {
+    UserInfo source;
+    EveryFieldSet filler;
+    filler.Set(source);
+    const std::shared_ptr<UserInfo> copy = DetachedCopy::Of(source);
+    EXPECT_EQ(JsonWriter::Write(*copy), JsonWriter::Write(source));
+
+    ReferredRecords sourceRecords, copyRecords;
+    sourceRecords.Add(source);
+    copyRecords.Add(*copy);
+    EXPECT_EQ(copyRecords.addresses.size(), sourceRecords.addresses.size());
+    std::vector<const void*> shared;
+    std::ranges::set_intersection(sourceRecords.addresses, copyRecords.addresses, std::back_inserter(shared));
+    EXPECT_TRUE(shared.empty()) << shared.size() << " records are the source's own";
 }

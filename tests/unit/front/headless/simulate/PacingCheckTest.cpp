@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Application.h"
@@ -21,6 +22,8 @@ struct State {
     int32_t floor = 0;
     int64_t gold = 0;
     int64_t diamond = 0;
+    int32_t attack = 0;
+    int32_t refinings = 0;
 };
 
 // A log of a game that passed through the states given, spending nothing.
@@ -34,14 +37,29 @@ ProgressLog LogOf(const std::vector<State>& states) {
         info.roleconfig->stateConfig.type = static_cast<StateType>(state.realm);
         info.sectconfig = std::make_shared<SectConfig>();
         info.sectconfig->grade = 1;
+        info.sectconfig->refineamount = state.refinings;
         info.challenge_List.resize(total - static_cast<size_t>(state.bosses));
         info.endless_index = state.floor;
         info.gold = state.gold;
         info.diamond = state.diamond;
-        log.Observe(state.hours * 3600, info, 0);
+        log.Observe(state.hours * 3600, info, state.attack);
         log.Spent(info, 0, 0);
     }
     return log;
+}
+
+// A look at a game that also shows the refinings left today, or the attack and the tower floor.
+State Refining(double hours, int32_t level, int32_t refinings) {
+    State state{hours, level};
+    state.refinings = refinings;
+    return state;
+}
+
+State Striking(double hours, int32_t level, int32_t attack, int32_t floor = 0) {
+    State state{hours, level};
+    state.attack = attack;
+    state.floor = floor;
+    return state;
 }
 
 PacingTargets Targets() {
@@ -172,11 +190,102 @@ TEST_F(PacingCheckTest, NoLongQuietStretches) {
     EXPECT_NE(faults[0].find("no milestone from"), std::string::npos) << faults[0];
 }
 
-TEST_F(PacingCheckTest, EveryKindOfPurchaseIsMade) {
-    EXPECT_TRUE(PacingCheck::Purchases("seed 1", {{"被动", 3}, {"宗门", 1}}, {"被动", "宗门"}).empty());
-    const auto faults = PacingCheck::Purchases("seed 1", {{"被动", 3}}, {"被动", "宗门", "洞府"});
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("never worth buying: 宗门, 洞府"), std::string::npos) << faults[0];
+// A log of purchases, each made at the game hours given and raising the attack as given.
+ProgressLog BoughtAt(const std::vector<std::tuple<double, std::string, double>>& purchases) {
+    ProgressLog log;
+    for (const auto& [hours, kind, factor] : purchases) log.Bought(hours * 3600, {{kind, factor}});
+    return log;
+}
+
+TEST_F(PacingCheckTest, EveryKindOfPurchaseIsTheBestBuyForAWhile) {
+    const ProgressLog log = BoughtAt({{0.1, "被动", 1}, {0.9, "被动", 1}, {1.5, "被动", 1}, {2.5, "宗门", 1}});
+    EXPECT_TRUE(PacingCheck::Purchases(Targets(), "seed 1", log, {"被动", "宗门"}).empty());
+    EXPECT_EQ(PacingCheck::Purchases(Targets(), "seed 1", log, {"被动", "宗门", "洞府", "法宝"}),
+              std::vector<std::string>{"seed 1: never worth buying: 洞府, 法宝"});
+    PacingTargets targets = Targets();
+    targets.leastHoursBuyingEachKind = 2;
+    // Two purchases within one game hour are one hour of being the best buy.
+    EXPECT_EQ(PacingCheck::Purchases(targets, "seed 1", log, {"被动", "宗门"}),
+              std::vector<std::string>{"seed 1: the best buy in fewer than 2 game hours: 宗门 1 h"});
+}
+
+TEST_F(PacingCheckTest, NoSinglePurchaseMultipliesTheAttackPastItsLimit) {
+    PacingTargets targets = Targets();
+    EXPECT_TRUE(PacingCheck::PurchaseRaises(targets, "seed 1", BoughtAt({{1, "商店:精灵", 30}})).empty())
+        << "judged only when the targets name a limit";
+    targets.mostAttackGrowthInOnePurchase = 1.5;
+    struct Case {
+        std::string what;
+        ProgressLog log;
+        size_t faults;
+    };
+    const std::vector<Case> cases = {
+        {"small steps", BoughtAt({{1, "被动", 1.1}, {2, "商店:武器", 1.5}}), 0},
+        {"a jackpot in the first minutes", BoughtAt({{0.05, "商店:精灵", 30}}), 0},
+        {"a jackpot later", BoughtAt({{1, "被动", 1.1}, {3, "商店:精灵", 1.8}}), 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PacingCheck::PurchaseRaises(targets, "seed 1", c.log).size(), c.faults) << c.what;
+    EXPECT_EQ(PacingCheck::PurchaseRaises(targets, "seed 1", cases[2].log),
+              std::vector<std::string>{"seed 1: one 商店:精灵 at 3.0 h multiplies the attack by 1.80 (at most 1.50)"});
+}
+
+TEST_F(PacingCheckTest, TheRealmRisesWithinEveryDayNotOnlyAtTheRestart) {
+    PacingTargets targets = Targets();
+    targets.realmRisesWithinEveryDay = true;
+    struct Case {
+        std::string what;
+        std::vector<State> states;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"every day", {{0, 1, 0}, {5, 20, 1}, {30, 40, 2}}, {}},
+        {"only at the restart",
+         {{0, 1, 0}, {5, 20, 1}, {24.2, 40, 2}},
+         {"seed 1: the realm stays at 1 through day 2 but for the restart's hour"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PacingCheck::RealmDays(targets, "seed 1", LogOf(c.states), 48), c.faults) << c.what;
+    EXPECT_TRUE(PacingCheck::RealmDays(Targets(), "seed 1", LogOf(cases[1].states), 48).empty())
+        << "judged only when the targets ask";
+}
+
+TEST_F(PacingCheckTest, TheDailyRefiningsAreUsedEveryDayOnceTheSectIsOpen) {
+    PacingTargets targets = Targets();
+    targets.leastRefiningsUsedEachDay = 25;
+    struct Case {
+        std::string what;
+        std::vector<State> states;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"used", {Refining(0, 20, 50), Refining(2, 20, 10), Refining(24, 30, 50), Refining(30, 30, 0)}, {}},
+        {"before the sect opens", {Refining(0, 1, 50), Refining(24, 30, 50), Refining(30, 30, 0)}, {}},
+        {"left",
+         {Refining(0, 20, 50), Refining(2, 20, 10), Refining(24, 30, 50), Refining(30, 30, 40)},
+         {"seed 1: only 10 refinings used on day 2 (at least 25)"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PacingCheck::Refinings(targets, "seed 1", LogOf(c.states), 48), c.faults) << c.what;
+}
+
+TEST_F(PacingCheckTest, AfterItsLevelSomethingImprovesEveryDay) {
+    PacingTargets targets = Targets();
+    targets.dailyGainFromLevel = 300;
+    struct Case {
+        std::string what;
+        std::vector<State> states;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"the attack grows", {{0, 1}, Striking(10, 300, 100), Striking(25, 300, 100), Striking(47, 300, 120)}, {}},
+        {"a tower floor", {{0, 1}, Striking(10, 300, 100), Striking(30, 300, 100, 1), Striking(47, 300, 100, 1)}, {}},
+        {"nothing",
+         {{0, 1}, Striking(10, 300, 100), Striking(25, 300, 100), Striking(47, 300, 100)},
+         {"seed 1: nothing improves on day 2, after level 300 at 10.0 h"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PacingCheck::LateDays(targets, "seed 1", LogOf(c.states), 48), c.faults) << c.what;
 }
 
 TEST_F(PacingCheckTest, IdlePlayIsAtLeastThreeTimesSlower) {
