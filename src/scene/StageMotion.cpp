@@ -106,18 +106,21 @@ void StageMotion::Update() {
     // A strike's motion runs until its enemy is gone and its coins are home.
     const float strikeSeconds = killed_ ? std::max(kScatterStart + kScatterSeconds, kFlightSeconds) : kWardSeconds;
     if (strikeAge_ && (*strikeAge_ += dt) >= strikeSeconds) strikeAge_.reset();
-    const bool moving = strikeAge_ || walkAge_;
-    // At rest only the breath moves, and the stage is posed again only when it has come to its next
-    // step; the frame after a motion ends poses the rest once.
-    if (moving || posedMoving_ || time_ >= nextBreath_) {
+    // Each shape is posed while it moves and once more as it comes to rest; the hero at rest only
+    // when the breath has come to its next step.
+    const Moving now{.hero = strikeAge_ && *strikeAge_ < kLungeSeconds,
+                     .enemy = walkAge_ || (strikeAge_ && killed_),
+                     .ward = strikeAge_ && !killed_,
+                     .tokens = strikeAge_ && killed_ && *strikeAge_ < kFlightSeconds};
+    if (now.hero || posed_.hero || time_ >= nextBreath_) {
         PoseHero();
-        PoseEnemy();
-        PoseWard();
-        PoseTokens();
-        if (!moving) nextBreath_ = NextBreathStep(time_);
+        nextBreath_ = NextBreathStep(time_);
     }
-    posedMoving_ = moving;
-    engine::FrameDemand::Within(moving ? 0 : nextBreath_ - time_);
+    if (now.enemy || posed_.enemy) PoseEnemy();
+    if (now.ward || posed_.ward) PoseWard();
+    if (now.tokens || posed_.tokens) PoseTokens();
+    posed_ = now;
+    engine::FrameDemand::Within(strikeAge_ || walkAge_ ? 0 : nextBreath_ - time_);
 }
 
 float StageMotion::Breath(float time) { return std::round(kBreath * std::sin(kTwoPi * time / kBreathSeconds)); }

@@ -70,9 +70,16 @@ private:
 
     static constexpr float kBreathMargin = 0.002f;  // seconds a breath's step is asked for early
 
-    float time_ = 0;                  // game time the motion has run, within one breath
-    float nextBreath_ = 0;            // the breath's next step, in that time
-    bool posedMoving_ = false;        // the last pose was of a strike's motion or a walk
+    float time_ = 0;        // game time the motion has run, within one breath
+    float nextBreath_ = 0;  // the breath's next step, in that time
+    // Which shapes move this frame; and which moved when last posed.
+    struct Moving {
+        bool hero = false;
+        bool enemy = false;
+        bool ward = false;
+        bool tokens = false;
+    };
+    Moving posed_;
     std::optional<float> strikeAge_;  // seconds since the last strike, while its motion runs
     bool killed_ = false;
     std::optional<float> walkAge_;  // seconds since the next enemy came, while it walks in
