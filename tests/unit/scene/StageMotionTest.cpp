@@ -24,7 +24,7 @@ protected:
     // A fight whose first strike kills (or not), run up to the frame of that strike.
     void StrikeOnce(bool kills) {
         SetAttack(kills ? 1000 : 1);
-        Profile().ChallengeMap(MapConfig("map_t", "试炼之地", 1, 1, 1, 5, 5, 500, 500, MapType::人界, {"灰毛狼"}));
+        Profile().ChallengeMap(MapConfig{"map_t", "试炼之地", 1, 1, 1, 5, 5, 500, 500, MapType::人界, {"灰毛狼"}});
         Pass(1);  // the first enemy has walked in
         heroRest = Object("LevelPanel/hero_figure").rect.x;
         enemyRest = Object("LevelPanel/enemy_figure").rect.x;
