@@ -66,6 +66,10 @@ public:
     bool richText = true;
     std::optional<TextPlate> plate;
     std::optional<TextOutline> outline;
+    // Above 0: a line wider than the label at `fontSize` is drawn smaller, down to this size, so
+    // that it stays whole on its line (a name in its row, a line of the battle report); only a
+    // line too wide even then is broken.
+    float fitDownTo = 0;
 
     // From now on the label keeps readable on `ground` (see LegibleGround).
     void KeepLegibleOn(const LegibleGround& ground);
@@ -75,28 +79,8 @@ public:
     // it stays as it is or out of sight.
     const std::optional<TextPlate>& PlateShown() const;
 
-    // From now on a text wider than its label at `fontSize` is drawn smaller to keep to one line,
-    // but never below `smallest` (names of every length on a plate of one width).
-    void ShrinkToFit(float smallest);
-    // The size the label is drawn at: `fontSize`, or less where it shrinks to fit. Front ends ask
-    // only for the labels they draw, and the fit is worked out again only when the text, the size
-    // or the width has changed since the last asking.
-    float SizeShown() const;
-    // How many ems wide a text is by the fit's count: a character beyond the Latin ones an em, the
-    // rest half of one.
-    static float Ems(const std::string& text);
-
 private:
     std::optional<LegibleGround> legible_;
-    std::optional<float> smallest_;
-    // What the shown size was last worked out for, and that size.
-    struct Fitted {
-        std::string text;
-        float size = 0;
-        float width = 0;
-        float shown = 0;
-    };
-    mutable std::optional<Fitted> fitted_;
     // The colour the ground's plate was last judged for, and that judgement.
     mutable std::optional<Color> judged_;
     mutable std::optional<TextPlate> groundPlate_;

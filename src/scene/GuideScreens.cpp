@@ -126,11 +126,11 @@ MomentOverlay::BannerFace StageBanner(engine::GameObject& root) {
     face.banner_Txt = &Widgets::Label(*face.root, "moment_banner_Txt", lines.Top(Theme::kMomentBannerHeight), "",
                                       Theme::kMomentBannerText);
     face.banner_Txt->plate = Theme::kMomentPlate;
-    face.banner_Txt->ShrinkToFit(Theme::kTextLarge);
+    face.banner_Txt->fitDownTo = Theme::kTextLarge;
     face.detail_Txt = &Widgets::Label(*face.root, "moment_detail_Txt", lines.Top(Theme::kGuideNameHeight), "",
                                       Theme::kMomentDetailText);
     face.detail_Txt->plate = Theme::kMomentPlate;
-    face.detail_Txt->ShrinkToFit(Theme::kTextSmall);
+    face.detail_Txt->fitDownTo = Theme::kTextSmall;
     return face;
 }
 
@@ -156,7 +156,7 @@ MomentOverlay::CardFace DrawCard(engine::GameObject& root) {
     face.grade_Txt->KeepLegibleOn({Theme::kInkDeep, Theme::kNameContrast, Theme::kCardGradePlate});
     face.name_Txt =
         &Widgets::Label(*face.root, "card_name_Txt", lines.Top(Theme::kCardNameHeight), "", Theme::kNameText);
-    face.name_Txt->ShrinkToFit(Theme::kTextSmall);
+    face.name_Txt->fitDownTo = Theme::kTextSmall;
     return face;
 }
 
@@ -231,7 +231,7 @@ void GuideScreens::MapRow(engine::GameObject& card, engine::Rect area, MapPrefab
     LayoutCursor head(lines.Top(Theme::kGuideNameHeight), Theme::kGap);
     const engine::Rect seal = head.Right(Theme::kRecommendWidth);
     entry.name_Txt = &Widgets::Label(card, "name_Txt", head.Rest(), "", Theme::kNameText.Left());
-    entry.name_Txt->ShrinkToFit(Theme::kTextSmall);
+    entry.name_Txt->fitDownTo = Theme::kTextSmall;
     engine::Text& mark = Widgets::Label(card, "recommend_seal", seal, "推荐", Theme::kRecommendText);
     mark.plate = Theme::kRecommendPlate;
     look.seal = &mark.gameObject();
@@ -250,7 +250,7 @@ void GuideScreens::BossRow(engine::GameObject& card, engine::Rect area, Challeng
                        Theme::kGuideLineGap);
     const auto head = LayoutCursor::Split(lines.Top(Theme::kGuideNameHeight), 2);
     entry.name_Txt = &Widgets::Label(card, "name_Txt", head[0], "", Theme::kAccentText.Left());
-    entry.name_Txt->ShrinkToFit(Theme::kTextSmall);
+    entry.name_Txt->fitDownTo = Theme::kTextSmall;
     entry.hp_Txt = &Widgets::Label(card, "hp_Txt", head[1], "", Theme::kSmallText.Left());
     look.reward_Txt = &Widgets::Label(card, "reward_Txt", lines.Top(Theme::kGuideLineHeight), "", Theme::kGuideText);
     look.verdict_Txt = &Widgets::Label(card, "verdict_Txt", lines.Top(Theme::kGuideLineHeight), "", Theme::kGuideText);

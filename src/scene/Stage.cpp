@@ -101,7 +101,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
                        Theme::kGapLine);
     panel.enemy_name_Txt =
         &Widgets::Label(enemyPlate, "enemy_name_Txt", enemy.Top(Theme::kNamePlateHeight), "", Theme::kNameText);
-    panel.enemy_name_Txt->ShrinkToFit(Theme::kTextSmall);
+    panel.enemy_name_Txt->fitDownTo = Theme::kTextSmall;
     enemyFigure.name_Txt = panel.enemy_name_Txt;
     enemyFigure.band = std::move(band);
     panel.hp_scrollbar = &Widgets::Gauge(enemyPlate, "hp_scrollbar", enemy.Top(Theme::kGaugeHeight), Theme::kCinnabar);

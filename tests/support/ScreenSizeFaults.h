@@ -15,8 +15,8 @@
 inline std::vector<std::string> ScreenSizeFaults(engine::Scene& scene) {
     std::vector<std::string> faults;
     scene.ForEachObject([&](engine::GameObject& object) {
-        if (const auto* text = object.GetComponent<engine::Text>(); text && text->SizeShown() < Theme::kTextSmall)
-            faults.push_back(object.name() + " text " + std::to_string(text->SizeShown()));
+        if (const auto* text = object.GetComponent<engine::Text>(); text && text->fontSize < Theme::kTextSmall)
+            faults.push_back(object.name() + " text " + std::to_string(text->fontSize));
         if (object.GetComponent<engine::Button>() && object.rect.h < 96)
             faults.push_back(object.name() + " height " + std::to_string(object.rect.h));
     });

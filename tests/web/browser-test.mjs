@@ -381,6 +381,39 @@ async function checkInput(browser, base) {
   } finally {
     await page.close();
   }
+  await checkFlick(browser, base);
+}
+
+// A flick on a list in the page goes on after the finger lifts and slows to a stop, on game time
+// as on the desktop: the driver's frames play the coast.
+async function checkFlick(browser, base) {
+  const page = await browser.newPage();
+  try {
+    await page.resize(390, 844, 3, true);
+    await page.open(`${base}?driven&seed=1&settings=/test/test-settings.json`);
+    for (const line of ["tap StartPanel/start_Btn", "tap DownPanel/map_Btn", "frame 0.02"]) await command(page, line);
+    const row = "MapPanel/content1/MapPrefab[1]";
+    const top = async () => (await command(page, `rect ${row}`)).rect[1];
+    const from = await centreOf(page, row);
+    const finger = (type, y) => page.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x: from.x, y }] });
+    const before = await top();
+    await finger("touchStart", from.y);
+    // 10 CSS px a frame up the screen, let go still moving.
+    for (let i = 1; i <= 8; ++i) {
+      await command(page, `frame ${1 / 60}`);
+      await finger("touchMove", from.y - 10 * i);
+    }
+    await finger("touchEnd");
+    const dragged = before - (await top());
+    await command(page, "wait 3");
+    const coasted = before - (await top()) - dragged;
+    await command(page, "wait 1");
+    const after = before - (await top()) - dragged - coasted;
+    expect(dragged > 150 && coasted > 300 && after === 0,
+           `the list did not coast on after the flick and stop (dragged ${dragged}, coasted ${coasted}, then ${after} more)`);
+  } finally {
+    await page.close();
+  }
 }
 
 // The page's loading screen as the player sees it: shown, the bar's share, the save menu's state

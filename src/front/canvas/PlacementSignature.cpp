@@ -62,7 +62,7 @@ void AddControls(Digest& digest, const engine::GameObject& object, const Pointer
     if (const auto* text = object.GetComponent<engine::Text>()) {
         digest.Add(text->text);
         digest.Add(text->color);
-        digest.Add(text->SizeShown());
+        digest.Add(text->fontSize);
         digest.Add(static_cast<uint64_t>(text->alignment) * 2 + text->richText);
         digest.Add(static_cast<uint64_t>(text->face));
         if (const auto& plate = text->PlateShown()) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -17,6 +18,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "front/canvas/CanvasPlacement.h"
+#include "front/canvas/LabelPlacement.h"
 #include "front/canvas/TouchTargets.h"
 #include "front/sdl/Letterbox.h"
 #include "front/sdl/SceneRenderer.h"
@@ -141,6 +143,45 @@ void CheckBox(const Label& label, const Picture& picture, std::vector<std::strin
         faults.push_back(PathOf(*label.object) + " reaches outside " + (container ? PathOf(*container) : "the canvas"));
 }
 
+// A text stands whole on the plate drawn for it.
+void CheckPlate(const Label& label, std::vector<std::string>& faults) {
+    if (label.plate && !Inside(label.at, *label.plate))
+        faults.push_back(PathOf(*label.object) + " reaches outside its plate");
+}
+
+// How much of its row a label could take, on the side its text grows to (both for a centred
+// one): up to the nearest text drawn or box painted (a seal, a button) beside it on the box it
+// sits on, or its own edge where nothing stands beside it.
+int RoomOf(const Label& label, const Picture& picture) {
+    const engine::GameObject* container = ContainerOf(*label.object);
+    const SDL_Rect box = picture.boxes.at(label.object);
+    const int column =
+        LabelPlacement::ColumnOf(LabelPlacement::JustifyOf(label.object->GetComponent<engine::Text>()->alignment));
+    const int middle = box.x + box.w / 2;
+    std::optional<int> left, right;
+    const auto beside = [&](const SDL_Rect& other) {
+        if (other.y >= box.y + box.h || other.y + other.h <= box.y || other.w <= 0) return;
+        if (other.x >= middle) right = std::min(right.value_or(other.x), other.x);
+        if (other.x + other.w <= middle) left = std::max(left.value_or(other.x + other.w), other.x + other.w);
+    };
+    for (const Label& other : picture.labels)
+        if (&other != &label && other.shown.w > 0 && ContainerOf(*other.object) == container) beside(other.shown);
+    for (const auto& [object, rect] : picture.boxes)
+        if (object != container && object->parent() && PaintsBox(*object) &&
+            ContainerOf(*object->parent()) == container)
+            beside(rect);
+    const int from = column == 0 ? box.x : left.value_or(box.x);
+    const int to = column == 2 ? box.x + box.w : right.value_or(box.x + box.w);
+    return to - from;
+}
+
+// A name broken over two lines where its row would hold it on one.
+void CheckWrap(const Label& label, const Picture& picture, std::vector<std::string>& faults) {
+    if (!label.wrapped || !label.object->GetComponent<engine::Text>()) return;
+    if (label.unwrappedWidth <= RoomOf(label, picture))
+        faults.push_back(PathOf(*label.object) + " wraps though its row has room");
+}
+
 // A text cut by a list's edge is whole once the list scrolls on, unless the list is at that end.
 void CheckCut(const Label& label, std::vector<std::string>& faults) {
     if (Inside(label.at, label.clip)) return;
@@ -199,6 +240,8 @@ void CheckPicture(const Picture& picture, const std::vector<std::string>& ignore
         if (label.shown.w <= 0 || label.shown.h <= 0 || label.veiled || Ignored(*label.object, ignored)) continue;
         read.push_back(&label);
         CheckBox(label, picture, faults);
+        CheckPlate(label, faults);
+        CheckWrap(label, picture, faults);
         CheckCut(label, faults);
         CheckContrast(label, picture, faults);
     }

@@ -133,6 +133,25 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsNamedWithItsObjects) {
     }
 }
 
+TEST_F(LayoutCheckTest, ATextTallerThanThePlateDrawnForItIsNamed) {
+    // A plate of the card's own colour, so that nothing but its size is at fault.
+    first->plate = engine::TextPlate{kCard, kCard, 8, 0, 20};
+    EXPECT_EQ(Joined(Check()), "") << "a line stands within its plate";
+    first->plate->inset = 50;
+    EXPECT_EQ(Joined(Check()), "panel/card/first reaches outside its plate\n");
+}
+
+TEST_F(LayoutCheckTest, ANameBrokenOverTwoLinesWhereItsRowHasRoomIsNamed) {
+    first->gameObject().rect.w = 150;  // 青石村后山 wraps; the row is free up to the second label
+    EXPECT_EQ(Joined(Check()), "panel/card/first wraps though its row has room\n");
+    second->gameObject().rect.x = 180;  // now the second label stands right beside it
+    second->alignment = engine::TextAlign::MiddleLeft;
+    EXPECT_EQ(Joined(Check()), "") << "a row without room may break a name";
+    second->gameObject().rect.x = 500;
+    first->fitDownTo = 28;
+    EXPECT_EQ(Joined(Check()), "") << "a name that shrinks to its line";
+}
+
 TEST_F(LayoutCheckTest, ARowCutByAListThatScrollsOnIsNoFault) {
     // At the top, the rows below the view are cut by its lower edge; the list scrolls on to them.
     const std::string faults = Joined(Check());
