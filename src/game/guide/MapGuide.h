@@ -17,7 +17,7 @@ class LevelPanel;
 class MapPanel;
 class MapRowLook;
 class MapPrefab;
-struct RoleConfig;
+class RoleConfig;
 
 // Tells the player on the map screen where to fight: under each map's name what its enemies have
 // and pay and how the character's damage fares against them, the 推荐 seal on the map that brings

@@ -26,7 +26,7 @@ protected:
 
     // A map whose enemies all have `hp` life.
     static MapConfig Arena(int32_t hp) {
-        return MapConfig("map_t", "试炼之地", 1, 11, 11, 7, 7, hp, hp, MapType::人界, {"木人"});
+        return MapConfig{"map_t", "试炼之地", 1, 11, 11, 7, 7, hp, hp, MapType::人界, {"木人"}};
     }
 
     // Fights one strike on the map battle with the next roll `roll`, the new enemy 2 s after it,

@@ -127,15 +127,15 @@ TEST_P(GiftHttpTest, TheAccessLogHasALinePerRequestAndNoSecret) {
     EXPECT_EQ(Post(body).status, 200);
     Post(Body(code, "hero", 0, CLIENT_ID, "wrong"));
     StopServer();
-    const std::string log = AccessLogText();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
-    EXPECT_NE(log.find("400 malformed character=hero_2026"), std::string::npos) << log;
-    EXPECT_NE(log.find("200 redeemed character=hero "), std::string::npos) << log;
-    EXPECT_NE(log.find("401 bad_signature"), std::string::npos) << log;
+    const std::string accessLog = AccessLogText();
+    EXPECT_EQ(std::count(accessLog.begin(), accessLog.end(), '\n'), 3) << accessLog;
+    EXPECT_NE(accessLog.find("400 malformed character=hero_2026"), std::string::npos) << accessLog;
+    EXPECT_NE(accessLog.find("200 redeemed character=hero "), std::string::npos) << accessLog;
+    EXPECT_NE(accessLog.find("401 bad_signature"), std::string::npos) << accessLog;
     const std::string sign = nlohmann::json::parse(body)["sign"];
     for (const std::string& secret : {NONCE, sign, GiftCode::Read(code).value(), code})
-        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in " << log;
-    EXPECT_TRUE(std::regex_search(log, std::regex(R"(\d+\.\d\dms\n)")));
+        EXPECT_EQ(accessLog.find(secret), std::string::npos) << secret << " in " << accessLog;
+    EXPECT_TRUE(std::regex_search(accessLog, std::regex(R"(\d+\.\d\dms\n)")));
 }
 
 TEST_P(GiftHttpTest, AnAddressOrACharacterThatAsksTooOftenIsSlowedDown) {

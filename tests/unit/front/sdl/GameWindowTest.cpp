@@ -98,8 +98,9 @@ SDL_Color CentreOfTheOpenWindow() {
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!surface || SDL_LockSurface(surface) != 0) return colour;
     Uint32 pixel = 0;
-    const auto* centre = static_cast<const Uint8*>(surface->pixels) + (surface->h / 2) * surface->pitch +
-                         (surface->w / 2) * surface->format->BytesPerPixel;
+    const auto* centre = static_cast<const Uint8*>(surface->pixels) +
+                         static_cast<ptrdiff_t>(surface->h / 2) * surface->pitch +
+                         static_cast<ptrdiff_t>(surface->w / 2) * surface->format->BytesPerPixel;
     std::memcpy(&pixel, centre, surface->format->BytesPerPixel);
     SDL_GetRGB(pixel, surface->format, &colour.r, &colour.g, &colour.b);
     SDL_UnlockSurface(surface);
@@ -196,8 +197,8 @@ TEST_P(GameWindowWithoutDisplay, FailsWithAClearMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, GameWindowWithoutDisplay, testing::Values("x11", nullptr),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param ? info.param : "any");
+                         [](const testing::TestParamInfo<const char*>& test) {
+                             return std::string(test.param ? test.param : "any");
                          });
 
 }  // namespace
