@@ -240,6 +240,24 @@ TEST_P(GiftHttpTest, PipelinedRequestsAreEachAnsweredInOrder) {
     EXPECT_EQ(Statuses(client.Receive()), (std::vector<int>{404, 200, 409, 200}));
 }
 
+// More silent connections than the service has workers, each within its address's cap, leave
+// the players' requests answered.
+TEST_P(GiftHttpTest, MoreSilentConnectionsThanWorkersDelayNoPlayer) {
+    constexpr int kAddresses = 3;
+    const auto perAddress = static_cast<int>(settings.maxConnectionsPerAddress);
+    ASSERT_GT(kAddresses * perAddress, static_cast<int>(settings.workers));
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int a = 0; a < kAddresses; ++a) {
+        const std::string from = "127.0.4." + std::to_string(a + 1);
+        for (int i = 0; i < perAddress; ++i) silent.push_back(std::make_unique<RawClient>(port, from.c_str()));
+    }
+    // Give the server the moment to admit them.
+    std::this_thread::sleep_for(100ms);
+    const std::string code = Mint(1, "金币:5").front();
+    EXPECT_EQ(Post(Body(code, "hero")).status, 200);
+    EXPECT_EQ(Post(Body(code, "hero")).status, 409);
+}
+
 TEST_P(GiftHttpTest, ConnectionsOverTheCapOfAnAddressAreClosedAndOthersStillServed) {
     GiftSettings changed = settings;
     changed.maxConnectionsPerAddress = 3;

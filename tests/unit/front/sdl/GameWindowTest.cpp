@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VirtualDisplay.h"
+#include "WindowProbe.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
@@ -20,28 +21,12 @@
 
 namespace {
 
-// Hears every pause and resume and counts frames, as the game's panel manager would; after a
-// set number of frames it asks to quit, as the window manager would.
-class LifecycleProbe : public engine::Behaviour {
+// Hears every pause and resume, as the game's panel manager would.
+class LifecycleProbe : public WindowProbe {
 public:
-    void Update() override {
-        if (++frames != quitAfterFrames) return;
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
-    int frames = 0;
-    int quitAfterFrames = -1;
     std::vector<bool> pauses;
 };
-
-SDL_Event WindowEvent(SDL_WindowEventID id) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = id;
-    return event;
-}
 
 class GameWindowTest : public testing::Test {
 protected:
@@ -61,21 +46,21 @@ protected:
 
 TEST_F(GameWindowTest, FocusAndMinimisingPauseAndResumeOncePerChange) {
     GameWindow window(scene, WindowOptions{});
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_FOCUS_LOST));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_MINIMIZED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_RESTORED));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true})) << "still unfocused after restoring";
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_FOCUS_GAINED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_MINIMIZED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_RESTORED));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true, false}));
     EXPECT_TRUE(window.running());
 }
 
 TEST_F(GameWindowTest, ClosingPausesOnceMoreAndEndsTheRun_EvenFromTheBackground) {
     GameWindow window(scene, WindowOptions{});
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_FOCUS_LOST));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_CLOSE));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, true}));
     EXPECT_FALSE(window.running());
 }
