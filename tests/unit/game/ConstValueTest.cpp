@@ -61,7 +61,7 @@ TEST(XorEncryptDecrypt, ScramblingTwiceGivesTheInputBack) {
         "{\"userid\":\"3f2b8c1e\",\"gold\":120}",
         "{\"name\":\"修仙者\",\"introduce\":\"筑基丹 黄龙丹 补天丹\"}",
         "emoji outside the basic plane: 😀 𠀀",
-        std::string("control \0 \x7f \n characters", 25),
+        std::string("control \0 \x7f \n characters", 24),
     };
     for (const std::string& text : texts) {
         const std::string scrambled = Scramble(text);

@@ -234,7 +234,7 @@ TEST_F(UnusableSaveFile, StopsTheStartNamingTheFileAndTheReasonAndIsNeverWritten
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"not UTF-8", "\xff\xfe\x00garbage", "无法解扰"},
+        {"not UTF-8", std::string("\xff\xfe\x00garbage", 10), "无法解扰"},
         {"empty", "", "无法解析"},
         {"cut-off JSON", Scramble("{\"gold\":1,\"roleconfig\":{"), "无法解析"},
         {"a field of the wrong type", Scramble("{\"gold\":\"much\"}"), "gold"},
