@@ -17,7 +17,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Strings = std::vector<std::string>;
 
 class GachaShopTest : public ShopGame {

@@ -116,7 +116,7 @@ TEST_F(MomentTest, TheStageMomentStandsClearOfTheHeroTheCurrencyBarAndTheRisingM
 }
 
 TEST_F(MomentTest, ALevelGainedShowsItsMomentOnTheStageWhichLeavesWithinItsTime) {
-    Profile().Role_AddEp(Role().ep);
+    Profile().Role_AddEp(static_cast<int32_t>(Role().ep));
     scene->Tick(0.01f);
     EXPECT_EQ(heard, std::vector<std::string>{"升级 等级 lv2"});
     EXPECT_TRUE(Active("BattleArea/moment_root"));
@@ -132,7 +132,7 @@ TEST_F(MomentTest, AMomentWaitsForTheRisingDamageNumberToGoBeforeItShows) {
     Tap("MapPanel/MapPrefab[0]/t_Btn");
     engine::GameObject& damage = Object("BattleArea/LevelPanel/damage_Txt");
     damage.SetActive(true);
-    Profile().Role_AddEp(Role().ep);
+    Profile().Role_AddEp(static_cast<int32_t>(Role().ep));
     scene->Tick(0.01f);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_FALSE(Active("BattleArea/moment_root"));
