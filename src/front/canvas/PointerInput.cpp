@@ -58,7 +58,7 @@ void PointerInput::Move(CanvasPoint at, bool fromMouse) {
         dragging_ = true;
         pressed_ = nullptr;
     }
-    if (dragging_) {
+    if (dragging_ && dragScroll_) {
         dragScroll_->ScrollBy(lastPoint_.y - at.y);
         flick_.Add(engine::Time::timeAsDouble(), at.y);
     }
