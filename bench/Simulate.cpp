@@ -5,17 +5,17 @@
 #include "engine/Application.h"
 #include "front/headless/simulate/Simulation.h"
 
-// A simulated game played at full speed, as `xiuxian simulate` plays it: ten days of game time
-// with daily restarts, each policy. The counter game_hours_per_wall_minute is the figure the
-// pacing check's cost follows (on one core).
+// A simulated game played at full speed, as `xiuxian simulate` plays it, with daily restarts: the
+// spending player over the pacing check's month, the idle one over ten days. The counter
+// game_hours_per_wall_minute is the figure the pacing check's cost follows (on one core).
 namespace {
 
-void BM_SimulateTenDays(benchmark::State& state, const char* policy) {
+void BM_SimulateDays(benchmark::State& state, const char* policy, double days) {
     engine::Application::SetAssetsPath(XIUXIAN_ASSETS_DIR);
     Simulation::Options options;
     options.policy = policy;
     options.days = true;
-    options.hours = 240;
+    options.hours = 24 * days;
     double wallSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -25,7 +25,7 @@ void BM_SimulateTenDays(benchmark::State& state, const char* policy) {
     state.counters["game_hours_per_wall_minute"] =
         benchmark::Counter(options.hours * static_cast<double>(state.iterations()) / (wallSeconds / 60));
 }
-BENCHMARK_CAPTURE(BM_SimulateTenDays, spend, "spend")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_SimulateTenDays, idle, "idle")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SimulateDays, spend_30_days, "spend", 30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_SimulateDays, idle_10_days, "idle", 10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -4,9 +4,12 @@
 // network, beside an empty emscripten page's; the same first visit and reload on a throttled
 // phone (CPU four times slower, 1.6 Mbit/s down, 150 ms each way); with a date server that takes
 // the request and never answers, the first frame and how long a sign-in tap holds the page's
-// thread; and the script time of every animation frame while a new character fights on the
-// first map. Prints the figures; judges nothing.
-// Usage: node bench/web-page.mjs [PAGE_DIR] [BATTLE_SECONDS]
+// thread; the longest frame around the player's first tap, which opens the page's sound; and the
+// script time of every animation frame while a new character fights on the first map. Prints the
+// figures; judges nothing. Given an earlier build of the page (BEFORE_DIR), it times that one's
+// first frames and throttled phone in the same run, visit for visit beside the page's, so that a
+// change is seen before and after on the same machine at the same time.
+// Usage: node bench/web-page.mjs [PAGE_DIR] [BATTLE_SECONDS] [BEFORE_DIR]
 import { execFileSync } from "node:child_process";
 import { createServer } from "node:net";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -20,6 +23,7 @@ import { serve } from "../tools/web-server.mjs";
 const root = join(dirname(fileURLToPath(import.meta.url)), "..");
 const pageDir = process.argv[2] || join(root, "build/web");
 const battleSeconds = Number(process.argv[3] || 20);
+const beforeDir = process.argv[4];
 const kLoads = 5;
 
 const firstFrame = (page) =>
@@ -134,6 +138,41 @@ async function silentDateFigures(browser, base) {
   return { first, tap };
 }
 
+// The player's first tap (a touch on 开始修行, the gesture that opens the page's sound) as soon as
+// a new game's page has drawn: the longest gap between two animation frames and the longest frame's script
+// time from the tap to `seconds` after it, and how long the press itself held the page's thread.
+async function firstTapFigures(browser, base, seconds) {
+  const page = await browser.newPage();
+  await page.resize(540, 960, 2, true);
+  await page.open(base);
+  await firstFrame(page);
+  await page.evaluate(`(() => {
+    const seen = (window.firstTapSeen = { gaps: [], scripts: [], pressMs: 0 });
+    let last = null;
+    const record = (now) => {
+      if (last !== null) seen.gaps.push(now - last);
+      seen.scripts.push(window.xiuxian.lastFrame.scriptMs);
+      last = now;
+      requestAnimationFrame(record);
+    };
+    requestAnimationFrame(record);
+    document.getElementById("game").addEventListener("pointerdown", () => (seen.pressAt = performance.now()), { capture: true });
+    document.getElementById("game").addEventListener("pointerdown", () => (seen.pressMs = performance.now() - seen.pressAt));
+  })()`);
+  const { rect } = await page.evaluate(`window.xiuxian.command("rect StartPanel/start_Btn")`);
+  const box = await page.evaluate(`(() => { const b = document.getElementById("game").getBoundingClientRect();
+    return [b.left, b.top, b.width, b.height]; })()`);
+  const at = { x: box[0] + ((rect[0] + rect[2] / 2) * box[2]) / 1080, y: box[1] + ((rect[1] + rect[3] / 2) * box[3]) / 1920 };
+  await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
+  await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await new Promise((done) => setTimeout(done, seconds * 1000));
+  const seen = await page.evaluate("window.firstTapSeen");
+  const started = await page.evaluate(`window.xiuxian.command("active StartPanel")`);
+  await page.close();
+  if (started.active) throw new Error("the first tap did not start the game");
+  return { gap: Math.max(...seen.gaps), script: Math.max(...seen.scripts), press: seen.pressMs, frames: seen.gaps.length };
+}
+
 async function openPage(browser, base) {
   const page = await browser.newPage();
   await page.resize(540, 960, 2);
@@ -141,8 +180,38 @@ async function openPage(browser, base) {
   return page;
 }
 
+// First visits to each page, taken in turn, `kLoads` of each: the first frame of each visit and,
+// where the page records it, when the game's start was called, how long it took and how long its
+// first drawn frame took.
+async function firstVisits(browser, pages) {
+  const seen = pages.map(() => []);
+  for (let i = 0; i < kLoads; ++i)
+    for (const [at, url] of pages.entries()) {
+      const page = await browser.newPage();
+      await page.send("Network.enable", {});
+      await page.open(url);
+      const ms = await firstFrame(page);
+      seen[at].push({ ms, boot: await page.evaluate("window.xiuxian.boot || null") });
+      await page.close();
+    }
+  return seen;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function describeVisits(name, visits, emptyMs) {
+  const ms = visits.map((visit) => visit.ms);
+  let line = `${name}: first frame at ${median(ms).toFixed(1)} ms from navigation (median of ${ms.map((v) => v.toFixed(1)).join(", ")}), ` +
+             `${(median(ms) / emptyMs).toFixed(2)}x the empty page's`;
+  if (visits.every((visit) => visit.boot)) {
+    const part = (key) => median(visits.map((visit) => visit.boot[key])).toFixed(1);
+    line += `; the game's start called at ${part("startMs")} ms, it took ${part("startTookMs")} ms, its first frame ${part("firstFrameTookMs")} ms`;
+  }
+  console.log(line);
+}
+
 const emptyDir = buildEmptyPage();
-const server = await serve({ "/": pageDir, "/empty/": emptyDir });
+const server = await serve({ "/": pageDir, "/empty/": emptyDir, ...(beforeDir ? { "/before/": beforeDir } : {}) });
 const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await Chromium.launch();
 try {
@@ -155,12 +224,23 @@ try {
   const silent = await silentDateFigures(browser, base);
   console.log(`silent date server: first frame ${silent.first.toFixed(1)} ms from navigation; a sign-in tap holds the page ` +
               `${silent.tap.toFixed(1)} ms`);
-  const phone = await phoneFigures(browser, base);
-  console.log(`throttled phone: first frame of a first visit ${(phone.first / 1000).toFixed(2)} s (${kB(phone.firstBytes)} kB), ` +
-              `of a reload ${(phone.again / 1000).toFixed(2)} s (${kB(phone.againBytes)} kB)`);
+  // The browser starts its audio service at the first audio context it makes: a cost of its own,
+  // paid by the first page only.
+  for (const when of ["the browser's first audio", "the browser's audio already started"]) {
+    const tap = await firstTapFigures(browser, base, 3);
+    console.log(`first tap (${when}): the press held the page ${tap.press.toFixed(1)} ms; over 3 s (${tap.frames} frames) ` +
+                `the longest gap between frames ${tap.gap.toFixed(1)} ms, the longest frame's script ${tap.script.toFixed(1)} ms`);
+  }
+  const phones = beforeDir ? [["before", `${base}before/`], ["the page", base]] : [["the page", base]];
+  for (const [name, url] of phones) {
+    const phone = await phoneFigures(browser, url);
+    console.log(`throttled phone, ${name}: first frame of a first visit ${(phone.first / 1000).toFixed(2)} s (${kB(phone.firstBytes)} kB), ` +
+                `of a reload ${(phone.again / 1000).toFixed(2)} s (${kB(phone.againBytes)} kB)`);
+  }
   const visit = await visitFigures(browser, base, "window.xiuxian?.firstFrameMs");
-  console.log(`the page: first frame at ${visit.ms.toFixed(1)} ms from navigation, ${(visit.ms / emptyMs).toFixed(2)}x ` +
-              `the empty page's; ${kB(visit.bytes)} kB in ${visit.requests} requests, ${(visit.bytes / empty[0].bytes).toFixed(1)}x`);
+  console.log(`the page: ${kB(visit.bytes)} kB in ${visit.requests} requests, ${(visit.bytes / empty[0].bytes).toFixed(1)}x the empty page's`);
+  const visits = await firstVisits(browser, phones.map(([, url]) => url));
+  phones.forEach(([name], at) => describeVisits(name, visits[at], emptyMs));
   const loads = [];
   for (let i = 0; i < kLoads; ++i) {
     const page = await openPage(browser, base);

@@ -21,8 +21,10 @@ struct InFlightWork {
     unsigned long long nextId = 1;
 };
 
+// Never destroyed: a worker thread kept in a static may end its piece while the program's
+// statics go at exit.
 InFlightWork& Work() {
-    static InFlightWork work;
+    static InFlightWork& work = *new InFlightWork;
     return work;
 }
 

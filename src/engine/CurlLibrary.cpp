@@ -20,7 +20,7 @@ void Resolve(void* library, const char* name, Function& into) {
 }  // namespace
 
 const CurlLibrary& CurlLibrary::Get() {
-    static const CurlLibrary library;
+    static const CurlLibrary& library = *new CurlLibrary;
     return library;
 }
 
@@ -43,16 +43,10 @@ CurlLibrary::CurlLibrary() : library_(dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL)) {
     Resolve(library_, "curl_multi_info_read", multiInfoRead);
     Resolve(library_, "curl_multi_strerror", multiStrerror);
     Resolve(library_, "curl_multi_cleanup", multiCleanup);
-    Resolve(library_, "curl_global_cleanup", globalCleanup_);
     decltype(&::curl_global_init) globalInit = nullptr;
     Resolve(library_, "curl_global_init", globalInit);
     const CURLcode code = globalInit(CURL_GLOBAL_DEFAULT);
     if (code != CURLE_OK) throw std::runtime_error(std::string("libcurl did not start: ") + easyStrerror(code));
-    started_ = true;
-}
-
-CurlLibrary::~CurlLibrary() {
-    if (started_) globalCleanup_();
 }
 
 }  // namespace engine

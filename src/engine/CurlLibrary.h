@@ -5,7 +5,9 @@ namespace engine {
 
 // libcurl, loaded the first time a request is made rather than with the program, so that a run
 // that makes none never maps it and the TLS and directory libraries it draws in. Started once
-// (curl_global_init) and cleaned up at exit. HttpTransfer and HttpWorker call it through here.
+// (curl_global_init) and kept to the end of the process, never cleaned up: a worker thread kept in
+// a static may be in a transfer while the program's statics go at exit. HttpTransfer and
+// HttpWorker call it through here.
 class CurlLibrary {
 public:
     // Throws std::runtime_error when libcurl cannot be loaded or does not start.
@@ -34,11 +36,8 @@ public:
 
 private:
     CurlLibrary();
-    ~CurlLibrary();
 
     void* library_ = nullptr;
-    decltype(&::curl_global_cleanup) globalCleanup_ = nullptr;
-    bool started_ = false;
 };
 
 }  // namespace engine

@@ -18,8 +18,10 @@ struct Waker {
     std::function<void()> wake;
 };
 
+// Never destroyed: a worker thread kept in a static may wake the window while the program's
+// statics go at exit.
 Waker& TheWaker() {
-    static Waker waker;
+    static Waker& waker = *new Waker;
     return waker;
 }
 

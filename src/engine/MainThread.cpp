@@ -28,17 +28,19 @@ struct Expected {
     int count = 0;
 };
 
+// The queue and the answers expected are never destroyed: a worker thread kept in a static may
+// still post to them while the program's statics go at exit.
 Expected& ExpectedAnswers() {
-    static Expected expected;
+    static Expected& expected = *new Expected;
     return expected;
 }
 
 std::mutex& QueueMutex() {
-    static std::mutex mutex;
+    static std::mutex& mutex = *new std::mutex;
     return mutex;
 }
 std::vector<Posted>& Queue() {
-    static std::vector<Posted> queue;
+    static std::vector<Posted>& queue = *new std::vector<Posted>;
     return queue;
 }
 

@@ -10,11 +10,18 @@ namespace {
 
 constexpr float kRate = static_cast<float>(SoundClip::kRate);
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+// The passes of smoothing a plucked string's noise takes before it sounds.
+constexpr int kSmoothedAttack = 2;
 
 }  // namespace
 
 Synth::Synth(float seconds, bool loops)
-    : buffer_(static_cast<size_t>(std::max(1.0f, seconds * kRate))), loops_(loops) {}
+    : length_(static_cast<size_t>(std::max(1.0f, seconds * kRate))), loops_(loops) {}
+
+std::vector<float>& Synth::Buffer() {
+    if (buffer_.empty()) buffer_.resize(length_);
+    return buffer_;
+}
 
 size_t Synth::SampleAt(float seconds) const { return static_cast<size_t>(std::max(0.0f, seconds) * kRate); }
 
@@ -34,10 +41,41 @@ float Synth::NextNoise() {
 }
 
 void Synth::Pluck(float at, float hertz, float seconds, float gain) {
-    // A delay line a period long, filled with noise and smoothed on every pass.
+    notes_.push_back({&Synth::PlayPluck, at, hertz, seconds, gain});
+}
+
+void Synth::Bell(float at, float hertz, float seconds, float gain) {
+    notes_.push_back({&Synth::PlayBell, at, hertz, seconds, gain});
+}
+
+void Synth::Drum(float at, float hertz, float seconds, float gain) {
+    notes_.push_back({&Synth::PlayDrum, at, hertz, seconds, gain});
+}
+
+void Synth::Noise(float at, float seconds, float brightness, float gain) {
+    notes_.push_back({&Synth::PlayNoise, at, brightness, seconds, gain});
+}
+
+bool Synth::RenderNote() {
+    if (rendered_ == notes_.size()) return false;
+    Buffer();
+    const Note& note = notes_[rendered_++];
+    (this->*note.play)(note.at, note.tone, note.seconds, note.gain);
+    return true;
+}
+
+void Synth::PlayPluck(float at, float hertz, float seconds, float gain) {
+    // A delay line a period long, filled with noise and smoothed on every pass. The noise is
+    // smoothed twice before the first pass, or the note would begin with a tick of white noise
+    // up to the highest frequency.
     const size_t period = std::max<size_t>(2, static_cast<size_t>(kRate / hertz));
     std::vector<float> line(period);
     for (float& value : line) value = NextNoise();
+    for (int pass = 0; pass < kSmoothedAttack; ++pass) {
+        const float first = line[0];
+        for (size_t i = 0; i + 1 < period; ++i) line[i] = 0.5f * (line[i] + line[i + 1]);
+        line[period - 1] = 0.5f * (line[period - 1] + first);
+    }
     const size_t start = SampleAt(at), length = SampleAt(seconds);
     // Each pass loses this much, so that the note falls by 60 dB over `seconds`.
     const float keep = std::pow(0.001f, static_cast<float>(period) / static_cast<float>(std::max<size_t>(1, length)));
@@ -50,7 +88,7 @@ void Synth::Pluck(float at, float hertz, float seconds, float gain) {
     }
 }
 
-void Synth::Bell(float at, float hertz, float seconds, float gain) {
+void Synth::PlayBell(float at, float hertz, float seconds, float gain) {
     struct Partial {
         float ratio, level, life;
     };
@@ -69,7 +107,7 @@ void Synth::Bell(float at, float hertz, float seconds, float gain) {
     }
 }
 
-void Synth::Drum(float at, float hertz, float seconds, float gain) {
+void Synth::PlayDrum(float at, float hertz, float seconds, float gain) {
     const size_t start = SampleAt(at), length = SampleAt(seconds);
     const float decay = 6.9f / (seconds * kRate);
     float phase = 0;
@@ -83,7 +121,7 @@ void Synth::Drum(float at, float hertz, float seconds, float gain) {
     }
 }
 
-void Synth::Noise(float at, float seconds, float brightness, float gain) {
+void Synth::PlayNoise(float at, float brightness, float seconds, float gain) {
     const size_t start = SampleAt(at), length = SampleAt(seconds);
     const float smoothing = std::clamp(1 - brightness, 0.0f, 0.98f);
     float value = 0;
@@ -94,13 +132,21 @@ void Synth::Noise(float at, float seconds, float brightness, float gain) {
     }
 }
 
-SoundClip Synth::Clip(float peak) const {
+SoundClip Synth::Clip(Loudness loudness) {
+    while (RenderNote()) {}
+    const std::vector<float>& buffer = Buffer();
     float loudest = 0;
-    for (float value : buffer_) loudest = std::max(loudest, std::abs(value));
-    const float scale = loudest > 0 ? peak * 32767 / loudest : 0;
+    double squares = 0;
+    for (float value : buffer) {
+        loudest = std::max(loudest, std::abs(value));
+        squares += static_cast<double>(value) * value;
+    }
+    const auto rms = static_cast<float>(std::sqrt(squares / static_cast<double>(buffer.size())));
+    float scale = loudest > 0 ? loudness.peak * 32767 / loudest : 0;
+    if (loudness.rms > 0 && rms > 0) scale = std::min(scale, loudness.rms * 32767 / rms);
     SoundClip clip;
-    clip.samples.reserve(buffer_.size());
-    for (float value : buffer_) clip.samples.push_back(static_cast<int16_t>(std::lround(value * scale)));
+    clip.samples.reserve(buffer.size());
+    for (float value : buffer) clip.samples.push_back(static_cast<int16_t>(std::lround(value * scale)));
     return clip;
 }
 

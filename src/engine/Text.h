@@ -66,6 +66,10 @@ public:
     bool richText = true;
     std::optional<TextPlate> plate;
     std::optional<TextOutline> outline;
+    // Above 0: a line wider than the label at `fontSize` is drawn smaller, down to this size, so
+    // that it stays whole on its line (a name in its row, a line of the battle report); only a
+    // line too wide even then is broken.
+    float fitDownTo = 0;
 
     // From now on the label keeps readable on `ground` (see LegibleGround).
     void KeepLegibleOn(const LegibleGround& ground);

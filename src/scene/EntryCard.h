@@ -54,11 +54,15 @@ public:
     }
 
     // The labels, left to right in equal cells of the card's height; each shows its caption first.
-    // The first, the entry's name, stands on a light plate while its colour reads faintly on the card.
+    // The first, the entry's name, shrinks to stay on its line and stands on a light plate while
+    // its colour reads faintly on the card.
     EntryCard& Labels(std::span<const LabelField<std::type_identity_t<Prefab>>> labels) {
         LabelGrid::Row(*object_, labels_, entry_, labels);
-        if (!labels.empty() && labels.front().field)
-            (entry_.*(labels.front().field))->KeepLegibleOn({Theme::kInkDeep, Theme::kNameContrast, Theme::kNamePlate});
+        if (!labels.empty() && labels.front().field) {
+            engine::Text& name = *(entry_.*(labels.front().field));
+            name.fitDownTo = Theme::kTextSmall;
+            name.KeepLegibleOn({Theme::kInkDeep, Theme::kNameContrast, Theme::kNamePlate});
+        }
         return *this;
     }
 

@@ -15,6 +15,9 @@ public:
     static void MapRow(engine::GameObject& card, engine::Rect area, MapPrefab& entry);
     // A boss row's labels in `area` of its card: the name and life, the reward and the verdict.
     static void BossRow(engine::GameObject& card, engine::Rect area, ChallengePrefab& entry);
-    // The guides on the map and boss panels, the advice on the stage and the red dots.
+    // A red dot at the button's top right corner, hidden until a rule lights it.
+    static engine::GameObject& Dot(engine::GameObject& button);
+    // The guides on the map and boss panels, the advice and the moments on the stage, the welcome
+    // back on the home card and the red dots.
     static void Build(const ScreenContext& context);
 };

@@ -19,7 +19,6 @@
 #include "game/panel/panel1/UpPanel.h"
 #include "game/prefab/MsgPrefab.h"
 #include "scene/Field.h"
-#include "scene/LabelFit.h"
 #include "scene/LabelGrid.h"
 #include "scene/LayoutCursor.h"
 #include "scene/Stage.h"
@@ -123,7 +122,7 @@ void AddHomeCard(const ScreenContext& context) {
     card.name_Txt = &Widgets::Label(plate, "name_Txt", plateArea.Top(Theme::kHomeNameHeight), "", Theme::kBannerText);
     LabelGrid::Row(plate, plateArea.Top(Theme::kSheetRowHeight), card, kHomeRank);
     // The later realms' names are long for half the plate: they shrink to stay on their line.
-    card.state_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    card.state_Txt->fitDownTo = Theme::kTextSmall;
 
     engine::GameObject& growth = Widgets::Card(*object, "home_growth", area.Top(Theme::kHomeGrowthHeight));
     LayoutCursor growthArea = LayoutCursor::Inside(growth, Theme::kMargin, Theme::kGapLine);
@@ -158,8 +157,7 @@ void AddCurrencyBar(engine::GameObject& canvas) {
     LabelGrid::Row(*bar, gold, panel, std::span(kBalances).first(1));
     LabelGrid::Row(*bar, row.Rest(), panel, std::span(kBalances).subspan(1));
     // A balance larger still shrinks to stay on its line.
-    for (engine::Text* balance : {panel.gold_Txt, panel.diamond_Txt})
-        balance->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    for (engine::Text* balance : {panel.gold_Txt, panel.diamond_Txt}) balance->fitDownTo = Theme::kTextSmall;
     auto& flash = bar->AddComponent<ValueFlash>();
     for (engine::Text* balance : {panel.gold_Txt, panel.diamond_Txt})
         flash.Add(*balance, Theme::kFlash, Theme::kFlashSeconds);

@@ -26,7 +26,9 @@ namespace {
 
 constexpr int64_t kDefaultVideoSeconds = 15;
 constexpr int64_t kLongestVideoSeconds = 300;
-constexpr float kRewardButtonHeight = 1.5f * Theme::kLargeButtonHeight;
+constexpr float kRewardButtonHeight = 1.5f * Theme::kButtonHeight;
+// The other panel's counters: one line of values within a card's margins.
+constexpr float kCountersHeight = LayoutCursor::StackHeight({Theme::kSheetRowHeight}, Theme::kGap, Theme::kMargin);
 constexpr float kToolCardHeight = 940;
 constexpr float kIdentifierHeight = 3 * Theme::kSheetRowHeight;
 constexpr float kVideoCardHeight = 900;
@@ -77,7 +79,7 @@ engine::Text& AddOtherPanel(const ScreenContext& context, engine::GameObject& to
     auto object = Widgets::PanelRoot("OtherPanel");
     auto& panel = object->AddComponent<OtherPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
-    engine::GameObject& counters = Widgets::Card(*object, "counters", area.Top(Theme::kEntryHeight));
+    engine::GameObject& counters = Widgets::Card(*object, "counters", area.Top(kCountersHeight));
     LabelGrid::Row(counters, LayoutCursor::Inset(LayoutCursor::Bounds(counters), Theme::kMargin, 0), panel,
                    std::span(kCounters));
     TabBar::Build(*object, area.Top(kRewardButtonHeight), panel, std::span(kRewardsFirstRow));
@@ -100,11 +102,11 @@ void AddGiftPanel(const ScreenContext& context) {
     auto& panel = object->AddComponent<GiftPanel>();
     LayoutCursor area = LayoutCursor::Inside(*object);
     Widgets::Label(*object, "title_Txt", area.Top(Theme::kTitleBandHeight), "礼包兑换", Theme::kTitleText);
-    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kSheetRowHeight), "输入礼包码，兑换金币与钻石",
+    Widgets::Label(*object, "hint_Txt", area.Top(Theme::kGuideLineHeight), "输入礼包码，兑换金币与钻石",
                    Theme::kHintText);
     panel.input = &Widgets::TextInput(*object, "input", area.Top(Theme::kInputHeight), "请输入礼包码");
     TabBar::Build(*object, area.Top(Theme::kButtonHeight), panel, std::span(kGiftActions));
-    Widgets::Label(*object, "rules_Txt", area.Top(Theme::kSheetRowHeight), "兑换须知", Theme::kHintText);
+    Widgets::Label(*object, "rules_Txt", area.Top(Theme::kGuideLineHeight), "兑换须知", Theme::kHintText);
     OutlookCard::Lines(*object, area, kRedeemRules);
     ButtonLook busy = Theme::kBusyLook;
     busy.text = "兑换中…";

@@ -12,5 +12,5 @@ public:
     static void Build(const ScreenContext& context);
 
     static constexpr float kCaptionWidth = 200;
-    static constexpr float kStepButtonWidth = 120;
+    static constexpr float kStepButtonWidth = 132;
 };

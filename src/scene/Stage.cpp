@@ -4,7 +4,6 @@
 
 #include "engine/Gradient.h"
 #include "engine/Image.h"
-#include "scene/LabelFit.h"
 #include "scene/LayoutCursor.h"
 #include "scene/StageMotion.h"
 #include "scene/StageShapes.h"
@@ -102,7 +101,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
                        Theme::kGapLine);
     panel.enemy_name_Txt =
         &Widgets::Label(enemyPlate, "enemy_name_Txt", enemy.Top(Theme::kNamePlateHeight), "", Theme::kNameText);
-    panel.enemy_name_Txt->gameObject().AddComponent<LabelFit>().Fit(Theme::kTextSmall);
+    panel.enemy_name_Txt->fitDownTo = Theme::kTextSmall;
     enemyFigure.name_Txt = panel.enemy_name_Txt;
     enemyFigure.band = std::move(band);
     panel.hp_scrollbar = &Widgets::Gauge(enemyPlate, "hp_scrollbar", enemy.Top(Theme::kGaugeHeight), Theme::kCinnabar);

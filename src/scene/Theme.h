@@ -63,9 +63,11 @@ struct Theme {
     static constexpr TextStyle kHintText{kTextSmall, kParchmentDim};    // what an action costs or does
     static constexpr TextStyle kPriceText{kTextSmall, kGold};           // a price under the value it buys
 
-    // Touch targets and spacing.
-    static constexpr float kButtonHeight = 112;  // never below 96
-    static constexpr float kLargeButtonHeight = 128;
+    // Touch targets and spacing. On a phone 360 CSS px wide the canvas shows at a third of its
+    // size, so a control is at least 132 units each way: 44 px, a fingertip.
+    static constexpr float kLeastTarget = 132;
+    static constexpr float kButtonHeight = 132;
+    static constexpr float kLargeButtonHeight = 144;
     static constexpr float kWideButtonWidth = 520;
     static constexpr float kMargin = 24;     // between a screen's edge and what it holds
     static constexpr float kGap = 16;        // between neighbouring controls and bands
@@ -81,13 +83,15 @@ struct Theme {
 
     // Lists, sheets and dialogs.
     static constexpr float kTitleBandHeight = 88;     // a panel's title line
-    static constexpr float kEntryHeight = 128;        // one card of a list
+    static constexpr float kEntryHeight = 152;        // one card of a list
     static constexpr float kSideButtonWidth = 240;    // the button at a card's right
     static constexpr float kListSpacing = 12;         // between the cards of a list, and around them
     static constexpr float kSheetRowHeight = 72;      // one labelled value of a detail sheet
     static constexpr float kSheetCaptionWidth = 300;  // the caption column of a detail sheet
     static constexpr float kDialogWidth = 840;        // an amount dialog's card
-    static constexpr float kInputHeight = 112;        // a text or number field
+    static constexpr float kHeldWidth = 200;          // the character sheet's pills held, at a cost's right
+    static constexpr float kNextRealmWidth = 440;     // the next realm and its chance, at the realm's right
+    static constexpr float kInputHeight = 132;        // a text or number field
 
     // The battle stage: the place's name along the top, the hero's column at the left and the
     // enemy's at the right (name plate, gauge, figure standing on the floor), the report between.
@@ -180,16 +184,39 @@ struct Theme {
     static constexpr engine::TextPlate kAdvicePlate{kPlateDeep, kCinnabarBright, kGap, 2};
     static constexpr TextStyle kTowerLineText{kTextSmall, kParchment};
     static constexpr engine::TextPlate kTowerPlate{kPlateDeep, kPlateDeep, kGap, 0};
-    // A moment on the stage: a banner in the display face and its line over a burst of light.
-    // It stands over the hero's figure, clear of the plates and the report.
-    static constexpr float kMomentTop = 200;
-    static constexpr float kMomentHeight = 290;
-    static constexpr float kMomentBannerHeight = 110;
-    static constexpr float kMomentBurstRadius = 100;
+    // A moment on the stage: a banner in the display face and its line, or a drawn item's card
+    // (its seal and grade over its name, framed in the grade's colour), over a burst of light. It
+    // stands low at the enemy's side: clear of the hero, the plates, the report and the floating
+    // messages that rise up the middle (a message of twelve characters is as wide as they come).
+    static constexpr float kMomentTop = 336;
+    static constexpr float kMomentWidth = 272;
+    static constexpr float kMomentHeight = 160;
+    static constexpr float kMomentBannerHeight = 100;
+    static constexpr float kMomentBanner = 84;
+    static constexpr float kMomentBurstRadius = 50;  // of a moment worth nothing
+    static constexpr float kMomentBurstReach = 170;  // what the most a moment is worth adds
     static constexpr engine::Color kMomentBurst = engine::Color::FromBytes(0xff, 0xe6, 0x9a, 0x70);
-    static constexpr TextStyle kMomentBannerText{kTitle, kGold, kCentred, kDisplay};
-    static constexpr TextStyle kMomentDetailText{kTextLarge, kParchment, kCentred, kDisplay};
+    static constexpr TextStyle kMomentBannerText{kMomentBanner, kGold, kCentred, kDisplay};
+    static constexpr TextStyle kMomentDetailText{kText, kParchment, kCentred, kDisplay};
     static constexpr engine::TextPlate kMomentPlate{kPlateDeep, kGold, kGap, 2};
+    static constexpr float kCardEdge = 5;   // the drawn item card's frame
+    static constexpr float kCardCut = 14;   // its corners' cut
+    static constexpr float kCardSeal = 64;  // its seal's side
+    static constexpr float kCardNameHeight = 52;
+    static constexpr engine::Color kCardFill = engine::Color::FromBytes(0x0b, 0x0c, 0x10, 0xf0);
+    static constexpr TextStyle kCardSealText{kText, kInk, kCentred, kDisplay};
+    static constexpr engine::TextPlate kCardSealPlate{kInk, kInk, (kCardSeal - kText) / 2, 0, 0};
+    static constexpr TextStyle kCardGradeText{kTextLarge, kParchment, engine::TextAlign::MiddleLeft, kDisplay};
+    static constexpr engine::TextPlate kCardGradePlate{kParchment, kGold, kGapLine, 2, 0};
+    // The welcome back over the home card's head: a banner, how long the player was away and
+    // where the offline reward waits, on a ground that veils the head.
+    static constexpr float kWelcomeBannerHeight = 120;
+    static constexpr float kWelcomeLineHeight = 64;
+    static constexpr engine::Color kWelcomeTop = kInkDeep;
+    static constexpr engine::Color kWelcomeFoot = engine::Color::FromBytes(0x2a, 0x24, 0x18);
+    static constexpr float kWelcomeBurstRadius = 120;
+    static constexpr TextStyle kWelcomeDetailText{kTextLarge, kParchment, kCentred, kDisplay};
+    static constexpr TextStyle kWelcomeNoteText{kText, kGold, kCentred};
     // A red dot at a button's top right corner where a tap pays now.
     static constexpr engine::Color kDot = engine::Color::FromBytes(0xe8, 0x3a, 0x2e);
     static constexpr float kDotSize = 26;
@@ -205,11 +232,11 @@ struct Theme {
     static constexpr float kPanelRevealRise = 48;
 
     // The screen's bands, top to bottom.
-    static constexpr float kTopBarHeight = 140;
+    static constexpr float kTopBarHeight = 156;
     static constexpr float kSettingsButtonWidth = 150;  // the top bar's settings button
     static constexpr float kGoldShare = 0.56f;          // of the top bar's row beside it, the gold's
     static constexpr float kBattleAreaHeight = 560;
-    static constexpr float kBottomBarHeight = 176;
+    static constexpr float kBottomBarHeight = 160;
     static constexpr float kBattleAreaTop = kTopBarHeight;
     static constexpr float kPanelAreaTop = kBattleAreaTop + kBattleAreaHeight;
     static constexpr float kBottomBarTop = kCanvasHeight - kBottomBarHeight;
@@ -235,5 +262,5 @@ struct Theme {
     static constexpr TextStyle kMessageText{kTextSmall, engine::Color::White()};
     static constexpr engine::TextPlate kMessagePlate{kPlateDeep, kGold, kGap, 2};
 
-    static_assert(kButtonHeight >= 96 && kTextSmall >= 36);
+    static_assert(kButtonHeight >= kLeastTarget && kInputHeight >= kLeastTarget && kTextSmall >= 36);
 };

@@ -1,5 +1,6 @@
 #include "service/GiftServer.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <boost/asio/post.hpp>
@@ -27,8 +28,16 @@ constexpr size_t kQueuedPerWorker = 8;
 // Descriptors kept back from the connections' share, for the database, the log and the like.
 constexpr rlim_t kDescriptorsKept = 64;
 
-// Event loops for the connections, one a processor up to 16: together they carry any number of them.
-size_t ConnectionThreads() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 16); }
+// Event loops for the connections, one a processor the process may run on, up to 16: together
+// they carry any number of them, and more loops than processors only wait for each other.
+size_t ConnectionThreads() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const size_t processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                                  ? static_cast<size_t>(CPU_COUNT(&allowed))
+                                  : std::thread::hardware_concurrency();
+    return std::clamp<size_t>(processors, 2, 16);
+}
 
 // No more connections than the process may open descriptors for.
 size_t ConnectionsAllowed(size_t wanted) {

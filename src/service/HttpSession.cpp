@@ -1,11 +1,14 @@
 #include "service/HttpSession.h"
 
+#include <sys/socket.h>
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/bind_handler.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
-#include <boost/beast/http/write.hpp>
+#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
 #include <algorithm>
@@ -35,6 +38,19 @@ http::status StatusOf(const beast::error_code& error) {
         error.category() != http::make_error_code(http::error::bad_target).category())
         return http::status::ok;
     return http::status::bad_request;
+}
+
+// The answer as the bytes that go on the wire.
+std::string Serialized(HttpHandler::Response& response) {
+    http::serializer<false, http::string_body> serializer{response};
+    std::string bytes;
+    beast::error_code error;
+    while (!error && !serializer.is_done())
+        serializer.next(error, [&](beast::error_code&, const auto& buffers) {
+            bytes += beast::buffers_to_string(buffers);
+            serializer.consume(beast::buffer_bytes(buffers));
+        });
+    return bytes;
 }
 
 }  // namespace
@@ -155,12 +171,8 @@ void HttpSession<Stream>::HandOver() {
     const bool keepAlive = parser_->get().keep_alive() && served_ + 1 < limits_.requestsPerConnection;
     HttpHandler::Exchange exchange{parser_->release(), peer_, started_};
     parser_.reset();
-    auto self = this->shared_from_this();
-    // An answer made at once is sent at once; one from a worker goes through the connection's strand.
-    handler_.Handle(std::move(exchange), [self, keepAlive](HttpHandler::Response response) {
-        net::dispatch(self->stream_.get_executor(), [self, keepAlive, response = std::move(response)]() mutable {
-            self->Send(std::move(response), keepAlive);
-        });
+    handler_.Handle(std::move(exchange), [self = this->shared_from_this(), keepAlive](HttpHandler::Response response) {
+        self->Send(std::move(response), keepAlive);
     });
 }
 
@@ -176,15 +188,31 @@ void HttpSession<Stream>::Send(HttpHandler::Response response, bool keepAlive) {
     ++served_;
     response.keep_alive(keepAlive);
     response.prepare_payload();
-    sending_ = std::make_unique<HttpHandler::Response>(std::move(response));
-    Tcp().expires_after(limits_.write);
-    http::async_write(stream_, *sending_,
-                      beast::bind_front_handler(&HttpSession::OnSent, this->shared_from_this(), keepAlive));
+    sending_ = Serialized(response);
+    const size_t sent = SendAtOnce();
+    net::dispatch(stream_.get_executor(), [self = this->shared_from_this(), keepAlive, sent] {
+        if (sent == self->sending_.size()) return self->OnSent(keepAlive, {}, sent);
+        self->Tcp().expires_after(self->limits_.write);
+        net::async_write(self->stream_, net::buffer(self->sending_.data() + sent, self->sending_.size() - sent),
+                         beast::bind_front_handler(&HttpSession::OnSent, self, keepAlive));
+    });
+}
+
+template <class Stream>
+size_t HttpSession<Stream>::SendAtOnce() {
+    if constexpr (std::is_same_v<Stream, TlsStream>) {
+        return 0;
+    } else {
+        const ssize_t sent =
+            ::send(Tcp().socket().native_handle(), sending_.data(), sending_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        // A refusal to take more now, or a broken connection, is the loop's to meet.
+        return sent > 0 ? static_cast<size_t>(sent) : 0;
+    }
 }
 
 template <class Stream>
 void HttpSession<Stream>::OnSent(bool keepAlive, Error error, size_t) {
-    sending_.reset();
+    sending_.clear();
     if (error) return Close();
     if (!keepAlive) return Linger();
     AwaitRequest();

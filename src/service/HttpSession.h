@@ -45,7 +45,13 @@ private:
     void SendContinue();
     void HandOver();
     void Refuse(boost::beast::http::status status);
+    // Called on any thread while the connection waits for its answer, so nothing else touches
+    // the socket: a plain connection sends what its socket takes at once from the calling thread
+    // (a worker's answer reaches the client without waiting for the loop's turn), and the loop
+    // sends the rest and goes on.
     void Send(HttpHandler::Response response, bool keepAlive);
+    // The bytes the socket takes now without waiting; none on TLS, whose state is the loop's.
+    size_t SendAtOnce();
     void OnSent(bool keepAlive, Error error, size_t bytes);
     // Stops sending and reads what the client still sends for a moment, so the answer reaches it
     // before the connection is reset.
@@ -63,7 +69,7 @@ private:
     HttpHandler::Clock::time_point deadline_;
     bool headerAccepted_ = false;
     size_t served_ = 0;
-    std::unique_ptr<HttpHandler::Response> sending_;
+    std::string sending_;
     std::unique_ptr<char[]> drain_;
     size_t drained_ = 0;
 };

@@ -381,6 +381,66 @@ async function checkInput(browser, base) {
   } finally {
     await page.close();
   }
+  await checkFlick(browser, base);
+  await checkTapTargets(browser, base);
+}
+
+// On the narrowest phone the game is played on, every control is a fingertip each way (44 CSS px):
+// the canvas's smallest (the settings button, a tab of the bottom bar, the gift code field and
+// its buttons) through the canvas's size on the page, and the page's own buttons.
+async function checkTapTargets(browser, base) {
+  const page = await browser.newPage();
+  try {
+    await page.resize(360, 740, 3, true);
+    await page.open(`${base}?driven&seed=1&settings=/test/test-settings.json`);
+    for (const line of ["tap StartPanel/start_Btn", "tap DownPanel/other_Btn", "tap OtherPanel/gift_Btn"]) await command(page, line);
+    const canvas = await page.evaluate(`(() => { const b = document.getElementById("game").getBoundingClientRect(); return [b.width, b.height]; })()`);
+    const small = [];
+    for (const selector of ["UpPanel/settings_Btn", "DownPanel/map_Btn", "GiftPanel/input", "GiftPanel/submit_Btn"]) {
+      const { rect } = await command(page, `rect ${selector}`);
+      const size = [(rect[2] * canvas[0]) / 1080, (rect[3] * canvas[1]) / 1920];
+      if (Math.min(...size) < 44) small.push(`${selector} ${size.map((v) => v.toFixed(1)).join(" x ")}`);
+    }
+    const buttons = await page.evaluate(`[...document.querySelectorAll("#bar button")].filter((b) => !b.hidden)
+      .map((b) => { const r = b.getBoundingClientRect(); return [b.textContent, r.width, r.height]; })`);
+    for (const [text, width, height] of buttons) if (Math.min(width, height) < 44) small.push(`${text} ${width.toFixed(1)} x ${height.toFixed(1)}`);
+    expect(canvas[0] === 360 && buttons.length > 0 && small.length === 0,
+           `on a 360-px phone (canvas ${canvas.join(" x ")} px) controls under 44 px: ${small.join("; ")}`);
+  } finally {
+    await page.close();
+  }
+}
+
+// A flick on a list in the page goes on after the finger lifts and slows to a stop, on game time
+// as on the desktop: the driver's frames play the coast.
+async function checkFlick(browser, base) {
+  const page = await browser.newPage();
+  try {
+    await page.resize(390, 844, 3, true);
+    await page.open(`${base}?driven&seed=1&settings=/test/test-settings.json`);
+    for (const line of ["tap StartPanel/start_Btn", "tap DownPanel/map_Btn", "frame 0.02"]) await command(page, line);
+    const row = "MapPanel/content1/MapPrefab[1]";
+    const top = async () => (await command(page, `rect ${row}`)).rect[1];
+    const from = await centreOf(page, row);
+    const finger = (type, y) => page.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x: from.x, y }] });
+    const before = await top();
+    await finger("touchStart", from.y);
+    // 10 CSS px a frame up the screen, let go still moving.
+    for (let i = 1; i <= 8; ++i) {
+      await command(page, `frame ${1 / 60}`);
+      await finger("touchMove", from.y - 10 * i);
+    }
+    await finger("touchEnd");
+    const dragged = before - (await top());
+    await command(page, "wait 3");
+    const coasted = before - (await top()) - dragged;
+    await command(page, "wait 1");
+    const after = before - (await top()) - dragged - coasted;
+    expect(dragged > 150 && coasted > 300 && after === 0,
+           `the list did not coast on after the flick and stop (dragged ${dragged}, coasted ${coasted}, then ${after} more)`);
+  } finally {
+    await page.close();
+  }
 }
 
 // The page's loading screen as the player sees it: shown, the bar's share, the save menu's state

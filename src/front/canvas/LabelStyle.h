@@ -15,6 +15,7 @@ struct LabelStyle {
     int pixels = 40;  // font size
     engine::TextFace face = engine::TextFace::Body;
     int wrapWidth = 0;  // pixels; 0 for no wrapping
+    int fitPixels = 0;  // above 0: the smallest size a line too wide shrinks to before it wraps
     Justify justify = Justify::Left;
     int outlinePixels = 0;  // 0 for no outline
     engine::Color outlineColor;

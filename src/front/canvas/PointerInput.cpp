@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/Guarded.h"
+#include "engine/ScrollRect.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -36,11 +38,15 @@ PointerHit PointerInput::HitAt(CanvasPoint at) const { return HitTest::At(Canvas
 void PointerInput::Press(CanvasPoint at) {
     const PointerHit hit = HitAt(at);
     Focus(hit.field);
-    pressed_ = hit.button;
+    // A finger landing on a coasting list stops it there, and presses nothing under it.
+    const bool stopsCoast = hit.scrollRect && hit.scrollRect->speed() != 0;
+    if (stopsCoast) hit.scrollRect->Stop();
+    pressed_ = stopsCoast ? nullptr : hit.button;
     pressedInside_ = pressed_ != nullptr;
     dragScroll_ = hit.scrollRect;
     dragging_ = false;
     pressPoint_ = lastPoint_ = at;
+    flick_.Start(engine::Time::timeAsDouble(), at.y);
 }
 
 void PointerInput::Move(CanvasPoint at, bool fromMouse) {
@@ -52,13 +58,21 @@ void PointerInput::Move(CanvasPoint at, bool fromMouse) {
         dragging_ = true;
         pressed_ = nullptr;
     }
-    if (dragging_) dragScroll_->ScrollBy(lastPoint_.y - at.y);
+    if (dragging_) {
+        dragScroll_->ScrollBy(lastPoint_.y - at.y);
+        flick_.Add(engine::Time::timeAsDouble(), at.y);
+    }
     lastPoint_ = at;
 }
 
 void PointerInput::Release(CanvasPoint at) {
     engine::Button* pressed = pressed_;
     const bool click = pressed && !dragging_ && HitAt(at).button == pressed;
+    // A drag let go while the finger still moves is a flick: the list coasts on.
+    if (dragging_ && dragScroll_) {
+        dragScroll_->ScrollBy(lastPoint_.y - at.y);
+        dragScroll_->Fling(flick_.At(engine::Time::timeAsDouble(), at.y));
+    }
     pressed_ = nullptr;
     dragScroll_ = nullptr;
     dragging_ = false;

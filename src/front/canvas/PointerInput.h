@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "front/canvas/CanvasPlacement.h"
+#include "front/canvas/FlickSpeed.h"
 #include "front/canvas/HitTest.h"
 
 // A point on the 1080 x 1920 canvas.
@@ -22,9 +23,10 @@ struct PointerLook {
 
 // The player's pointer and keyboard on the canvas, whatever device they come from: a press and
 // release on the same button clicks it, a drag or the wheel scrolls the scroll view under the
-// pointer, a press on an input field edits it until it is let go or a press lands elsewhere.
-// Game code that throws is logged and the game goes on. The window's and the browser page's
-// input turn their events into these calls.
+// pointer, a drag let go still moving (a flick) leaves the list coasting, a press on an input
+// field edits it until it is let go or a press lands elsewhere. Game code that throws is logged
+// and the game goes on. The window's and the browser page's input turn their events into these
+// calls.
 class PointerInput {
 public:
     // Told when editing moves to another field, or to none: the front end shows or hides its
@@ -63,6 +65,7 @@ private:
     engine::InputField* focused_ = nullptr;
     engine::ScrollRect* dragScroll_ = nullptr;
     bool dragging_ = false;
+    FlickSpeed flick_;
     CanvasPoint pressPoint_;
     CanvasPoint lastPoint_;
     CanvasPoint pointer_{-1, -1};  // where the mouse last was, for the wheel

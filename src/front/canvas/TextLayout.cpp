@@ -149,3 +149,19 @@ std::vector<TextLine> TextLayout::Wrap(const std::vector<engine::TextRun>& runs,
     }
     return lines;
 }
+
+int TextLayout::FittingPixels(const std::vector<engine::TextRun>& runs, int maxWidth, int pixels, int smallest,
+                              const MeasureAt& measureAt) {
+    const auto widest = [&runs, &measureAt](int size) {
+        int most = 0;
+        for (const TextLine& line : Wrap(runs, 0, measureAt(size))) most = std::max(most, line.width);
+        return most;
+    };
+    if (maxWidth <= 0 || smallest <= 0 || smallest >= pixels) return pixels;
+    const int width = widest(pixels);
+    if (width <= maxWidth) return pixels;
+    // Text grows about in proportion to its size: start there and step down to what fits.
+    int size = std::clamp(pixels * maxWidth / width, smallest, pixels - 1);
+    while (size > smallest && widest(size) > maxWidth) --size;
+    return size;
+}

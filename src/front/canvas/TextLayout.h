@@ -28,4 +28,10 @@ public:
 
     // maxWidth <= 0: no wrapping, only the explicit line breaks.
     static std::vector<TextLine> Wrap(const std::vector<engine::TextRun>& runs, int maxWidth, const Measure& measure);
+    // The measure of the font at a size in pixels.
+    using MeasureAt = std::function<Measure(int pixels)>;
+    // The size, from `pixels` down to `smallest`, at which every line of the runs (broken only at
+    // their explicit breaks) is at most `maxWidth` wide: the largest that fits, else `smallest`.
+    static int FittingPixels(const std::vector<engine::TextRun>& runs, int maxWidth, int pixels, int smallest,
+                             const MeasureAt& measureAt);
 };

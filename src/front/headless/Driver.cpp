@@ -21,6 +21,7 @@
 #include "engine/Text.h"
 #include "engine/TextExcerpt.h"
 #include "front/headless/Selector.h"
+#include "game/config/DetachedCopy.h"
 #include "game/config/SaveFile.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/PoolManager.h"
@@ -201,6 +202,8 @@ Driver::Reply Driver::ReadMessages(CommandLine& line) {
     if (!pool) throw std::runtime_error("no message pool in the scene");
     return Reply{{{"ok", true}, {"messages", pool->TakeSentTexts()}}};
 }
+
+std::shared_ptr<UserInfo> Driver::Profile() { return DetachedCopy::Of(UserConfig::Instance().GetUserInfo()); }
 
 Driver::Reply Driver::ReadProfile(CommandLine& line) {
     line.End();

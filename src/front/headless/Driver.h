@@ -2,6 +2,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 
 #include "engine/Scene.h"
 #include "front/headless/CommandLine.h"
+#include "game/config/UserInfo.h"
 
 // The headless driver: plays a booted game by commands, one line in and one JSON object out
 // ({"ok":true,...} or {"ok":false,"error":"..."}). --headless serves it on stdin and stdout;
@@ -36,6 +38,8 @@ public:
     void SetScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
 
     Reply Execute(std::string_view line);
+    // What `profile` shows, as a record of its own: it shares nothing with the game's.
+    static std::shared_ptr<UserInfo> Profile();
     // True once `quit` has run.
     bool quitting() const { return quitting_; }
 

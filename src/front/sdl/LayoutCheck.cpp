@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -17,6 +18,8 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "front/canvas/CanvasPlacement.h"
+#include "front/canvas/LabelPlacement.h"
+#include "front/canvas/TouchTargets.h"
 #include "front/sdl/Letterbox.h"
 #include "front/sdl/SceneRenderer.h"
 #include "front/sdl/SdlHandles.h"
@@ -28,11 +31,13 @@ constexpr int kLeastOverlap = 2;  // pixels two texts must share each way to cou
 
 using Label = SceneRenderer::DrawnLabel;
 
-// The canvas drawn without the labels' text, and where each label and each object lies on it.
+// The canvas drawn without the labels' text, where each label and each object lies on it, and
+// the controls too small to tap.
 struct Picture {
     SurfaceHandle surface;
     std::vector<Label> labels;
     std::map<const engine::GameObject*, SDL_Rect> boxes;
+    std::vector<Placement> smallControls;
 };
 
 SDL_Rect ToPixels(const engine::Rect& rect) {
@@ -57,6 +62,7 @@ Picture Draw(engine::Scene& scene, FontSet& fonts) {
     SDL_RenderFlush(renderer.get());
     picture.labels = drawer.Labels();
     for (const Placement& placement : placed) picture.boxes[placement.object] = ToPixels(placement.box);
+    picture.smallControls = TouchTargets::TooSmall(placed);
     return picture;
 }
 
@@ -137,6 +143,45 @@ void CheckBox(const Label& label, const Picture& picture, std::vector<std::strin
         faults.push_back(PathOf(*label.object) + " reaches outside " + (container ? PathOf(*container) : "the canvas"));
 }
 
+// A text stands whole on the plate drawn for it.
+void CheckPlate(const Label& label, std::vector<std::string>& faults) {
+    if (label.plate && !Inside(label.at, *label.plate))
+        faults.push_back(PathOf(*label.object) + " reaches outside its plate");
+}
+
+// How much of its row a label could take, on the side its text grows to (both for a centred
+// one): up to the nearest text drawn or box painted (a seal, a button) beside it on the box it
+// sits on, or its own edge where nothing stands beside it.
+int RoomOf(const Label& label, const Picture& picture) {
+    const engine::GameObject* container = ContainerOf(*label.object);
+    const SDL_Rect box = picture.boxes.at(label.object);
+    const int column =
+        LabelPlacement::ColumnOf(LabelPlacement::JustifyOf(label.object->GetComponent<engine::Text>()->alignment));
+    const int middle = box.x + box.w / 2;
+    std::optional<int> left, right;
+    const auto beside = [&](const SDL_Rect& other) {
+        if (other.y >= box.y + box.h || other.y + other.h <= box.y || other.w <= 0) return;
+        if (other.x >= middle) right = std::min(right.value_or(other.x), other.x);
+        if (other.x + other.w <= middle) left = std::max(left.value_or(other.x + other.w), other.x + other.w);
+    };
+    for (const Label& other : picture.labels)
+        if (&other != &label && other.shown.w > 0 && ContainerOf(*other.object) == container) beside(other.shown);
+    for (const auto& [object, rect] : picture.boxes)
+        if (object != container && object->parent() && PaintsBox(*object) &&
+            ContainerOf(*object->parent()) == container)
+            beside(rect);
+    const int from = column == 0 ? box.x : left.value_or(box.x);
+    const int to = column == 2 ? box.x + box.w : right.value_or(box.x + box.w);
+    return to - from;
+}
+
+// A name broken over two lines where its row would hold it on one.
+void CheckWrap(const Label& label, const Picture& picture, std::vector<std::string>& faults) {
+    if (!label.wrapped || !label.object->GetComponent<engine::Text>()) return;
+    if (label.unwrappedWidth <= RoomOf(label, picture))
+        faults.push_back(PathOf(*label.object) + " wraps though its row has room");
+}
+
 // A text cut by a list's edge is whole once the list scrolls on, unless the list is at that end.
 void CheckCut(const Label& label, std::vector<std::string>& faults) {
     if (Inside(label.at, label.clip)) return;
@@ -178,12 +223,25 @@ void CheckOverlaps(const std::vector<const Label*>& labels, std::vector<std::str
         }
 }
 
+void CheckTargets(const Picture& picture, const std::vector<std::string>& ignored, std::vector<std::string>& faults) {
+    for (const Placement& control : picture.smallControls) {
+        if (Ignored(*control.object, ignored)) continue;
+        char figures[96];
+        std::snprintf(figures, sizeof figures, " is %.0f x %.0f, under %.0f each way", control.box.w, control.box.h,
+                      TouchTargets::Least());
+        faults.push_back(PathOf(*control.object) + figures);
+    }
+}
+
 void CheckPicture(const Picture& picture, const std::vector<std::string>& ignored, std::vector<std::string>& faults) {
+    CheckTargets(picture, ignored, faults);
     std::vector<const Label*> read;
     for (const Label& label : picture.labels) {
         if (label.shown.w <= 0 || label.shown.h <= 0 || label.veiled || Ignored(*label.object, ignored)) continue;
         read.push_back(&label);
         CheckBox(label, picture, faults);
+        CheckPlate(label, faults);
+        CheckWrap(label, picture, faults);
         CheckCut(label, faults);
         CheckContrast(label, picture, faults);
     }

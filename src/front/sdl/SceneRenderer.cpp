@@ -304,6 +304,7 @@ void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {
     style_.pixels = static_cast<int>(std::lround(text.fontSize * view_.scale()));
     style_.face = text.face;
     style_.wrapWidth = area.w;
+    style_.fitPixels = text.fitDownTo > 0 ? static_cast<int>(std::lround(text.fitDownTo * view_.scale())) : 0;
     style_.justify = LabelPlacement::JustifyOf(text.alignment);
     style_.outlinePixels =
         text.outline ? std::max(1, static_cast<int>(std::lround(text.outline->width * view_.scale()))) : 0;
@@ -323,6 +324,7 @@ const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, cons
         static_cast<int>(std::lround((style ? style->fontSize : ControlLook::kFieldFontSize) * view_.scale()));
     style_.face = style ? style->face : engine::TextFace::Body;
     style_.wrapWidth = 0;
+    style_.fitPixels = 0;
     style_.justify = LabelPlacement::JustifyOf(alignment);
     style_.outlinePixels = 0;
     return style_;
@@ -419,6 +421,9 @@ std::vector<SceneRenderer::DrawnLabel> SceneRenderer::Labels() {
         label.shown = Intersection(shape.labelAt, shape.clip);
         Uncover(label.shown, i + 1);
         label.veiled = Veiled(label.shown, i + 1);
+        label.wrapped = shape.label->wrapped;
+        label.unwrappedWidth = shape.label->unwrappedWidth;
+        if (shape.text && shape.text->PlateShown() && !shape.field) label.plate = shape.plateAt;
         if (shape.field) {
             label.fontSize = shape.text ? shape.text->fontSize : ControlLook::kFieldFontSize;
             label.colors.push_back(FieldStyle(*shape.field, shape.text).color);

@@ -72,15 +72,22 @@ void TextCache::Sweep() {
 RenderedText TextCache::Render(const TextStyle& style) {
     ++renders_;
     if (style.text.empty()) return {};
-    TTF_Font& font = fonts_.AtSize(style.face, style.pixels);
     const std::vector<engine::TextRun> runs = style.richText ? engine::RichText::Parse(style.text, style.color)
                                                              : std::vector<engine::TextRun>{{style.text, style.color}};
-    const auto measure = [&font](std::string_view piece) {
-        int w = 0;
-        TTF_SizeUTF8(&font, std::string(piece).c_str(), &w, nullptr);
-        return w;
+    const auto measureAt = [this, &style](int pixels) -> TextLayout::Measure {
+        TTF_Font* sized = &fonts_.AtSize(style.face, pixels);
+        return [sized](std::string_view piece) {
+            int w = 0;
+            TTF_SizeUTF8(sized, std::string(piece).c_str(), &w, nullptr);
+            return w;
+        };
     };
-    const std::vector<TextLine> lines = TextLayout::Wrap(runs, style.wrapWidth, measure);
+    const int pixels = TextLayout::FittingPixels(runs, style.wrapWidth, style.pixels, style.fitPixels, measureAt);
+    TTF_Font& font = fonts_.AtSize(style.face, pixels);
+    const std::vector<TextLine> lines = TextLayout::Wrap(runs, style.wrapWidth, measureAt(pixels));
+    const std::vector<TextLine> unwrapped = TextLayout::Wrap(runs, 0, measureAt(pixels));
+    int unwrappedWidth = 0;
+    for (const TextLine& line : unwrapped) unwrappedWidth = std::max(unwrappedWidth, line.width);
     // An outline widens the block by its width at every side.
     const int rim = style.outlinePixels;
     int width = 1;
@@ -113,5 +120,5 @@ RenderedText TextCache::Render(const TextStyle& style) {
     SDL_FreeSurface(block);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return {texture, width, height};
+    return {texture, width, height, lines.size() > unwrapped.size(), unwrappedWidth};
 }

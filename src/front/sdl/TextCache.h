@@ -12,10 +12,14 @@
 using TextStyle = LabelStyle;
 
 // A label rendered once into a texture, `width` x `height` pixels; no texture for empty text.
+// `wrapped` tells that a line was broken where the text has no break, and `unwrappedWidth` how
+// wide its widest line is unbroken at the size drawn: the layout check reads them.
 struct RenderedText {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool wrapped = false;
+    int unwrappedWidth = 0;
 };
 
 // Rendered labels kept as textures, one per label, rendered again only when the label's text,

@@ -121,6 +121,7 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
     style.pixels = static_cast<int>(std::lround(text.fontSize * scale_));
     style.face = text.face;
     style.wrapWidth = area.w;
+    style.fitPixels = text.fitDownTo > 0 ? static_cast<int>(std::lround(text.fitDownTo * scale_)) : 0;
     style.justify = LabelPlacement::JustifyOf(text.alignment);
     if (text.outline) {
         style.outlinePixels = std::max(1, static_cast<int>(std::lround(text.outline->width * scale_)));
@@ -182,7 +183,7 @@ void CanvasDrawer::DrawLines(const LaidOutLabel& label, const LabelStyle& style,
         const TextLine& line = label.lines[i];
         const int x = left + LabelPlacement::LineOffset(style.justify, label.width, line.width);
         for (const TextPiece& piece : line.pieces)
-            WebCanvas::DrawText(piece.text, style.face, style.pixels, x + piece.x,
+            WebCanvas::DrawText(piece.text, style.face, label.pixels, x + piece.x,
                                 top + static_cast<int>(i) * label.lineSkip, piece.color, style.outlinePixels,
                                 style.outlineColor);
     }

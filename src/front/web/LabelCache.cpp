@@ -26,13 +26,16 @@ LaidOutLabel LabelCache::LayOut(const LabelStyle& style) {
     const std::vector<engine::TextRun> runs = style.richText ? engine::RichText::Parse(style.text, style.color)
                                                              : std::vector<engine::TextRun>{{style.text, style.color}};
     LaidOutLabel label;
-    const auto measure = [&style](std::string_view piece) {
-        return WebCanvas::MeasureText(std::string(piece), style.face, style.pixels);
+    const auto measureAt = [&style](int pixels) -> TextLayout::Measure {
+        return [&style, pixels](std::string_view piece) {
+            return WebCanvas::MeasureText(std::string(piece), style.face, pixels);
+        };
     };
-    label.lines = TextLayout::Wrap(runs, style.wrapWidth, measure);
+    label.pixels = TextLayout::FittingPixels(runs, style.wrapWidth, style.pixels, style.fitPixels, measureAt);
+    label.lines = TextLayout::Wrap(runs, style.wrapWidth, measureAt(label.pixels));
     label.width = 1;
     for (const TextLine& line : label.lines) label.width = std::max(label.width, line.width);
-    label.lineSkip = WebCanvas::LineSkip(style.face, style.pixels);
+    label.lineSkip = WebCanvas::LineSkip(style.face, label.pixels);
     label.height = label.lineSkip * static_cast<int>(label.lines.size());
     return label;
 }

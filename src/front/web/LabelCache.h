@@ -13,6 +13,7 @@ struct LaidOutLabel {
     int width = 0;
     int height = 0;
     int lineSkip = 0;
+    int pixels = 0;  // the size it is drawn at: its style's, or less for a line to fit
 };
 
 // The laid-out labels of the controls shown, one per control, laid out again only when its text,

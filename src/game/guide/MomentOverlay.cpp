@@ -5,7 +5,9 @@
 #include <numbers>
 
 #include "engine/FrameDemand.h"
+#include "engine/Gradient.h"
 #include "engine/Time.h"
+#include "game/tool/ItemTexts.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ std::vector<engine::Point> Star(float cx, float cy, float outer, float inner, in
     return points;
 }
 
+constexpr float kNotch = 0.45f;      // a notch's depth, of the star's radius
+constexpr int kFewestRays = 8;       // of a moment worth 0
+constexpr int kMoreRays = 16;        // what a moment worth 1 adds
+constexpr float kBloomStart = 0.6f;  // of its size, the burst's as it shows
+
 }  // namespace
 
 float MomentOverlay::Opacity(float age) {
@@ -27,11 +34,21 @@ float MomentOverlay::Opacity(float age) {
     return std::min(1.0f, (MOMENT_SECONDS - age) / FADE_SECONDS);
 }
 
+float MomentOverlay::Bloom(float age) { return std::clamp(age / BLOOM_SECONDS, 0.0f, 1.0f); }
+
+float MomentOverlay::NextChange(float age) {
+    const float fadeFrom = MOMENT_SECONDS - FADE_SECONDS;
+    return age < BLOOM_SECONDS || age >= fadeFrom ? 0 : fadeFrom - age;
+}
+
 void MomentOverlay::Update() {
     if (!age_) {
-        std::optional<MomentQueue::Moment> next = queue->Pop();
-        if (!next) return;
-        Begin(*next);
+        if (queue->Empty()) return;
+        if (Yielding()) {
+            engine::FrameDemand::Within(0);
+            return;
+        }
+        Begin(*queue->Pop());
     } else {
         *age_ += engine::Time::deltaTime();
     }
@@ -41,28 +58,76 @@ void MomentOverlay::Update() {
         if (!queue->Empty()) engine::FrameDemand::Within(0);
         return;
     }
-    Fade(Opacity(*age_));
-    engine::FrameDemand::Within(0);
+    Show(*age_);
+    engine::FrameDemand::Within(NextChange(*age_));
+}
+
+bool MomentOverlay::Yielding() const {
+    return std::any_of(yieldTo.begin(), yieldTo.end(),
+                       [](const engine::GameObject* object) { return object->activeInHierarchy(); });
 }
 
 void MomentOverlay::Begin(const MomentQueue::Moment& moment) {
-    if (!captured_) {
-        bannerAlpha_ = banner_Txt->color.a;
-        detailAlpha_ = detail_Txt->color.a;
-        burstAlpha_ = burst->color.a;
-        captured_ = true;
-    }
     age_ = 0;
-    banner_Txt->text = moment.banner;
-    detail_Txt->text = moment.detail;
-    const engine::Rect box = burst->gameObject().rect;
-    const float radius = burstRadius * (1 + 0.5f * static_cast<float>(std::clamp(moment.worth, 1, 3) - 1));
-    burst->points = Star(box.w / 2, box.h / 2, radius, radius * 0.45f, 8 + 4 * moment.worth);
+    // Each moment starts from its colours at full strength; the last one's fade is undone.
+    for (const auto& [colour, alpha] : colours_) colour->a = alpha;
+    if (card && moment.drawn)
+        ShowCard(moment, *moment.drawn);
+    else
+        ShowBanner(moment);
     root->SetActive(true);
+    colours_.clear();
+    Capture(*root);
 }
 
-void MomentOverlay::Fade(float opacity) {
-    banner_Txt->color.a = bannerAlpha_ * opacity;
-    detail_Txt->color.a = detailAlpha_ * opacity;
-    burst->color.a = burstAlpha_ * opacity;
+void MomentOverlay::ShowBanner(const MomentQueue::Moment& moment) {
+    banner.root->SetActive(true);
+    if (card) card->root->SetActive(false);
+    banner.banner_Txt->text = moment.banner;
+    banner.detail_Txt->text = moment.detail;
+    if (banner.note_Txt) banner.note_Txt->text = moment.note;
+    Light(moment.worth, burstLight);
+}
+
+void MomentOverlay::ShowCard(const MomentQueue::Moment& moment, const MomentQueue::Drawn& drawn) {
+    banner.root->SetActive(false);
+    card->root->SetActive(true);
+    const engine::Color grade = ItemTexts::GradeColor(drawn.grade).value_or(burstLight);
+    card->edge->color = grade;
+    card->seal_Txt->text = drawn.glyph;
+    card->seal_Txt->color = ItemTexts::InkOn(grade);
+    if (card->seal_Txt->plate) card->seal_Txt->plate->fill = card->seal_Txt->plate->edge = grade;
+    card->name_Txt->text = moment.detail;
+    card->grade_Txt->text = moment.note;
+    card->grade_Txt->color = grade;
+    Light(moment.worth, {grade.r, grade.g, grade.b, burstLight.a});
+}
+
+void MomentOverlay::Light(float worth, engine::Color color) {
+    worth = std::clamp(worth, 0.0f, 1.0f);
+    radius_ = burstRadius + burstReach * worth;
+    rays_ = kFewestRays + static_cast<int>(std::lround(static_cast<float>(kMoreRays) * worth));
+    burst->color = color;
+}
+
+// Every colour under `object` that shows now, with its opacity as built.
+void MomentOverlay::Capture(engine::GameObject& object) {
+    if (!object.activeSelf()) return;
+    if (auto* text = object.GetComponent<engine::Text>()) colours_.emplace_back(&text->color, text->color.a);
+    if (auto* polygon = object.GetComponent<engine::Polygon>())
+        colours_.emplace_back(&polygon->color, polygon->color.a);
+    if (auto* gradient = object.GetComponent<engine::Gradient>()) {
+        colours_.emplace_back(&gradient->top, gradient->top.a);
+        colours_.emplace_back(&gradient->bottom, gradient->bottom.a);
+    }
+    for (const auto& child : object.children()) Capture(*child);
+}
+
+void MomentOverlay::Show(float age) {
+    const float opacity = Opacity(age);
+    for (const auto& [colour, alpha] : colours_) colour->a = alpha * opacity;
+    // The burst is centred on the overlay; its own box only bounds how far its rays reach.
+    const engine::Rect box = burst->gameObject().rect;
+    const float radius = radius_ * (kBloomStart + (1 - kBloomStart) * Bloom(age));
+    burst->points = Star(root->rect.w / 2 - box.x, root->rect.h / 2 - box.y, radius, radius * kNotch, rays_);
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/FrameDemand.h"
+
 void MomentQueue::Push(Moment moment) {
+    engine::FrameDemand::Within(0);
     for (const auto& listener : listeners_) listener(moment);
     auto waiting = std::find_if(waiting_.begin(), waiting_.end(), [&moment](const Moment& queued) {
         return queued.kind == "level" && moment.kind == "level";

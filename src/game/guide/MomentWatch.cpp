@@ -19,6 +19,7 @@ MomentWatch::Seen MomentWatch::Now() {
     seen.floor = profile.Endless_Index();
     seen.bossesLeft = profile.ChallengeList().size() + profile.GetUserInfo().all_challenge_List.size();
     if (!profile.ChallengeList().empty()) seen.firstBoss = profile.ChallengeList().front()->enemy.name.value_or("");
+    seen.held = HeldItems::Now();
     return seen;
 }
 
@@ -29,13 +30,14 @@ void MomentWatch::Refresh() {
 }
 
 void MomentWatch::Compare(const Seen& before, const Seen& now) {
-    if (now.grade > before.grade) queue_.Push({"level", "升级", "等级 lv" + std::to_string(now.grade), 1});
-    if (now.realm > before.realm) queue_.Push({"realm", "突破", "境界 " + DisplayName(now.realm), 3});
-    if (now.bossesLeft < before.bossesLeft) queue_.Push({"boss", "首领击败", before.firstBoss, 3});
+    if (now.grade > before.grade) queue_.Push({"level", "升级", "等级 lv" + std::to_string(now.grade), 0});
+    if (now.realm > before.realm) queue_.Push({"realm", "突破", "境界 " + DisplayName(now.realm), 1});
+    if (now.bossesLeft < before.bossesLeft) queue_.Push({"boss", "首领击败", before.firstBoss, 1});
     if (now.floor / TOWER_MILESTONE > before.floor / TOWER_MILESTONE)
         queue_.Push(
-            {"tower", "镇妖塔", "登上第" + std::to_string(now.floor / TOWER_MILESTONE * TOWER_MILESTONE) + "层", 2});
+            {"tower", "镇妖塔", "登上第" + std::to_string(now.floor / TOWER_MILESTONE * TOWER_MILESTONE) + "层", 0.5f});
     Unlocks(before, now);
+    if (auto draw = HeldItems::DrawBetween(before.held, now.held)) queue_.Push(std::move(*draw));
 }
 
 void MomentWatch::Unlocks(const Seen& before, const Seen&) {
@@ -51,5 +53,5 @@ void MomentWatch::Unlocks(const Seen& before, const Seen&) {
                                 {Gates::FAIRYLAND_MAPS, "仙界"}};
     for (const Feature& feature : features)
         if (Opened(feature.gate, before.grade, before.realm, role))
-            queue_.Push({"unlock", "新的去处", feature.name + std::string("已开启"), 2});
+            queue_.Push({"unlock", "新的去处", feature.name + std::string("已开启"), 0.5f});
 }

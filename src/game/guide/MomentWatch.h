@@ -5,12 +5,14 @@
 #include <string>
 
 #include "game/config/StateType.h"
+#include "game/guide/HeldItems.h"
 #include "game/guide/MomentQueue.h"
 #include "game/guide/ProfileWatch.h"
 
 // Notices the profile's milestones as they happen, from the state itself whenever it changes: a
-// level gained, a realm broken through, a boss beaten, every tenth tower floor, and the sect,
-// tower, bosses and higher worlds opening. It queues a moment for each; it changes nothing.
+// level gained, a realm broken through, a boss beaten, every tenth tower floor, the sect, tower,
+// bosses and higher worlds opening, and each shop draw. It queues a moment for each; it changes
+// nothing.
 // The scene puts it on the stage with the moment overlay.
 class MomentWatch : public ProfileWatch {
 public:
@@ -28,6 +30,7 @@ private:
         int32_t floor = 0;
         size_t bossesLeft = 0;
         std::string firstBoss;
+        HeldItems held;
     };
 
     static Seen Now();

@@ -15,9 +15,13 @@ void ItemTexts::TintSeal(engine::GameObject* seal, int32_t grade) {
     const auto color = GradeColor(grade);
     if (!seal || !color) return;
     seal->GetComponent<engine::Image>()->color = *color;
-    // Relative luminance of the fill: dark characters on light seals, light ones on dark.
-    const float luminance = 0.2126f * color->r + 0.7152f * color->g + 0.0722f * color->b;
-    seal->GetComponent<engine::Text>()->color = luminance > 0.45f ? engine::Color::Black() : engine::Color::White();
+    seal->GetComponent<engine::Text>()->color = InkOn(*color);
+}
+
+engine::Color ItemTexts::InkOn(const engine::Color& fill) {
+    // Relative luminance of the fill: dark characters on light fills, light ones on dark.
+    const float luminance = 0.2126f * fill.r + 0.7152f * fill.g + 0.0722f * fill.b;
+    return luminance > 0.45f ? engine::Color::Black() : engine::Color::White();
 }
 
 std::string ItemTexts::Needs(int32_t copies, const std::string& stone, const std::string& action) {

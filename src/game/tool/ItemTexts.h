@@ -30,6 +30,8 @@ public:
     static std::string About(const std::optional<std::string>& introduce);
     // The grade colour of an item's name (ConstValue::Colors), or none for a grade outside the table.
     static std::optional<engine::Color> GradeColor(int32_t grade);
+    // Black or white, whichever reads on a fill of that colour.
+    static engine::Color InkOn(const engine::Color& fill);
 
     // The one character of an item's kind its seal holds, in every entry, detail and shop card.
     static inline const std::string SEAL_WEAPON = "剑";

@@ -12,6 +12,8 @@ namespace {
 // The request's own timeout and a moment more for the transfer to report it.
 constexpr std::chrono::milliseconds kLongestAsk{1500};
 
+// At exit it drops the asks not begun and waits out the one under way, whose answer still finds
+// the main thread's queue and libcurl: those are never destroyed.
 engine::WorkerThread& Worker() {
     static engine::WorkerThread worker(kLongestAsk);
     return worker;

@@ -158,19 +158,20 @@ TEST_F(WidgetTest, ATabBarWiresEachRowIntoItsFieldInEqualCells) {
 }
 
 TEST_F(WidgetTest, AnEntryCardPutsItsLabelsLeftOfTheSideButton) {
-    EntryCard<Sheet> card("SheetPrefab", 1000, 128);
+    EntryCard<Sheet> card("SheetPrefab", 1000, 152);
     card.Labels(kValues).SideButton(kActions[0]);
     auto built = card.Take();
     Sheet& entry = *built->GetComponent<Sheet>();
     ASSERT_NE(entry.use_Btn, nullptr);
     const Rect side = entry.use_Btn->gameObject().rect;
-    EXPECT_EQ(side, (Rect{1000 - Theme::kMargin - Theme::kSideButtonWidth, 8, Theme::kSideButtonWidth, 112}));
+    EXPECT_EQ(side, (Rect{1000 - Theme::kMargin - Theme::kSideButtonWidth, (152 - Theme::kButtonHeight) / 2,
+                          Theme::kSideButtonWidth, Theme::kButtonHeight}));
     const Rect name = entry.name_Txt->gameObject().rect;
     const Rect level = entry.level_Txt->gameObject().rect;
     EXPECT_EQ(name.x, Theme::kMargin);
     EXPECT_EQ(name.w, level.w);
     EXPECT_EQ(level.x + level.w + Theme::kGap, side.x);
-    EXPECT_EQ(level.h, 128);
+    EXPECT_EQ(level.h, 152);
     EXPECT_EQ(entry.level_Txt->text, "等级");
     EXPECT_EQ(entry.level_Txt->color, Theme::kGold);
 }
@@ -265,12 +266,13 @@ TEST_F(WidgetTest, AnOutlookCardTakesItsLinesOffTheCursorsTopInItsFill) {
 
 TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsControls) {
     engine::GameObject openedFrom("ListPanel");
-    engine::GameObject& veil = AmountDialog::Build(object, sheet, openedFrom,
-                                                   {.title = {"title_Txt", "出售数量"},
-                                                    .amount = {"inputField", "请输入数量", &Sheet::inputField},
-                                                    .preview = {"name_Txt", "", &Sheet::name_Txt},
-                                                    .confirm = {"use_Btn", "确定", &Sheet::use_Btn},
-                                                    .cancel = {"close_Btn", "取消", &Sheet::close_Btn}});
+    engine::Text& held = AmountDialog::Build(object, sheet, openedFrom,
+                                             {.title = {"title_Txt", "出售数量"},
+                                              .amount = {"inputField", "请输入数量", &Sheet::inputField},
+                                              .preview = {"name_Txt", "", &Sheet::name_Txt},
+                                              .confirm = {"use_Btn", "确定", &Sheet::use_Btn},
+                                              .cancel = {"close_Btn", "取消", &Sheet::close_Btn}});
+    const engine::GameObject& veil = Child("dialog");
     EXPECT_EQ(veil.rect, (Rect{0, 0, 1000, 1000}));
     EXPECT_EQ(veil.GetComponent<engine::Backdrop>()->shown, &openedFrom);
     ASSERT_NE(sheet.inputField, nullptr);
@@ -282,6 +284,9 @@ TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsControls) {
     EXPECT_EQ(confirm.y, cancel.y);
     EXPECT_LT(confirm.x, cancel.x);
     EXPECT_GT(confirm.y, sheet.name_Txt->gameObject().rect.y);
+    const Rect heldLine = held.gameObject().rect;
+    EXPECT_GT(heldLine.y, sheet.name_Txt->gameObject().rect.y);
+    EXPECT_LE(heldLine.y + heldLine.h, confirm.y);
     const Rect card = Child("card").rect;
     EXPECT_EQ(card.x, (1000 - Theme::kDialogWidth) / 2);
     EXPECT_LE(confirm.y + confirm.h, card.h - Theme::kMargin);

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "front/headless/simulate/Routes.h"
-#include "game/config/JsonReader.h"
 
 Driver::Reply PlayerHands::Run(const std::string& line) {
     Driver::Reply reply = driver_.Execute(line);
@@ -40,12 +39,8 @@ void PlayerHands::Frame(const std::string& frameCommand) {
 }
 
 std::shared_ptr<UserInfo> PlayerHands::Look() {
-    if (seen_) return seen_;
-    const Driver::Reply reply = Run("profile");
-    auto info = std::make_shared<UserInfo>();
-    JsonReader::ReadInto(nlohmann::json(reply.json.at("profile")), "profile", *info);
-    seen_ = info;
-    return info;
+    if (!seen_) seen_ = Driver::Profile();
+    return seen_;
 }
 
 int32_t PlayerHands::Attack() {

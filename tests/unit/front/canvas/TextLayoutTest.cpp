@@ -61,3 +61,28 @@ TEST(TextLayout, KeepsEachRunsColourAndPosition) {
 }
 
 }  // namespace
+
+// Every character is `pixels` wide: the measure of a font at that size.
+TextLayout::Measure MeasureAt(int pixels) {
+    return [pixels](std::string_view text) { return Measure(text) / 10 * pixels; };
+}
+
+TEST(TextLayout, ALineTooWideShrinksToTheLargestSizeThatFitsButNotBelowTheSmallest) {
+    struct Case {
+        const char* text;
+        int maxWidth, pixels, smallest, fitted;
+    };
+    const Case cases[] = {
+        {"青木长生功", 300, 42, 36, 42},             // fits as it is
+        {"青木长生功", 200, 42, 36, 40},             // 5 x 40 = 200
+        {"青木长生功", 100, 42, 36, 36},             // too wide even at the smallest: it will wrap
+        {"战报:\n叶玄造成伤害16", 180, 36, 24, 24},  // eight characters would need 22
+        {"战报:\n击杀了野兔精", 180, 36, 24, 30},    // the widest line sets the size
+        {"青木长生功", 100, 42, 0, 42},              // no fitting asked
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            TextLayout::FittingPixels({{c.text, engine::Color::White()}}, c.maxWidth, c.pixels, c.smallest, MeasureAt),
+            c.fitted)
+            << c.text << " in " << c.maxWidth;
+}

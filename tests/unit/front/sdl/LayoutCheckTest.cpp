@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "engine/Scene.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
@@ -24,8 +26,9 @@ std::string Joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-// A small screen that reads well: a card with two labels side by side, and a list whose rows end
-// within its content, scrolled or not. Each planted fault spoils one thing of it.
+// A small screen that reads well: a card with two labels side by side, a list whose rows end
+// within its content, scrolled or not, and a button and a field a fingertip can hit. Each planted
+// fault spoils one thing of it.
 class LayoutCheckTest : public testing::Test {
 public:
     void SetUp() override {
@@ -43,6 +46,11 @@ public:
                 Box(*content, "row" + std::to_string(i), {0, 12.0f + i * 140.0f, 1032, 128}, kCard);
             lastRowLabel = &Label(row, "name", {24, 0, 600, 128}, "落霞林");
         }
+
+        button = &Box(panel, "ok_Btn", {24, 1100, 240, 132}, kCard);
+        button->AddComponent<engine::Button>();
+        field = &Box(panel, "amount", {300, 1100, 132, 132}, kCard);
+        field->AddComponent<engine::InputField>();
     }
 
     static engine::GameObject& Box(engine::GameObject& parent, std::string name, engine::Rect rect,
@@ -75,6 +83,8 @@ public:
     engine::Text* first = nullptr;
     engine::Text* second = nullptr;
     engine::Text* lastRowLabel = nullptr;
+    engine::GameObject* button = nullptr;
+    engine::GameObject* field = nullptr;
 };
 
 TEST_F(LayoutCheckTest, AScreenThatReadsWellHasNoFaultScrolledOrNot) {
@@ -108,6 +118,10 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsNamedWithItsObjects) {
          "under 4.5:1"},
         {"a list whose last row ends past its content", [](LayoutCheckTest& t) { t.content->rect.h -= 100; },
          "panel/list/content/row9/name is cut by the edge of panel/list"},
+        {"a button too low for a fingertip", [](LayoutCheckTest& t) { t.button->rect.h = 112; },
+         "panel/ok_Btn is 240 x 112, under 132 each way"},
+        {"a field too narrow for a fingertip", [](LayoutCheckTest& t) { t.field->rect.w = 120; },
+         "panel/amount is 120 x 132, under 132 each way"},
     };
     for (const Case& c : cases) {
         scene.root().DetachChild(*scene.root().children().front());
@@ -117,6 +131,25 @@ TEST_F(LayoutCheckTest, EachPlantedFaultIsNamedWithItsObjects) {
         EXPECT_NE(faults.find(c.expected), std::string::npos) << c.fault << ":\n" << faults;
         EXPECT_EQ(faults.find('\n'), faults.size() - 1) << c.fault << ": only the planted fault\n" << faults;
     }
+}
+
+TEST_F(LayoutCheckTest, ATextTallerThanThePlateDrawnForItIsNamed) {
+    // A plate of the card's own colour, so that nothing but its size is at fault.
+    first->plate = engine::TextPlate{kCard, kCard, 8, 0, 20};
+    EXPECT_EQ(Joined(Check()), "") << "a line stands within its plate";
+    first->plate->inset = 50;
+    EXPECT_EQ(Joined(Check()), "panel/card/first reaches outside its plate\n");
+}
+
+TEST_F(LayoutCheckTest, ANameBrokenOverTwoLinesWhereItsRowHasRoomIsNamed) {
+    first->gameObject().rect.w = 150;  // 青石村后山 wraps; the row is free up to the second label
+    EXPECT_EQ(Joined(Check()), "panel/card/first wraps though its row has room\n");
+    second->gameObject().rect.x = 180;  // now the second label stands right beside it
+    second->alignment = engine::TextAlign::MiddleLeft;
+    EXPECT_EQ(Joined(Check()), "") << "a row without room may break a name";
+    second->gameObject().rect.x = 500;
+    first->fitDownTo = 28;
+    EXPECT_EQ(Joined(Check()), "") << "a name that shrinks to its line";
 }
 
 TEST_F(LayoutCheckTest, ARowCutByAListThatScrollsOnIsNoFault) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,6 +12,7 @@
 #include "game/config/CaveConfig.h"
 #include "game/config/ChallengeConfig.h"
 #include "game/config/DanConfig.h"
+#include "game/config/DetachedCopy.h"
 #include "game/config/EquipmentConfig.h"
 #include "game/config/EquipmentProbability.h"
 #include "game/config/InUseFlag.h"
@@ -22,6 +26,7 @@
 #include "game/config/SkillProbability.h"
 #include "game/config/SpiritConfig.h"
 #include "game/config/SpiritProbability.h"
+#include "game/config/UserInfo.h"
 
 namespace {
 
@@ -69,6 +74,30 @@ struct InUseCleared {
     }
 };
 
+// The address of every record a record refers to, nested ones included.
+class ReferredRecords {
+public:
+    template <class T>
+    void operator()(std::string_view, const T& field) {
+        Add(field);
+    }
+
+    template <class T>
+    void Add(const T& value) {
+        if constexpr (IsSharedPtr<T>::value) {
+            if (!value) return;
+            addresses.insert(value.get());
+            Add(*value);
+        } else if constexpr (IsVector<T>::value) {
+            for (const auto& item : value) Add(item);
+        } else if constexpr (JsonRecord<T>) {
+            T::Fields(*this, value);
+        }
+    }
+
+    std::set<const void*> addresses;
+};
+
 template <class T>
 class EveryRecordCopy : public testing::Test {};
 
@@ -95,7 +124,7 @@ TYPED_TEST(EveryRecordCopy, HoldsEveryFieldOfItsSourceButTheInUseFlag) {
 }
 
 TEST(RecordCopyTest, ACopiedWornWeaponIsNotWornAndKeepsEveryOtherField) {
-    EquipmentConfig worn{"equip_03", "寒霜剑", "白霜", 4, 3, 68, 2, 5, 12, 9, 14, 68, 900, EquipmentQuality::优秀};
+    EquipmentConfig worn{{"equip_03", "寒霜剑", "白霜"}, 4, 3, 68, 2, 5, 12, 9, 14, 68, 900, EquipmentQuality::优秀};
     worn.isequip = true;
     const EquipmentConfig copy(worn);
     EXPECT_FALSE(copy.isequip);
@@ -105,7 +134,7 @@ TEST(RecordCopyTest, ACopiedWornWeaponIsNotWornAndKeepsEveryOtherField) {
 }
 
 TEST(RecordCopyTest, CopiedTechniquesAndSpiritsAreNotInUseAndKeepEveryOtherField) {
-    SkillConfig skill{"skill_01", "引气诀", "", 30, 3, 5, 2, 5, 30, 150, SkillType::二阶, SkillQuality::三星};
+    SkillConfig skill{{"skill_01", "引气诀", ""}, 30, 3, 5, 2, 5, 30, 150, SkillType::二阶, SkillQuality::三星};
     skill.isepuipment = true;
     const SkillConfig skillCopy(skill);
     EXPECT_FALSE(skillCopy.isepuipment);
@@ -122,21 +151,21 @@ TEST(RecordCopyTest, CopiedTechniquesAndSpiritsAreNotInUseAndKeepEveryOtherField
 }
 
 TEST(RecordCopyTest, ACopiedStackIsIndependent) {
-    const DanConfig table{"dan_01", "筑基丹", "突破", 0, 500, 1};
+    const DanConfig table{{{"dan_01", "筑基丹", "突破"}, 0, 500, 1}};
     DanConfig owned(table);
     owned.amount = 5;
     EXPECT_EQ(table.amount, 0);
     EXPECT_EQ(owned.name, "筑基丹");
     EXPECT_EQ(owned.gold, 500);
 
-    const PropConfig stone{"prop_01", "强化石", "", 3, 2000, 2};
-    const PropConfig stoneCopy(stone);
-    EXPECT_EQ(JsonWriter::Write(stoneCopy), JsonWriter::Write(stone));
+    const PropConfig stone{{{"prop_01", "强化石", ""}, 3, 2000, 2}};
+    const auto stoneCopy = std::make_shared<PropConfig>(stone);
+    EXPECT_EQ(JsonWriter::Write(*stoneCopy), JsonWriter::Write(stone));
 }
 
 TEST(RecordCopyTest, ACopiedSectSharesItsCave) {
-    auto cave = std::make_shared<CaveConfig>(1, 100, 300, 80, 150);
-    const SectConfig table("太玄宗", 1, 1, 100, 50, 2, 100, "", cave);
+    auto cave = std::make_shared<CaveConfig>(CaveConfig{1, 100, 300, 80, 150});
+    const SectConfig table{"太玄宗", 1, 1, 100, 50, 2, 100, "", cave};
     SectConfig copy(table);
     ASSERT_EQ(copy.cave, table.cave);
     copy.cave->Open();
@@ -146,10 +175,26 @@ TEST(RecordCopyTest, ACopiedSectSharesItsCave) {
 }
 
 TEST(RecordCopyTest, ValueRecordsAreCopiedOnAssignment) {
-    MapConfig table("map_01", "青石村后山", 1, 5, 8, 2, 4, 8, 14, MapType::人界, {"野兔精"});
+    MapConfig table{"map_01", "青石村后山", 1, 5, 8, 2, 4, 8, 14, MapType::人界, {"野兔精"}};
     MapConfig fought = table;
     fought.enemynames.push_back("灰毛狼");
     fought.minhp = 1;
     EXPECT_EQ(table.enemynames.size(), 1u);
     EXPECT_EQ(table.minhp, 8);
+}
+
+TEST(DetachedCopyTest, AWholeProfileKeepsEveryFieldAndInUseFlagAndSharesNoRecord) {
+    UserInfo source;
+    EveryFieldSet filler;
+    filler.Set(source);
+    const std::shared_ptr<UserInfo> copy = DetachedCopy::Of(source);
+    EXPECT_EQ(JsonWriter::Write(*copy), JsonWriter::Write(source));
+
+    ReferredRecords sourceRecords, copyRecords;
+    sourceRecords.Add(source);
+    copyRecords.Add(*copy);
+    EXPECT_EQ(copyRecords.addresses.size(), sourceRecords.addresses.size());
+    std::vector<const void*> shared;
+    std::ranges::set_intersection(sourceRecords.addresses, copyRecords.addresses, std::back_inserter(shared));
+    EXPECT_TRUE(shared.empty()) << shared.size() << " records are the source's own";
 }
