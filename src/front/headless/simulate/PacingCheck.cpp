@@ -337,8 +337,9 @@ std::vector<std::string> PacingCheck::WorldGates(const PacingTargets& targets, c
     if (!targets.firstMapOfAWorldWithinHours) return {};
     std::vector<std::string> faults;
     const auto& maps = JsonManager::Instance().MapConfigs();
-    for (const auto& [type, gate] :
+    for (const auto& [world, gate] :
          {std::pair{MapType::灵界, ::Gates::SPIRIT_MAPS}, {MapType::仙界, ::Gates::FAIRYLAND_MAPS}}) {
+        const MapType type = world;
         const auto level = log.HoursTo(Kind::Level, gate.grade);
         const auto realm = log.HoursTo(Kind::Realm, static_cast<int32_t>(gate.realm));
         const auto first =
