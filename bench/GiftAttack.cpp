@@ -5,9 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "service/GiftCode.h"
 #include "service/GiftServer.h"
 #include "service/GiftStore.h"
+#include "support/GiftServiceProcess.h"
 
 // The gift service under attack while players redeem: `xiuxian-gift serve` runs as a process of
 // its own on a fresh SQLite file, and in one run 2,000 idle connections (from 40 addresses),
@@ -149,41 +149,20 @@ public:
         std::ofstream(config) << R"({"clients":{")" << kClientId << R"(":")" << kNonce
                               << R"("},"address_per_minute":0,"character_per_minute":0,"access_log":")"
                               << (folder_ / "access.log").string() << "\"}\n";
-        int out[2];
-        if (pipe(out) != 0) throw std::runtime_error("pipe");
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execl(Executable(), Executable(), "serve", "--config", config.c_str(), "--db", database.c_str(), "--listen",
-                  "127.0.0.1:0", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        std::FILE* lines = fdopen(out[0], "r");
-        char line[256] = {};
-        if (std::fgets(line, sizeof line, lines)) {
-            const std::string text = line;
-            port_ = std::atoi(text.c_str() + text.rfind(':') + 1);
-        }
-        std::fclose(lines);
-        if (port_ <= 0) throw std::runtime_error("xiuxian-gift did not start: " + std::string(line));
+        process_.emplace(Executable(), config, database);
     }
 
     ~ServiceProcess() {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
+        process_.reset();
         std::filesystem::remove_all(folder_);
     }
 
-    int port() const { return port_; }
+    int port() const { return process_->port(); }
     const std::vector<std::string>& codes() const { return codes_; }
 
     // Resident memory now, in MB.
     double ResidentMb() const {
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        std::ifstream status("/proc/" + std::to_string(process_->pid()) + "/status");
         for (std::string line; std::getline(status, line);)
             if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
         return 0;
@@ -192,8 +171,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::vector<std::string> codes_;
-    pid_t pid_ = -1;
-    int port_ = 0;
+    std::optional<GiftServiceProcess> process_;
 };
 
 // What is being measured: nothing yet, the honest players alone, or the players under attack.

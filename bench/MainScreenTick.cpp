@@ -8,7 +8,7 @@
 #include "game/manager/PoolManager.h"
 
 // One logic frame of the running game: the main screen, the main screen under a stream of
-// floating messages, the map screen and a map battle each on the shipped map table and on one of
+// floating messages, the character sheet, the map screen and a map battle each on the shipped map table and on one of
 // 10,000 rows; and, apart from them, a frame on which the autosave falls due.
 namespace {
 
@@ -31,6 +31,15 @@ void BM_MainScreenTickWithMessages(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainScreenTickWithMessages);
+
+// One frame of the character sheet open: its costs, holdings and muted buttons follow the gold the
+// idle income credits every two seconds.
+void BM_RoleScreenTick(benchmark::State& state) {
+    RunningGame game;
+    game.Do("tap DownPanel/role_Btn");
+    for (auto _ : state) game.scene.Tick(kFrame);
+}
+BENCHMARK(BM_RoleScreenTick);
 
 // One frame of the map screen open, no battle yet; the argument is the map table's length (0: as shipped).
 void BM_MapScreenTick(benchmark::State& state) {

@@ -4,8 +4,9 @@
 // network, beside an empty emscripten page's; the same first visit and reload on a throttled
 // phone (CPU four times slower, 1.6 Mbit/s down, 150 ms each way); with a date server that takes
 // the request and never answers, the first frame and how long a sign-in tap holds the page's
-// thread; and the script time of every animation frame while a new character fights on the
-// first map. Prints the figures; judges nothing.
+// thread; the longest frame around the player's first tap, which opens the page's sound; and the
+// script time of every animation frame while a new character fights on the first map. Prints the
+// figures; judges nothing.
 // Usage: node bench/web-page.mjs [PAGE_DIR] [BATTLE_SECONDS]
 import { execFileSync } from "node:child_process";
 import { createServer } from "node:net";
@@ -134,6 +135,41 @@ async function silentDateFigures(browser, base) {
   return { first, tap };
 }
 
+// The player's first tap (a touch on 开始修行, the gesture that opens the page's sound) as soon as
+// a new game's page has drawn: the longest gap between two animation frames and the longest frame's script
+// time from the tap to `seconds` after it, and how long the press itself held the page's thread.
+async function firstTapFigures(browser, base, seconds) {
+  const page = await browser.newPage();
+  await page.resize(540, 960, 2, true);
+  await page.open(base);
+  await firstFrame(page);
+  await page.evaluate(`(() => {
+    const seen = (window.firstTapSeen = { gaps: [], scripts: [], pressMs: 0 });
+    let last = null;
+    const record = (now) => {
+      if (last !== null) seen.gaps.push(now - last);
+      seen.scripts.push(window.xiuxian.lastFrame.scriptMs);
+      last = now;
+      requestAnimationFrame(record);
+    };
+    requestAnimationFrame(record);
+    document.getElementById("game").addEventListener("pointerdown", () => (seen.pressAt = performance.now()), { capture: true });
+    document.getElementById("game").addEventListener("pointerdown", () => (seen.pressMs = performance.now() - seen.pressAt));
+  })()`);
+  const { rect } = await page.evaluate(`window.xiuxian.command("rect StartPanel/start_Btn")`);
+  const box = await page.evaluate(`(() => { const b = document.getElementById("game").getBoundingClientRect();
+    return [b.left, b.top, b.width, b.height]; })()`);
+  const at = { x: box[0] + ((rect[0] + rect[2] / 2) * box[2]) / 1080, y: box[1] + ((rect[1] + rect[3] / 2) * box[3]) / 1920 };
+  await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
+  await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await new Promise((done) => setTimeout(done, seconds * 1000));
+  const seen = await page.evaluate("window.firstTapSeen");
+  const started = await page.evaluate(`window.xiuxian.command("active StartPanel")`);
+  await page.close();
+  if (started.active) throw new Error("the first tap did not start the game");
+  return { gap: Math.max(...seen.gaps), script: Math.max(...seen.scripts), press: seen.pressMs, frames: seen.gaps.length };
+}
+
 async function openPage(browser, base) {
   const page = await browser.newPage();
   await page.resize(540, 960, 2);
@@ -155,6 +191,13 @@ try {
   const silent = await silentDateFigures(browser, base);
   console.log(`silent date server: first frame ${silent.first.toFixed(1)} ms from navigation; a sign-in tap holds the page ` +
               `${silent.tap.toFixed(1)} ms`);
+  // The browser starts its audio service at the first audio context it makes: a cost of its own,
+  // paid by the first page only.
+  for (const when of ["the browser's first audio", "the browser's audio already started"]) {
+    const tap = await firstTapFigures(browser, base, 3);
+    console.log(`first tap (${when}): the press held the page ${tap.press.toFixed(1)} ms; over 3 s (${tap.frames} frames) ` +
+                `the longest gap between frames ${tap.gap.toFixed(1)} ms, the longest frame's script ${tap.script.toFixed(1)} ms`);
+  }
   const phone = await phoneFigures(browser, base);
   console.log(`throttled phone: first frame of a first visit ${(phone.first / 1000).toFixed(2)} s (${kB(phone.firstBytes)} kB), ` +
               `of a reload ${(phone.again / 1000).toFixed(2)} s (${kB(phone.againBytes)} kB)`);

@@ -55,7 +55,7 @@ using RoutineHandle = uint64_t;
 
 // Waits this many seconds of game time (Time::timeAsDouble), counted from the co_await.
 struct WaitForSeconds {
-    explicit WaitForSeconds(float seconds) : seconds(seconds) {}
+    explicit WaitForSeconds(float seconds_) : seconds(seconds_) {}
     float seconds;
 
     bool await_ready() const noexcept { return false; }
@@ -65,7 +65,7 @@ struct WaitForSeconds {
 
 // Waits until the condition holds; it is checked once a frame.
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
+    explicit WaitUntil(std::function<bool()> condition_) : condition(std::move(condition_)) {}
     std::function<bool()> condition;
 
     bool await_ready() const { return condition(); }

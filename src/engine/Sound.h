@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/SoundClip.h"
+#include "engine/SoundScore.h"
 #include "engine/SoundSink.h"
 
 namespace engine {
@@ -33,16 +33,17 @@ public:
     static Levels GetLevels();
     static void SetLevels(const Levels& levels);
 
-    // What renders the game's clips, set by the scene; a front end calls it once, off the main
-    // thread, and plays the clips by name.
-    using BankMaker = std::function<SoundBank()>;
-    static void SetBankMaker(BankMaker maker) { bankMaker_ = std::move(maker); }
-    static const BankMaker& GetBankMaker() { return bankMaker_; }
+    // What writes the game's clips as scores, set by the scene; a front end calls it once, renders
+    // the scores (SoundBankRender) off the main thread or a little between frames, and plays the
+    // clips by name.
+    using ScoreWriter = std::function<SoundScores()>;
+    static void SetScoreWriter(ScoreWriter writer) { scoreWriter_ = std::move(writer); }
+    static const ScoreWriter& GetScoreWriter() { return scoreWriter_; }
 
 private:
     static inline SoundSink* sink_ = nullptr;
     static inline std::string music_;
-    static inline BankMaker bankMaker_;
+    static inline ScoreWriter scoreWriter_;
 };
 
 }  // namespace engine

@@ -14,7 +14,12 @@ constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 }  // namespace
 
 Synth::Synth(float seconds, bool loops)
-    : buffer_(static_cast<size_t>(std::max(1.0f, seconds * kRate))), loops_(loops) {}
+    : length_(static_cast<size_t>(std::max(1.0f, seconds * kRate))), loops_(loops) {}
+
+std::vector<float>& Synth::Buffer() {
+    if (buffer_.empty()) buffer_.resize(length_);
+    return buffer_;
+}
 
 size_t Synth::SampleAt(float seconds) const { return static_cast<size_t>(std::max(0.0f, seconds) * kRate); }
 
@@ -34,6 +39,30 @@ float Synth::NextNoise() {
 }
 
 void Synth::Pluck(float at, float hertz, float seconds, float gain) {
+    notes_.push_back({&Synth::PlayPluck, at, hertz, seconds, gain});
+}
+
+void Synth::Bell(float at, float hertz, float seconds, float gain) {
+    notes_.push_back({&Synth::PlayBell, at, hertz, seconds, gain});
+}
+
+void Synth::Drum(float at, float hertz, float seconds, float gain) {
+    notes_.push_back({&Synth::PlayDrum, at, hertz, seconds, gain});
+}
+
+void Synth::Noise(float at, float seconds, float brightness, float gain) {
+    notes_.push_back({&Synth::PlayNoise, at, brightness, seconds, gain});
+}
+
+bool Synth::RenderNote() {
+    if (rendered_ == notes_.size()) return false;
+    Buffer();
+    const Note& note = notes_[rendered_++];
+    (this->*note.play)(note.at, note.tone, note.seconds, note.gain);
+    return true;
+}
+
+void Synth::PlayPluck(float at, float hertz, float seconds, float gain) {
     // A delay line a period long, filled with noise and smoothed on every pass.
     const size_t period = std::max<size_t>(2, static_cast<size_t>(kRate / hertz));
     std::vector<float> line(period);
@@ -50,7 +79,7 @@ void Synth::Pluck(float at, float hertz, float seconds, float gain) {
     }
 }
 
-void Synth::Bell(float at, float hertz, float seconds, float gain) {
+void Synth::PlayBell(float at, float hertz, float seconds, float gain) {
     struct Partial {
         float ratio, level, life;
     };
@@ -69,7 +98,7 @@ void Synth::Bell(float at, float hertz, float seconds, float gain) {
     }
 }
 
-void Synth::Drum(float at, float hertz, float seconds, float gain) {
+void Synth::PlayDrum(float at, float hertz, float seconds, float gain) {
     const size_t start = SampleAt(at), length = SampleAt(seconds);
     const float decay = 6.9f / (seconds * kRate);
     float phase = 0;
@@ -83,7 +112,7 @@ void Synth::Drum(float at, float hertz, float seconds, float gain) {
     }
 }
 
-void Synth::Noise(float at, float seconds, float brightness, float gain) {
+void Synth::PlayNoise(float at, float brightness, float seconds, float gain) {
     const size_t start = SampleAt(at), length = SampleAt(seconds);
     const float smoothing = std::clamp(1 - brightness, 0.0f, 0.98f);
     float value = 0;
@@ -94,13 +123,15 @@ void Synth::Noise(float at, float seconds, float brightness, float gain) {
     }
 }
 
-SoundClip Synth::Clip(float peak) const {
+SoundClip Synth::Clip(float peak) {
+    while (RenderNote()) {}
+    const std::vector<float>& buffer = Buffer();
     float loudest = 0;
-    for (float value : buffer_) loudest = std::max(loudest, std::abs(value));
+    for (float value : buffer) loudest = std::max(loudest, std::abs(value));
     const float scale = loudest > 0 ? peak * 32767 / loudest : 0;
     SoundClip clip;
-    clip.samples.reserve(buffer_.size());
-    for (float value : buffer_) clip.samples.push_back(static_cast<int16_t>(std::lround(value * scale)));
+    clip.samples.reserve(buffer.size());
+    for (float value : buffer) clip.samples.push_back(static_cast<int16_t>(std::lround(value * scale)));
     return clip;
 }
 

@@ -8,7 +8,9 @@ namespace engine {
 
 // Instruments made in code, played into a buffer of samples at SoundClip::kRate: a plucked
 // string, a bell, a drum and a breath of noise. The sound book writes the game's cues and music
-// with them; a note that rings past a looping buffer's end carries on at its start.
+// with them; a note that rings past a looping buffer's end carries on at its start. Notes are
+// written first and rendered afterwards in the order written, one at a time or all at once, so
+// that a front end can spread the work over its frames (SoundBankRender).
 class Synth {
 public:
     // A buffer `seconds` long; `loops` for music, whose notes wrap around its end.
@@ -23,20 +25,36 @@ public:
     // A breath of noise swelling and dying, darker for a lower `brightness` (0 to 1).
     void Noise(float at, float seconds, float brightness, float gain);
 
-    // The buffer as a clip, its loudest sample at `peak` of full scale.
-    SoundClip Clip(float peak) const;
+    // Renders the next note written; false when every note is rendered.
+    bool RenderNote();
+    // The buffer as a clip, every note rendered, its loudest sample at `peak` of full scale.
+    SoundClip Clip(float peak);
 
     // The frequency of a degree of the pentatonic scale above `root` hertz (degree 5 is an octave).
     static float Pentatonic(float root, int degree);
 
 private:
+    struct Note {
+        void (Synth::*play)(float at, float tone, float seconds, float gain);
+        float at, tone, seconds, gain;
+    };
+
+    void PlayPluck(float at, float hertz, float seconds, float gain);
+    void PlayBell(float at, float hertz, float seconds, float gain);
+    void PlayDrum(float at, float hertz, float seconds, float gain);
+    void PlayNoise(float at, float brightness, float seconds, float gain);
+    // The buffer, made at the first note rendered.
+    std::vector<float>& Buffer();
     void Add(size_t sample, float value);
     size_t SampleAt(float seconds) const;
+    float NextNoise();
 
+    size_t length_;  // samples
     std::vector<float> buffer_;
     bool loops_;
     uint32_t noise_ = 0x2545F491;
-    float NextNoise();
+    std::vector<Note> notes_;
+    size_t rendered_ = 0;  // notes rendered so far, from the first
 };
 
 }  // namespace engine

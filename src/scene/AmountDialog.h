@@ -3,6 +3,7 @@
 
 #include "engine/Backdrop.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/TabBar.h"
@@ -11,10 +12,11 @@
 
 // The dialog of the amount-entry panels (how many to use, sell, buy or refine): a veil over its
 // panel, through which the panel it was opened from shows dimmed, and a centred card with a title,
-// a whole-number field, a preview line that the panel rewrites as the number changes, and a
-// confirm and a cancel button. Screen builders use it:
+// a whole-number field, a preview line that the panel rewrites as the number changes, a line of
+// what the player holds and the most the count can be, and a confirm and a cancel button. Screen
+// builders use it, and keep the held line written (HoldingsLook):
 //
-//     AmountDialog::Build(*object, panel, shopObject, {
+//     engine::Text& held = AmountDialog::Build(*object, panel, shopObject, {
 //         .title = {"name_Txt", "", &GoodsAmountPanel::name_Txt},
 //         .amount = {"inputField", hint, &GoodsAmountPanel::inputField},
 //         .preview = {"gold_Txt", "", &GoodsAmountPanel::gold_Txt, Theme::kAccentText},
@@ -32,15 +34,16 @@ public:
         ButtonField<Panel> cancel;
     };
 
-    static constexpr float kCardHeight = LayoutCursor::StackHeight(
-        {Theme::kTitleBandHeight, Theme::kInputHeight, Theme::kSheetRowHeight, Theme::kButtonHeight}, Theme::kGap,
-        Theme::kMargin);
+    static constexpr float kCardHeight =
+        LayoutCursor::StackHeight({Theme::kTitleBandHeight, Theme::kInputHeight, Theme::kSheetRowHeight,
+                                   Theme::kSheetRowHeight, Theme::kButtonHeight},
+                                  Theme::kGap, Theme::kMargin);
 
     // Builds the veil (named "dialog") over the whole parent, keeping `openedFrom` in sight under
-    // it, and returns it.
+    // it, and returns the held line.
     template <class Panel>
-    static engine::GameObject& Build(engine::GameObject& parent, Panel& panel, engine::GameObject& openedFrom,
-                                     const Controls<std::type_identity_t<Panel>>& controls) {
+    static engine::Text& Build(engine::GameObject& parent, Panel& panel, engine::GameObject& openedFrom,
+                               const Controls<std::type_identity_t<Panel>>& controls) {
         engine::GameObject& veil = Widgets::Box(parent, "dialog", LayoutCursor::Bounds(parent), Theme::kDialogVeil);
         veil.AddComponent<engine::Backdrop>().shown = &openedFrom;
         engine::GameObject& card = Widgets::Card(
@@ -52,11 +55,12 @@ public:
                                                          controls.amount.caption));
         controls.preview.Wire(panel, Widgets::Label(card, controls.preview.name, area.Top(Theme::kSheetRowHeight),
                                                     controls.preview.caption, controls.preview.style));
+        engine::Text& held = Widgets::Label(card, "held_Txt", area.Top(Theme::kSheetRowHeight), "", Theme::kHintText);
         const auto buttons = LayoutCursor::Split(area.Top(Theme::kButtonHeight), 2);
         controls.confirm.Wire(panel,
                               Widgets::Button(card, controls.confirm.name, buttons[0], controls.confirm.caption));
         controls.cancel.Wire(
             panel, Widgets::Button(card, controls.cancel.name, buttons[1], controls.cancel.caption, Theme::kJadeDeep));
-        return veil;
+        return held;
     }
 };

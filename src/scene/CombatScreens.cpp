@@ -133,7 +133,7 @@ void AddSoundCues(engine::GameObject& area, BattleStage& stage) {
     auto& cues = area.CreateChild("SoundCues").AddComponent<SoundCues>();
     cues.stage = &stage;
     cues.battles = {stage.levelPanel, stage.endlessPanel};
-    engine::Sound::SetBankMaker(&SoundBook::Render);
+    engine::Sound::SetScoreWriter(&SoundBook::Scores);
 }
 
 }  // namespace

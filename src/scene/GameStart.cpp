@@ -7,6 +7,7 @@
 #include "game/tool/TablesCheck.h"
 #include "scene/BagScreens.h"
 #include "scene/CombatScreens.h"
+#include "scene/AffordScreens.h"
 #include "scene/GuideScreens.h"
 #include "scene/MainScreens.h"
 #include "scene/RoleScreens.h"
@@ -31,6 +32,7 @@ GameStart::GameStart(engine::Scene& scene) : scene_(scene), date_(NetDateRequest
     BuildServiceScreens(context);
     BuildSectScreens(context);
     GuideScreens::Build(context);
+    AffordScreens::Build(context);
     SettingsScreen::Build(context);
     MarkNavigation(context);
     BuildMessagePool(context);

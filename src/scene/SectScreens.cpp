@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "game/config/UserConfig.h"
+#include "game/guide/HoldingLines.h"
+#include "game/guide/HoldingsLook.h"
 #include "game/panel/panel1/CaveOutlook.h"
 #include "game/panel/panel1/CavePanel.h"
 #include "game/panel/panel1/MagicListPanel.h"
@@ -16,6 +19,7 @@
 #include "game/panel/panel3/DanAmountPanel.h"
 #include "game/panel/panel3/SectShopAmountPanel.h"
 #include "game/prefab/MagicPrefab.h"
+#include "game/rules/Means.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/ItemTexts.h"
 #include "scene/AmountDialog.h"
@@ -270,21 +274,34 @@ engine::GameObject& AddServiceList(const ScreenContext& context, const char* nam
 }
 
 // An amount panel is the amount dialog over the panel area: the item's name as its title, the
-// count, the gold it costs, and buy and back, over the list it was opened from.
+// count, the gold it costs, the gold held and the most it buys, and buy and back, over the list it
+// was opened from.
 template <class Panel>
 void AddGoodsAmountPanel(const ScreenContext& context, engine::GameObject& openedFrom, const char* name,
-                         const char* hint, const char* buy) {
+                         const char* hint, const char* buy, int32_t (*most)(const Panel&), const char* unit) {
     auto object = Widgets::ClearPanelRoot(name);
     auto& panel = object->template AddComponent<Panel>();
-    AmountDialog::Build(*object, panel, openedFrom,
-                        {
-                            .title = {"name_Txt", "", &Panel::name_Txt},
-                            .amount = {"inputField", hint, &Panel::inputField},
-                            .preview = {"gold_Txt", "", &Panel::gold_Txt, Theme::kAccentText},
-                            .confirm = {"buy_Btn", buy, &Panel::buy_Btn},
-                            .cancel = {"back_Btn", "返回", &Panel::back_Btn},
-                        });
+    engine::Text& held = AmountDialog::Build(*object, panel, openedFrom,
+                                             {
+                                                 .title = {"name_Txt", "", &Panel::name_Txt},
+                                                 .amount = {"inputField", hint, &Panel::inputField},
+                                                 .preview = {"gold_Txt", "", &Panel::gold_Txt, Theme::kAccentText},
+                                                 .confirm = {"buy_Btn", buy, &Panel::buy_Btn},
+                                                 .cancel = {"back_Btn", "返回", &Panel::back_Btn},
+                                             });
+    object->template AddComponent<HoldingsLook>().Add(held, [&panel, most, buy, unit] {
+        return HoldingLines::Goods(UserConfig::Instance().Gold(), most(panel), buy, unit);
+    });
     context.AddPanel(std::move(object));
+}
+
+// The most the gold (and today's refinings) let the player take of the dialog's item.
+int32_t MostRefined(const DanAmountPanel& panel) {
+    return panel.GetDanConfig() ? Means::MostRefined(UserConfig::Instance(), *panel.GetDanConfig()) : 0;
+}
+
+int32_t MostGoods(const SectShopAmountPanel& panel) {
+    return panel.GetPropConfig() ? Means::MostGoods(UserConfig::Instance(), *panel.GetPropConfig()) : 0;
 }
 
 }  // namespace
@@ -298,6 +315,7 @@ void BuildSectScreens(const ScreenContext& context) {
                                                   PillEntry, "丹方尚未传下", &RefineDanPanel::refineamount_Txt);
     engine::GameObject& shop =
         AddServiceList(context, "SectShopPanel", "宗门商店", &SectShopPanel::shop_Prefab, GoodsEntry, "商店尚无货物");
-    AddGoodsAmountPanel<DanAmountPanel>(context, refining, "DanAmountPanel", "炼制的数量", "炼制");
-    AddGoodsAmountPanel<SectShopAmountPanel>(context, shop, "SectShopAmountPanel", "购买的数量", "购买");
+    AddGoodsAmountPanel<DanAmountPanel>(context, refining, "DanAmountPanel", "炼制的数量", "炼制", MostRefined, "颗");
+    AddGoodsAmountPanel<SectShopAmountPanel>(context, shop, "SectShopAmountPanel", "购买的数量", "购买", MostGoods,
+                                             "个");
 }

@@ -1,16 +1,16 @@
 #pragma once
 #include <string>
 
-#include "engine/SoundClip.h"
+#include "engine/SoundScore.h"
 
 // The game's sounds, written for the synthesiser: an effect for each cue the stage and the game's
 // moments play (a tap, a strike, a kill, a blow turned aside, a reward, a level-up, a breakthrough
 // won and lost, a boss beaten, a draw by its grade) and a looping tune for each world, the tower
 // and a boss fight, all on the pentatonic scale with plucked strings, bells and drums. The scene
-// hands it to the front ends, which render it once, off the main thread.
+// hands it to the front ends, which render its scores once, away from any frame.
 class SoundBook {
 public:
-    static engine::SoundBank Render();
+    static engine::SoundScores Scores();
 
     // The cues.
     static constexpr const char* kTap = "tap";

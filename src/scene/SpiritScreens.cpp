@@ -106,5 +106,5 @@ engine::GameObject& AddSpiritAttributePanel(const ScreenContext& context) {
 void BuildSpiritScreens(const ScreenContext& context) {
     AddSpiritPanel(context);
     engine::GameObject& detail = AddSpiritAttributePanel(context);
-    AddPillPanel<SpiritEpPanel>(context, detail, "SpiritEpPanel", "喂养" + ConstValue::JULING_DAN + "的数量", "喂养");
+    AddPillPanel<SpiritEpPanel>(context, detail, "SpiritEpPanel", ConstValue::JULING_DAN, "喂养");
 }

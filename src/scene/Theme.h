@@ -91,6 +91,8 @@ struct Theme {
     static constexpr float kSheetRowHeight = 72;      // one labelled value of a detail sheet
     static constexpr float kSheetCaptionWidth = 300;  // the caption column of a detail sheet
     static constexpr float kDialogWidth = 840;        // an amount dialog's card
+    static constexpr float kHeldWidth = 200;          // the character sheet's pills held, at a cost's right
+    static constexpr float kNextRealmWidth = 440;     // the next realm and its chance, at the realm's right
     static constexpr float kInputHeight = 132;        // a text or number field
 
     // The battle stage: the place's name along the top, the hero's column at the left and the

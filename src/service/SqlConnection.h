@@ -21,8 +21,8 @@ public:
     // transaction may or may not have been committed. `session` names the server's session that ran it.
     class CommitUnknown : public std::runtime_error {
     public:
-        CommitUnknown(const std::string& what, std::string session)
-            : std::runtime_error(what), session(std::move(session)) {}
+        CommitUnknown(const std::string& what, std::string session_)
+            : std::runtime_error(what), session(std::move(session_)) {}
         std::string session;
     };
 

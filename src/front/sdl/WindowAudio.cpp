@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Sound.h"
+#include "engine/SoundBankRender.h"
 
 namespace {
 
@@ -68,9 +69,11 @@ WindowAudio::~WindowAudio() {
 
 void WindowAudio::Tick() {
     if (device_ == 0 || renderer_.joinable()) return;
-    const engine::Sound::BankMaker& make = engine::Sound::GetBankMaker();
-    if (!make) return;
-    renderer_ = std::thread([this, make] { mixer_.SetBank(std::make_shared<const engine::SoundBank>(make())); });
+    const engine::Sound::ScoreWriter& write = engine::Sound::GetScoreWriter();
+    if (!write) return;
+    renderer_ = std::thread([this, write] {
+        mixer_.SetBank(std::make_shared<const engine::SoundBank>(engine::SoundBankRender::RenderAll(write())));
+    });
 }
 
 void WindowAudio::SetHidden(bool hidden) {

@@ -58,10 +58,24 @@ WebAudio::~WebAudio() {
 void WebAudio::Gesture() {
     if (started_) return;
     started_ = true;
-    const engine::Sound::BankMaker& make = engine::Sound::GetBankMaker();
-    if (!make || !xiuxian_audio_open(engine::SoundClip::kRate, kBlock)) return;
-    mixer_.SetBank(std::make_shared<const engine::SoundBank>(make()));
-    playing = this;
+    if (xiuxian_audio_open(engine::SoundClip::kRate, kBlock)) playing = this;
+}
+
+void WebAudio::RenderAhead(double milliseconds) {
+    if (rendered_) return;
+    if (!render_) {
+        const engine::Sound::ScoreWriter& write = engine::Sound::GetScoreWriter();
+        if (!write) return;
+        render_.emplace(write());
+    }
+    const double until = emscripten_get_now() + milliseconds;
+    while (emscripten_get_now() < until) {
+        if (render_->Step()) continue;
+        mixer_.SetBank(std::make_shared<const engine::SoundBank>(render_->Take()));
+        render_.reset();
+        rendered_ = true;
+        return;
+    }
 }
 
 void WebAudio::SetVisible(bool visible) { xiuxian_audio_visible(visible ? 1 : 0); }

@@ -19,6 +19,14 @@ EM_JS(void, xiuxian_page_edit, (int editing, float x, float y, float w, float h)
 });
 // clang-format on
 
+namespace {
+
+// Of each animation frame, the milliseconds spent rendering the game's clips until they are all
+// done: a small share of a 60 Hz frame.
+constexpr double kSoundRenderMs = 3;
+
+}  // namespace
+
 WebGame::WebGame(bool driven) : driven_(driven) {
     BootGame(scene_);
     pointer_.SetFocusListener([](engine::InputField* field) {
@@ -46,7 +54,9 @@ bool WebGame::Frame(double nowMs) {
     pointer_.Forget(placed);
     const PointerLook look = pointer_.look();
     const bool caretShown = look.focused && static_cast<long long>(nowMs / ControlLook::kCaretBlinkMs) % 2 == 0;
-    return drawer_.Draw(placed, look, caretShown);
+    const bool drew = drawer_.Draw(placed, look, caretShown);
+    audio_.RenderAhead(kSoundRenderMs);
+    return drew;
 }
 
 void WebGame::SetVisible(bool visible) {

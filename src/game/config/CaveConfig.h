@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/config/NotAssignable.h"
+
 // The sect's cave (reference record, owned by the sect): a level bought with gold and a daily
 // collection of cultivation that grows with it. The sect and cave panels share one record.
 class CaveConfig {
@@ -17,7 +19,7 @@ public:
     // Short date of the last daily collection; null until the first.
     std::optional<std::string> gettime;
 
-    CaveConfig& operator=(const CaveConfig&) = delete;
+    [[no_unique_address]] NotAssignable notAssignable;
 
     // One level up; the next level costs g·g + 100 gold, g the level before.
     void Open();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/config/EnemyConfig.h"
+#include "game/config/NotAssignable.h"
 
 // A boss challenge (reference record): a one-time fight won by a total attack of at least the
 // boss's hit points, paying gold and diamonds. The profile's boss ladder and its entries share it.
@@ -20,7 +21,7 @@ public:
     // True while the challenge is first on the player's ladder.
     bool isunlock = false;
 
-    ChallengeConfig& operator=(const ChallengeConfig&) = delete;
+    [[no_unique_address]] NotAssignable notAssignable;
 
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "game/config/NamedRecord.h"
+#include "game/config/NotAssignable.h"
 
 // A stack of a countable kind (reference record), the one shape of a pill kind (DanConfig) and
 // of a prop (PropConfig): a table row with its price and sect level, and the profile's stack.
@@ -14,7 +15,7 @@ public:
     // Sect level needed to refine or to buy it.
     int32_t grade = 0;
 
-    ItemStack& operator=(const ItemStack&) = delete;
+    [[no_unique_address]] NotAssignable notAssignable;
 
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {

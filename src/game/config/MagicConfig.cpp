@@ -4,20 +4,20 @@
 
 #include "engine/Random.h"
 
-MagicConfig::MagicConfig(std::optional<std::string> id, std::optional<std::string> name,
-                         std::optional<std::string> introduce, int32_t grade, int32_t grow, int32_t baseaggressivity,
-                         int32_t gold, int32_t maxgrade, int32_t unlockgrade, int32_t minrange, int32_t maxrange,
-                         EquipmentQuality quality)
-    : NamedRecord{std::move(id), std::move(name), std::move(introduce)},
-      grade(grade),
-      baseaggressivity(baseaggressivity),
-      gold(gold),
-      maxgrade(maxgrade),
-      unlockgrade(unlockgrade),
-      minrange(minrange),
-      maxrange(maxrange),
-      quality(quality),
-      grow(grow) {}
+MagicConfig::MagicConfig(std::optional<std::string> id_, std::optional<std::string> name_,
+                         std::optional<std::string> introduce_, int32_t grade_, int32_t grow_,
+                         int32_t baseaggressivity_, int32_t gold_, int32_t maxgrade_, int32_t unlockgrade_,
+                         int32_t minrange_, int32_t maxrange_, EquipmentQuality quality_)
+    : NamedRecord{std::move(id_), std::move(name_), std::move(introduce_)},
+      grade(grade_),
+      baseaggressivity(baseaggressivity_),
+      gold(gold_),
+      maxgrade(maxgrade_),
+      unlockgrade(unlockgrade_),
+      minrange(minrange_),
+      maxrange(maxrange_),
+      quality(quality_),
+      grow(grow_) {}
 
 void MagicConfig::UpGrade() {
     const int32_t g = grade;

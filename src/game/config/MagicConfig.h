@@ -30,9 +30,9 @@ public:
     MagicConfig() = default;
     // Written out because the arguments leave the field order: `grow`, the last field, is the
     // fifth argument.
-    MagicConfig(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> introduce,
-                int32_t grade, int32_t grow, int32_t baseaggressivity, int32_t gold, int32_t maxgrade,
-                int32_t unlockgrade, int32_t minrange, int32_t maxrange, EquipmentQuality quality);
+    MagicConfig(std::optional<std::string> id_, std::optional<std::string> name_, std::optional<std::string> introduce_,
+                int32_t grade_, int32_t grow_, int32_t baseaggressivity_, int32_t gold_, int32_t maxgrade_,
+                int32_t unlockgrade_, int32_t minrange_, int32_t maxrange_, EquipmentQuality quality_);
     MagicConfig(const MagicConfig&) = delete;
     MagicConfig& operator=(const MagicConfig&) = delete;
 

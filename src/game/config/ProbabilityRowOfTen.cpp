@@ -4,8 +4,8 @@
 
 std::array<int32_t, 10> ProbabilityRowOfTen::Thresholds() const {
     std::array<int32_t, 10> thresholds{};
-    const auto nine = ProbabilityRow::Thresholds();
-    std::copy(nine.begin(), nine.end(), thresholds.begin());
+    const auto firstNine = ProbabilityRow::Thresholds();
+    std::copy(firstNine.begin(), firstNine.end(), thresholds.begin());
     thresholds.back() = ten;
     return thresholds;
 }

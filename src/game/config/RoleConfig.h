@@ -5,6 +5,7 @@
 
 #include "game/config/ConstitutionConfig.h"
 #include "game/config/NamedRecord.h"
+#include "game/config/NotAssignable.h"
 #include "game/config/SoulConfig.h"
 #include "game/config/StateConfig.h"
 
@@ -36,7 +37,7 @@ public:
     std::optional<std::string> pra_datetime;
     bool ispractice = false;
 
-    RoleConfig& operator=(const RoleConfig&) = delete;
+    [[no_unique_address]] NotAssignable notAssignable;
 
     void AddCul(int64_t amount);
     // Experience and level-ups; nothing at the level cap.

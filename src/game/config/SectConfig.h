@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/config/CaveConfig.h"
+#include "game/config/NotAssignable.h"
 
 // The player's sect (reference record): a level bought with gold that raises the total attack
 // by a percentage, the daily refining count, and the cave. A new game copies the table's sect.
@@ -23,7 +24,7 @@ public:
     std::optional<std::string> introduce;
     std::shared_ptr<CaveConfig> cave;
 
-    SectConfig& operator=(const SectConfig&) = delete;
+    [[no_unique_address]] NotAssignable notAssignable;
 
     // One level up; the next level costs g·g·21 + 100 gold, g the level before.
     void UpGrade();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/config/NotAssignable.h"
 #include "game/config/ShopType.h"
 
 // A gacha shop (reference record): its price per draw and its level, which selects the odds;
@@ -19,7 +20,7 @@ public:
     int32_t nowep = 0;
     int32_t maxep = 0;
 
-    ShopConfig& operator=(const ShopConfig&) = delete;
+    [[no_unique_address]] NotAssignable notAssignable;
 
     // One level up; progress starts again from 0 towards g·g·23 + 100, g the level before.
     void UpGrade();

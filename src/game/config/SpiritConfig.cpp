@@ -5,21 +5,21 @@
 #include "engine/Random.h"
 #include "game/config/ExperienceRule.h"
 
-SpiritConfig::SpiritConfig(std::optional<std::string> id, std::optional<std::string> name,
-                           std::optional<std::string> introduce, int32_t grade, int32_t aggressivity, int32_t nowep,
-                           int32_t ep, int32_t qualifications, int32_t minqualifications, int32_t maxqualifications,
-                           int32_t maxgrade, int32_t baseaggressivity, int32_t sellgold, SpiritType spiritType)
-    : NamedRecord{std::move(id), std::move(name), std::move(introduce)},
-      grade(grade),
-      aggressivity(aggressivity),
-      nowep(nowep),
-      ep(ep),
+SpiritConfig::SpiritConfig(std::optional<std::string> id_, std::optional<std::string> name_,
+                           std::optional<std::string> introduce_, int32_t grade_, int32_t aggressivity_, int32_t nowep_,
+                           int32_t ep_, int32_t qualifications, int32_t minqualifications, int32_t maxqualifications,
+                           int32_t maxgrade_, int32_t baseaggressivity_, int32_t sellgold_, SpiritType spiritType)
+    : NamedRecord{std::move(id_), std::move(name_), std::move(introduce_)},
+      grade(grade_),
+      aggressivity(aggressivity_),
+      nowep(nowep_),
+      ep(ep_),
       qualification(qualifications),
       minqualification(minqualifications),
       maxqualification(maxqualifications),
-      baseaggressivity(baseaggressivity),
-      maxgrade(maxgrade),
-      sellgold(sellgold),
+      baseaggressivity(baseaggressivity_),
+      maxgrade(maxgrade_),
+      sellgold(sellgold_),
       type(spiritType) {}
 
 void SpiritConfig::AddEp(int64_t amount) { ExperienceRule::Add(grade, maxgrade, nowep, ep, amount); }

@@ -33,10 +33,10 @@ public:
     SpiritConfig() = default;
     // Written out because the arguments leave the field order: maxgrade comes before
     // baseaggressivity, and nowep and ep are 32-bit arguments widened with their sign.
-    SpiritConfig(std::optional<std::string> id, std::optional<std::string> name, std::optional<std::string> introduce,
-                 int32_t grade, int32_t aggressivity, int32_t nowep, int32_t ep, int32_t qualifications,
-                 int32_t minqualifications, int32_t maxqualifications, int32_t maxgrade, int32_t baseaggressivity,
-                 int32_t sellgold, SpiritType spiritType);
+    SpiritConfig(std::optional<std::string> id_, std::optional<std::string> name_,
+                 std::optional<std::string> introduce_, int32_t grade_, int32_t aggressivity_, int32_t nowep_,
+                 int32_t ep_, int32_t qualifications, int32_t minqualifications, int32_t maxqualifications,
+                 int32_t maxgrade_, int32_t baseaggressivity_, int32_t sellgold_, SpiritType spiritType);
 
     // Experience and level-ups by the character's rule, on the spirit's own level and cap.
     void AddEp(int64_t amount);

@@ -2,6 +2,6 @@
 
 #include <utility>
 
-StateConfig::StateConfig(std::optional<std::string> id, StateType stateType, int32_t range, int32_t aggressivity,
-                         int32_t time)
-    : id(std::move(id)), range(range), aggressivity(aggressivity), time(time), type(stateType) {}
+StateConfig::StateConfig(std::optional<std::string> id_, StateType stateType, int32_t range_, int32_t aggressivity_,
+                         int32_t time_)
+    : id(std::move(id_)), range(range_), aggressivity(aggressivity_), time(time_), type(stateType) {}

@@ -18,7 +18,8 @@ struct StateConfig {
 
     StateConfig() = default;
     // Written out because the arguments leave the field order: the realm comes second.
-    StateConfig(std::optional<std::string> id, StateType stateType, int32_t range, int32_t aggressivity, int32_t time);
+    StateConfig(std::optional<std::string> id_, StateType stateType, int32_t range_, int32_t aggressivity_,
+                int32_t time_);
 
     template <class Visit, class Self>
     static void Fields(Visit& visit, Self& self) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,11 +12,18 @@
 class DotView : public ProfileWatch {
 public:
     // The dot of the button at `path` (as DotRules names it).
-    void AddDot(std::string path, engine::GameObject& dot) { dots_.emplace_back(std::move(path), &dot); }
+    void AddDot(std::string path, engine::GameObject& dot) {
+        dots_.emplace_back(std::move(path), &dot);
+        lights_.clear();
+    }
 
 protected:
     void Refresh() override;
 
 private:
+    // For each rule, in DotRules' order, the dots it lights: found by path once, not at each look.
+    void FindLights();
+
     std::vector<std::pair<std::string, engine::GameObject*>> dots_;
+    std::vector<std::vector<size_t>> lights_;
 };

@@ -4,7 +4,7 @@
 
 std::string DurationText::Minutes(int64_t minutes) {
     minutes = std::max<int64_t>(minutes, 0);
-    const int64_t days = minutes / (24 * 60), hours = minutes / 60 % 24, rest = minutes % 60;
+    const int64_t days = minutes / 60 / 24, hours = minutes / 60 % 24, rest = minutes % 60;
     std::string text;
     if (days > 0) text += std::to_string(days) + "天";
     if (hours > 0) text += std::to_string(hours) + "小时";

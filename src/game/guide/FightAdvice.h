@@ -10,7 +10,7 @@ class BattlePanel;
 class EndlessPanel;
 class LevelPanel;
 struct MapConfig;
-struct RoleConfig;
+class RoleConfig;
 
 // Tells the player on the stage when the enemy is too strong and what to do: after three failed
 // strikes in a row, or after the first when no strike can kill, a caption drawn on the stage names

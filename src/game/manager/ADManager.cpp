@@ -61,7 +61,7 @@ public:
 // The load callbacks: the thread is told on the calling thread, the rest happens on the main one.
 class ADManager::ADLoadRewardVideoAdLoadListener : public engine::RewardVideoLoadListener {
 public:
-    explicit ADLoadRewardVideoAdLoadListener(std::weak_ptr<ADManager*> manager) : manager(std::move(manager)) {}
+    explicit ADLoadRewardVideoAdLoadListener(std::weak_ptr<ADManager*> manager_) : manager(std::move(manager_)) {}
 
     void OnError(int code, std::optional<std::string> message) override {
         const std::string line =
@@ -95,7 +95,7 @@ private:
 // The playback callbacks: each writes its line on the main thread; video complete pays.
 class ADManager::ADShowRewardVideoListener : public engine::RewardVideoPlayListener {
 public:
-    explicit ADShowRewardVideoListener(std::weak_ptr<ADManager*> manager) : manager(std::move(manager)) {}
+    explicit ADShowRewardVideoListener(std::weak_ptr<ADManager*> manager_) : manager(std::move(manager_)) {}
 
     void OnAdShow(std::shared_ptr<engine::RewardVideoAd> ad) override { Line(ad, "展示"); }
     void OnAdClose(std::shared_ptr<engine::RewardVideoAd> ad) override { Line(ad, "关闭"); }
@@ -134,7 +134,7 @@ private:
 // The result of the user-action report.
 class ADManager::SubmitUserAction : public engine::UserActionListener {
 public:
-    explicit SubmitUserAction(std::weak_ptr<ADManager*> manager) : manager(std::move(manager)) {}
+    explicit SubmitUserAction(std::weak_ptr<ADManager*> manager_) : manager(std::move(manager_)) {}
 
     void OnSuccess() override {
         OnMainThread(manager, [](ADManager& self) { self.ShowText("上报失败成功 "); });

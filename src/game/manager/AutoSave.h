@@ -10,7 +10,7 @@ class AutoSave : public engine::Behaviour {
 public:
     static constexpr int64_t DEFAULT_SECONDS = 60;
     // The longest interval a setting may ask for: a day.
-    static constexpr int64_t MAX_SECONDS = 24 * 60 * 60;
+    static constexpr int64_t MAX_SECONDS = int64_t{24} * 60 * 60;
 
     void Start() override;
     void Update() override;

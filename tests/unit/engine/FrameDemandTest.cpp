@@ -15,6 +15,7 @@
 #include "engine/MainThread.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(FrameDemand, FrameDemandAsks,
                                          AskCase{"TheSoonestOfSeveral", {2, 0.5, 1}, 0.5},
                                          AskCase{"AtOnce", {0.25, 0}, 0.0},
                                          AskCase{"AnOverdueOneIsAtOnce", {1, -0.1}, 0.0}),
-                         [](const testing::TestParamInfo<AskCase>& info) { return info.param.name; });
+                         CaseName{});
 
 TEST_F(FrameDemandTest, WorkPostedOrEndedOnAnotherThreadWakesTheFrontEnd) {
     std::atomic<int> wakes = 0;
@@ -69,9 +70,9 @@ TEST_F(FrameDemandTest, ARoutineWaitingForTimeAsksForTheFrameItsWaitEnds) {
     engine::Scene scene;
     engine::Behaviour& host = scene.root().CreateChild("host").AddComponent<engine::Behaviour>();
     bool resumed = false;
-    const auto waiting = [](bool& resumed) -> engine::Routine {
+    const auto waiting = [](bool& done) -> engine::Routine {
         co_await engine::WaitForSeconds(1);
-        resumed = true;
+        done = true;
     };
     host.StartRoutine(waiting(resumed));
     EXPECT_EQ(engine::FrameDemand::Take(), 1.0) << "asked when it begins to wait";

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/LocalHttpServer.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST(HttpTest, AnErrorStatusIsStillAResponse) {
 void ServeBodyOf(httplib::Response& response, size_t bytes) {
     if (bytes == 0) return response.set_content("", "text/plain");
     response.set_content_provider(bytes, "text/plain", [](size_t offset, size_t length, httplib::DataSink& sink) {
-        const std::string chunk(std::min<size_t>(length, 64 * 1024), static_cast<char>('a' + offset % 26));
+        const std::string chunk(std::min<size_t>(length, size_t{64} * 1024), static_cast<char>('a' + offset % 26));
         return sink.write(chunk.data(), chunk.size());
     });
 }
@@ -129,18 +130,19 @@ TEST_P(HttpFailureTest, GetEndsWithAnErrorAndNoResponse) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, HttpFailureTest,
     testing::Values(FailureCase{"ServerNeverAnswers",
-                                [](LocalHttpServer& s, LocalHttpServer&) { return s.Url("/silent"); }, "Timeout"},
+                                [](LocalHttpServer& plain, LocalHttpServer&) { return plain.Url("/silent"); },
+                                "Timeout"},
                     FailureCase{"ConnectionRefused",
                                 [](LocalHttpServer&, LocalHttpServer&) {
                                     return "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/";
                                 },
                                 "connect"},
                     FailureCase{"UntrustedCertificate",
-                                [](LocalHttpServer&, LocalHttpServer& t) { return t.Url("/date"); }, "certificate"},
+                                [](LocalHttpServer&, LocalHttpServer& tls) { return tls.Url("/date"); }, "certificate"},
                     FailureCase{"NotAWebScheme",
                                 [](LocalHttpServer&, LocalHttpServer&) { return std::string("file:///etc/hostname"); },
                                 "rotocol"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(HttpTest, APostToAClosedPortFinishesWithAnError) {
     const auto request = engine::Http::Post("http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/",

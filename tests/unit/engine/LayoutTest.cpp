@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/ScrollRect.h"
 #include "engine/VerticalLayout.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -65,37 +66,37 @@ TEST_P(LayoutRestackTest, TheNextFrameRestacksTheListAfterARowComesGoesShowsHide
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, LayoutRestackTest,
-    testing::Values(RestackCase{"Hidden", [](LayoutTest& t) { t.Row(0).SetActive(false); }, 236, 124},
+    testing::Values(RestackCase{"Hidden", [](LayoutTest& test) { test.Row(0).SetActive(false); }, 236, 124},
                     RestackCase{"HiddenThenShown",
-                                [](LayoutTest& t) {
-                                    t.Row(0).SetActive(false);
-                                    t.scene.Tick(0);
-                                    t.Row(0).SetActive(true);
+                                [](LayoutTest& test) {
+                                    test.Row(0).SetActive(false);
+                                    test.scene.Tick(0);
+                                    test.Row(0).SetActive(true);
                                 },
                                 348, 236},
                     RestackCase{"Added",
-                                [](LayoutTest& t) {
-                                    t.content.CreateChild("row").rect = {5, 0, 390, 100};
+                                [](LayoutTest& test) {
+                                    test.content.CreateChild("row").rect = {5, 0, 390, 100};
                                 },
                                 460, 348},
-                    RestackCase{"Destroyed", [](LayoutTest& t) { engine::Destroy(t.Row(1)); }, 236, 124},
+                    RestackCase{"Destroyed", [](LayoutTest& test) { engine::Destroy(test.Row(1)); }, 236, 124},
                     RestackCase{"InnerStackGrew",
-                                [](LayoutTest& t) {
-                                    engine::GameObject& inner = t.Row(1);
+                                [](LayoutTest& test) {
+                                    engine::GameObject& inner = test.Row(1);
                                     inner.AddComponent<engine::VerticalLayout>().padding = 0;
                                     inner.CreateChild("a").rect.h = 40;
                                     inner.CreateChild("b").rect.h = 40;
                                 },
                                 340, 228},
                     RestackCase{"ListShownAfterChangesWhileHidden",
-                                [](LayoutTest& t) {
-                                    t.viewport.SetActive(false);
-                                    t.content.CreateChild("row").rect = {5, 0, 390, 100};
-                                    t.scene.Tick(0);
-                                    t.viewport.SetActive(true);
+                                [](LayoutTest& test) {
+                                    test.viewport.SetActive(false);
+                                    test.content.CreateChild("row").rect = {5, 0, 390, 100};
+                                    test.scene.Tick(0);
+                                    test.viewport.SetActive(true);
                                 },
                                 460, 348}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(LayoutTest, InnerStacksAreArrangedFirstAndHiddenRowsTakeNoRoom) {
     engine::GameObject& inner = Row(1);

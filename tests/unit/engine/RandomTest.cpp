@@ -1,4 +1,5 @@
 #include "engine/Random.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ranges, RandomRangeTest,
     testing::Values(RangeCase{"CoinFlip", 0, 2}, RangeCase{"Negative", -5, 3}, RangeCase{"SingleValue", 41, 42},
                     RangeCase{"WholeInt32", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(RandomTest, AnEmptyOrReversedRangeGivesItsLowerBound) {
     for (const auto& [a, b] : {std::pair{5, 5}, std::pair{5, 3}, std::pair{-1, -9}})

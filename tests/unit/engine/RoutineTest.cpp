@@ -14,6 +14,7 @@
 #include "engine/Debug.h"
 #include "engine/Http.h"
 #include "engine/Scene.h"
+#include "support/CaseName.h"
 #include "support/LocalHttpServer.h"
 
 namespace {
@@ -41,10 +42,10 @@ protected:
 };
 
 TEST_F(RoutineTest, WaitForSecondsResumesOnceThatMuchGameTimeHasPassed) {
-    const auto waiting = [](Log& log) -> engine::Routine {
-        log.push_back("begin");
+    const auto waiting = [](Log& steps) -> engine::Routine {
+        steps.push_back("begin");
         co_await engine::WaitForSeconds(1);
-        log.push_back("end");
+        steps.push_back("end");
     };
     host.StartRoutine(waiting(log));
     EXPECT_EQ(log, Log{"begin"}) << "the first step runs inside StartRoutine";
@@ -57,9 +58,9 @@ TEST_F(RoutineTest, WaitForSecondsResumesOnceThatMuchGameTimeHasPassed) {
 
 TEST_F(RoutineTest, WaitUntilResumesOnTheFrameAfterItsConditionHolds) {
     bool open = false;
-    const auto waiting = [](Log& log, const bool& open) -> engine::Routine {
-        co_await engine::WaitUntil([&open] { return open; });
-        log.push_back("through");
+    const auto waiting = [](Log& steps, const bool& gate) -> engine::Routine {
+        co_await engine::WaitUntil([&gate] { return gate; });
+        steps.push_back("through");
     };
     host.StartRoutine(waiting(log, open));
     Frames(2);
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, RoutineEndingTest,
                                          EndingCase{"ObjectSleeps", Ending::ObjectSleeps, {"1"}},
                                          EndingCase{"SleepsItsObject", Ending::SleepsItsObject, {"1", "2"}},
                                          EndingCase{"DestroysItsObject", Ending::DestroysItsObject, {"1", "2"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 // Starts its routine from Awake, then optionally puts its own object to sleep there.
 class AwakeStarter : public engine::Behaviour {
@@ -158,9 +159,9 @@ TEST_F(RoutineTest, ARoutineAwaitsAPostWithoutHoldingUpTheFrames) {
         response.set_content("got " + request.body, "application/json");
     });
     std::optional<engine::HttpResponse> answer;
-    const auto posting = [](std::string url, std::optional<engine::HttpResponse>& answer) -> engine::Routine {
-        answer = co_await engine::Http::Post(url, "{\"code\":\"仙缘\"}", "Content-Type: application/json",
-                                             std::chrono::seconds(5));
+    const auto posting = [](std::string url, std::optional<engine::HttpResponse>& reply) -> engine::Routine {
+        reply = co_await engine::Http::Post(url, "{\"code\":\"仙缘\"}", "Content-Type: application/json",
+                                            std::chrono::seconds(5));
     };
     host.StartRoutine(posting(server.Url("/submit"), answer));
     int frames = 0;

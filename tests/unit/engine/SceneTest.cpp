@@ -13,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "support/CaseName.h"
 #include "unit/engine/Probe.h"
 
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ActivationCase{"ParentOffWhileChildOff",
                                    {{'c', false}, {'p', false}, {'c', true}, {'p', true}},
                                    {"child.OnDisable", "child.OnEnable"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(SceneTest, StartRunsBeforeTheFirstUpdateAlsoForObjectsWokenByAStart) {
     engine::GameObject& later = scene.root().CreateChild("later");
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, SceneFrameTest,
                                          FrameCase{"SixtyAHertz", 1 / 60.0f, 60, 50}, FrameCase{"ZeroFrame", 0, 2, 0},
                                          // 0.26f over 0.02f is 12.9999998: the step it holds is not lost.
                                          FrameCase{"StepsJustBelowAWholeNumber", 0.26f, 1, 13}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(SceneTest, ADestroyFromAButtonClickTakesEffectAtOnceAndTheFrameGoesOn) {
     engine::GameObject& holder = scene.root().CreateChild("holder");

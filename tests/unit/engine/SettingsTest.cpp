@@ -36,7 +36,7 @@ protected:
         });
     }
     fs::path Write(const std::string& name, const std::string& text) {
-        const fs::path path = folder / name;
+        fs::path path = folder / name;
         std::ofstream(path) << text;
         return path;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Sound.h"
+#include "engine/SoundBankRender.h"
 #include "engine/SoundMixer.h"
 #include "engine/Synth.h"
 
@@ -95,6 +96,35 @@ TEST(SynthTest, ANoteRingingPastTheEndOfALoopCarriesOnAtItsStart) {
     EXPECT_TRUE(head(looped));
     EXPECT_FALSE(head(cut));
     EXPECT_EQ(looped.samples.size(), static_cast<size_t>(SoundClip::kRate));
+}
+
+// A short tune and a cue, written alike each time.
+engine::SoundScores TwoScores() {
+    engine::Synth tune(1, true), cue(0.3f, false);
+    tune.Pluck(0, 220, 0.6f, 1);
+    tune.Bell(0.5f, 440, 0.8f, 0.5f);
+    tune.Drum(0.75f, 70, 0.3f, 0.5f);
+    cue.Noise(0, 0.2f, 0.5f, 1);
+    engine::SoundScores scores;
+    scores.push_back({"music/tune", std::move(tune), 0.5f});
+    scores.push_back({"cue", std::move(cue), 0.8f});
+    return scores;
+}
+
+TEST(SoundBankRenderTest, RendersANoteAStepAndMakesTheClipsThatRenderingAtOnceMakes) {
+    engine::SoundBankRender render(TwoScores());
+    int steps = 1;
+    while (render.Step()) ++steps;
+    EXPECT_EQ(steps, 3 + 1 + 1 + 1) << "each note a step, and a step to make each clip";
+    const SoundBank bank = render.Take();
+
+    engine::SoundScores whole = TwoScores();
+    ASSERT_EQ(bank.size(), whole.size());
+    for (engine::SoundScore& score : whole) {
+        ASSERT_TRUE(bank.contains(score.name)) << score.name;
+        EXPECT_EQ(bank.at(score.name).samples, score.synth.Clip(score.peak).samples) << score.name;
+    }
+    EXPECT_EQ(engine::SoundBankRender::RenderAll(TwoScores()).at("cue").samples, bank.at("cue").samples);
 }
 
 TEST(SynthTest, ThePentatonicScaleClimbsByItsFiveStepsAndOctaves) {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/Text.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlateCase{"AnOwnPlateWinsOverTheGround", Color{0, 0, 1, 1}, kOwnPlate, true, kOwnPlate},
                     PlateCase{"WithoutAGroundOnlyTheOwnPlate", Color{0, 0, 1, 1}, std::nullopt, false, std::nullopt},
                     PlateCase{"AnOwnPlateWithoutAGround", Color::White(), kOwnPlate, false, kOwnPlate}),
-    [](const testing::TestParamInfo<PlateCase>& info) { return info.param.name; });
+    CaseName{});
 
 TEST(TextPlate, IsJudgedAgainWhenTheColourChanges) {
     engine::Text label;

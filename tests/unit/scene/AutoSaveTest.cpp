@@ -14,6 +14,7 @@
 #include "game/config/UserConfig.h"
 #include "game/manager/AutoSave.h"
 #include "support/BootedGame.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -92,6 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AutoSaveCase{"BeyondAnyRange", 1e30, AutoSave::DEFAULT_SECONDS, true},
                     AutoSaveCase{"LongerThanADay", AutoSave::MAX_SECONDS + 1, AutoSave::DEFAULT_SECONDS, true},
                     AutoSaveCase{"Null", nullptr, AutoSave::DEFAULT_SECONDS, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace

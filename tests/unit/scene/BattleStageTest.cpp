@@ -35,7 +35,7 @@ protected:
     }
 
     static MapConfig MapOf(MapType world) {
-        return MapConfig("map_t", "试炼之地", 1, 1, 1, 1, 1, 1000, 1000, world, {"木人"});
+        return MapConfig{"map_t", "试炼之地", 1, 1, 1, 1, 1, 1000, 1000, world, {"木人"}};
     }
 
     // The damage a strike's report names.
@@ -144,7 +144,7 @@ class StageBossTest : public BattleStageTest, public testing::WithParamInterface
 TEST_P(StageBossTest, ABossFightIsShownOnTheStageWithItsOutcomeThenTheStageReturns) {
     SetAttack(GetParam().attack);
     Role().grade = 100;
-    auto boss = std::make_shared<ChallengeConfig>("boss_t", 1000, 50, EnemyConfig("妖王", 500, 0));
+    auto boss = std::make_shared<ChallengeConfig>(ChallengeConfig{"boss_t", 1000, 50, EnemyConfig{"妖王", 500, 0}});
     boss->isunlock = true;
     Info().challenge_List = {boss};
     Info().all_challenge_List = {};

@@ -32,8 +32,8 @@ protected:
     static std::vector<Boss> Bosses(int first, int count, int32_t hp = 500) {
         std::vector<Boss> bosses;
         for (int i = first; i < first + count; ++i)
-            bosses.push_back(std::make_shared<ChallengeConfig>("boss" + std::to_string(i), 1000, 50,
-                                                               EnemyConfig("妖王" + std::to_string(i), hp, 0)));
+            bosses.push_back(std::make_shared<ChallengeConfig>(
+                ChallengeConfig{"boss" + std::to_string(i), 1000, 50, EnemyConfig{"妖王" + std::to_string(i), hp, 0}}));
         return bosses;
     }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/Text.h"
 #include "front/headless/Selector.h"
 #include "game/config/UserConfig.h"
+#include "game/manager/JsonManager.h"
 #include "game/manager/PoolManager.h"
 #include "support/BootedGame.h"
 
@@ -52,6 +54,23 @@ protected:
         if (!object.activeInHierarchy()) throw std::runtime_error(selector + " is not on screen");
         object.GetComponent<engine::Button>()->Click();
         engine::MainThread::SettleAnswers();
+    }
+
+    // Starts playing, holding one copy of the first weapon, technique and spirit of the tables.
+    void StartWithFirstItems() {
+        Tap("StartPanel/start_Btn");
+        scene->Tick(0);
+        Profile().Equipment_UpdateAmount(JsonManager::Instance().EquipmentConfigs().front());
+        Profile().Skill_UpdateAmount(JsonManager::Instance().SkillConfigs().front());
+        Profile().Spirit_UpdateAmount(JsonManager::Instance().SpiritConfigs().front());
+    }
+
+    // The record of a game table named `name` (a pill, a stone).
+    template <class Row>
+    static std::shared_ptr<Row> TableNamed(const std::vector<std::shared_ptr<Row>>& table, const std::string& name) {
+        for (const auto& row : table)
+            if (row->name == name) return row;
+        throw std::logic_error("no " + name);
     }
 
     // Every floating message sent since the last call, in order.

@@ -18,11 +18,8 @@ class DotTest : public CombatGame {
 protected:
     void SetUp() override {
         CombatGame::SetUp();
-        Tap("StartPanel/start_Btn");
-        scene->Tick(0);
-        // One weapon and one technique, for the stones to have something to work on.
-        Profile().Equipment_UpdateAmount(JsonManager::Instance().EquipmentConfigs().front());
-        Profile().Skill_UpdateAmount(JsonManager::Instance().SkillConfigs().front());
+        // A weapon and a technique, for the stones to have something to work on.
+        StartWithFirstItems();
         for (const auto& shop : Profile().ShopList()) prices_.push_back(shop->diamond);
     }
 
@@ -63,21 +60,14 @@ protected:
         for (auto& artefact : Profile().MagicList()) artefact->gold = above;
     }
 
-    template <class Row>
-    static std::shared_ptr<Row> Named(const std::vector<std::shared_ptr<Row>>& table, const std::string& name) {
-        for (const auto& row : table)
-            if (row->name == name) return row;
-        throw std::logic_error("no " + name);
-    }
-
     std::vector<int32_t> prices_;  // each shop's price of a draw, as the game began
 
     // The table's record of the breakthrough pill, and of a stone.
     static std::shared_ptr<DanConfig> TablePill() {
-        return Named(JsonManager::Instance().DanConfigs(), ConstValue::ZHUJI_DAN);
+        return TableNamed(JsonManager::Instance().DanConfigs(), ConstValue::ZHUJI_DAN);
     }
     static std::shared_ptr<PropConfig> TableStone(const std::string& name) {
-        return Named(JsonManager::Instance().PropConfigs(), name);
+        return TableNamed(JsonManager::Instance().PropConfigs(), name);
     }
 
     // The buttons whose dot shows once the profile has told of a change.

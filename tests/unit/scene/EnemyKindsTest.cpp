@@ -122,13 +122,13 @@ protected:
 };
 
 TEST_F(EnemyFigureTest, AMapsEnemyIsDrawnAsItsKindInTheColoursOfItsWorld) {
-    Profile().ChallengeMap(MapConfig("map_t", "试炼之地", 1, 1, 1, 1, 1, 1000, 1000, MapType::人界, {"噬灵藤"}));
+    Profile().ChallengeMap(MapConfig{"map_t", "试炼之地", 1, 1, 1, 1, 1, 1000, 1000, MapType::人界, {"噬灵藤"}});
     scene->Tick(0.1f);
     EXPECT_EQ(Figure("LevelPanel/enemy_figure").Kind(), "plant");
     EXPECT_EQ(Count("LevelPanel/enemy_figure/enemy_part"), EnemyShapes::Of("plant").size());
     const engine::Color human = FirstPartColour("LevelPanel/enemy_figure");
     EXPECT_EQ(human, EnemyKinds::Shipped().PaletteOf("plant", 0).body);
-    Profile().ChallengeMap(MapConfig("map_t", "云顶", 1, 1, 1, 1, 1, 1000, 1000, MapType::灵界, {"天兵"}));
+    Profile().ChallengeMap(MapConfig{"map_t", "云顶", 1, 1, 1, 1, 1, 1000, 1000, MapType::灵界, {"天兵"}});
     scene->Tick(0.1f);
     EXPECT_EQ(Figure("LevelPanel/enemy_figure").Kind(), "soldier");
     EXPECT_EQ(Count("LevelPanel/enemy_figure/enemy_part"), EnemyShapes::Of("soldier").size())
@@ -140,7 +140,7 @@ TEST_F(EnemyFigureTest, AMapsEnemyIsDrawnAsItsKindInTheColoursOfItsWorld) {
 TEST_F(EnemyFigureTest, ABossStandsLargerThanAFoeWithAnAuraBehindIt) {
     SetAttack(1000);
     Role().grade = 100;
-    auto boss = std::make_shared<ChallengeConfig>("boss_t", 1000, 50, EnemyConfig("万毒蛛后", 500, 0));
+    auto boss = std::make_shared<ChallengeConfig>(ChallengeConfig{"boss_t", 1000, 50, EnemyConfig{"万毒蛛后", 500, 0}});
     boss->isunlock = true;
     Info().challenge_List = {boss};
     Info().all_challenge_List = {};

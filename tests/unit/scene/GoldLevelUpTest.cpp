@@ -116,8 +116,8 @@ TEST_P(GoldLevelUpTest, GoldIsCheckedBeforeTheMaximumAndOnlyASuccessChangesAnyth
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldLevelUpTest,
                          testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kCases)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
                          });
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(HomeCardTest, TheCardShowsTheCharacterUntilTheFirstPanelOpens) {
 
 // Where the hero fights and what a kill pays follow the battle panel on show.
 TEST_F(HomeCardTest, TheFightLineNamesTheMapOrTheTowerAndWhatItPays) {
-    Profile().ChallengeMap(MapConfig("map_t", "试炼之地", 1, 3, 7, 2, 2, 10, 10, MapType::人界, {"木人"}));
+    Profile().ChallengeMap(MapConfig{"map_t", "试炼之地", 1, 3, 7, 2, 2, 10, 10, MapType::人界, {"木人"}});
     Card().Refresh();
     EXPECT_EQ(TextOf("HomeCard/place_Txt"), "历练:试炼之地");
     EXPECT_EQ(TextOf("HomeCard/pay_Txt"), "每次击杀:经验+3~7  金币+2");

@@ -266,12 +266,13 @@ TEST_F(WidgetTest, AnOutlookCardTakesItsLinesOffTheCursorsTopInItsFill) {
 
 TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsControls) {
     engine::GameObject openedFrom("ListPanel");
-    engine::GameObject& veil = AmountDialog::Build(object, sheet, openedFrom,
-                                                   {.title = {"title_Txt", "出售数量"},
-                                                    .amount = {"inputField", "请输入数量", &Sheet::inputField},
-                                                    .preview = {"name_Txt", "", &Sheet::name_Txt},
-                                                    .confirm = {"use_Btn", "确定", &Sheet::use_Btn},
-                                                    .cancel = {"close_Btn", "取消", &Sheet::close_Btn}});
+    engine::Text& held = AmountDialog::Build(object, sheet, openedFrom,
+                                             {.title = {"title_Txt", "出售数量"},
+                                              .amount = {"inputField", "请输入数量", &Sheet::inputField},
+                                              .preview = {"name_Txt", "", &Sheet::name_Txt},
+                                              .confirm = {"use_Btn", "确定", &Sheet::use_Btn},
+                                              .cancel = {"close_Btn", "取消", &Sheet::close_Btn}});
+    const engine::GameObject& veil = Child("dialog");
     EXPECT_EQ(veil.rect, (Rect{0, 0, 1000, 1000}));
     EXPECT_EQ(veil.GetComponent<engine::Backdrop>()->shown, &openedFrom);
     ASSERT_NE(sheet.inputField, nullptr);
@@ -283,6 +284,9 @@ TEST_F(WidgetTest, AnAmountDialogTakesWholeNumbersAndWiresItsControls) {
     EXPECT_EQ(confirm.y, cancel.y);
     EXPECT_LT(confirm.x, cancel.x);
     EXPECT_GT(confirm.y, sheet.name_Txt->gameObject().rect.y);
+    const Rect heldLine = held.gameObject().rect;
+    EXPECT_GT(heldLine.y, sheet.name_Txt->gameObject().rect.y);
+    EXPECT_LE(heldLine.y + heldLine.h, confirm.y);
     const Rect card = Child("card").rect;
     EXPECT_EQ(card.x, (1000 - Theme::kDialogWidth) / 2);
     EXPECT_LE(confirm.y + confirm.h, card.h - Theme::kMargin);

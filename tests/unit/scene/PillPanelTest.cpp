@@ -11,6 +11,7 @@
 #include "game/panel/panel3/PillFeedPanel.h"
 #include "game/rules/PillYield.h"
 #include "game/tool/ConstValue.h"
+#include "support/CaseName.h"
 #include "unit/scene/RoleGame.h"
 
 namespace {
@@ -126,8 +127,7 @@ TEST_P(PillPanelTest, BackReturnsToTheRolePanelAndTheNextShowingClearsTheText) {
     EXPECT_EQ(TextOf(Panel("get_Txt")), Preview(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, PillPanelTest, testing::Values(kExperience, kCultivation),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Panels, PillPanelTest, testing::Values(kExperience, kCultivation), CaseName{});
 
 using RoleEpPanelTest = RoleGame;
 

@@ -38,7 +38,7 @@ protected:
 
     // Puts a stack of `amount` pills named `name` at the end of the pill list; returns it.
     std::shared_ptr<DanConfig> GivePills(const std::string& name, int32_t amount) {
-        auto pill = std::make_shared<DanConfig>(DanConfig{"test_" + name, name, "", amount, 0, 0});
+        auto pill = std::make_shared<DanConfig>(DanConfig{{{"test_" + name, name, ""}, amount, 0, 0}});
         Info().dan_List.push_back(pill);
         return pill;
     }

@@ -16,6 +16,7 @@
 #include "game/panel/panel1/RolePanel.h"
 #include "game/rules/Breakthrough.h"
 #include "game/tool/ConstValue.h"
+#include "support/CaseName.h"
 #include "support/TableFolder.h"
 #include "unit/scene/RoleGame.h"
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RolePanelOpenTest,
                                                   "真元丹不足", "可获得经验:0"},
                                          OpenCase{"Cultivation", "cul_up_Btn", ConstValue::HUANGLONG_DAN,
                                                   "RoleCultivationPanel", "黄龙丹不足", "可获得修为:0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(RolePanelTest, AtTheLastRealmTheCultivationButtonRefusesEvenWithPills) {
     Role().stateConfig = Realm(StateType::渡劫巅峰);
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"突破成功"},
                          StateType::练气中期,
                          true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // With range 0 the chance is 5 in 10000: the draws 0 to 4.
 class BreakthroughDrawTest : public RoleGame, public testing::WithParamInterface<int32_t> {};
@@ -214,7 +215,7 @@ TEST_P(BreakthroughDrawTest, WithRangeZeroOnlyTheDrawsBelowFiveSucceed) {
 INSTANTIATE_TEST_SUITE_P(Draws, BreakthroughDrawTest, testing::Values(0, 4, 5, 9999));
 
 TEST_F(RolePanelTest, AfterTheLastPillIsUsedTheNextPressReportsItMissing) {
-    Role().accumulation = 10 * Role().stateConfig.time;
+    Role().accumulation = int64_t{10} * Role().stateConfig.time;
     GivePills(ConstValue::ZHUJI_DAN, 1);
     Tap("RolePanel/state_Btn");
     Messages();
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassiveCase{"EnoughGoldAtTheCapSaysTheCap", 500, 500, 250100, 250100, {"等级达到最大"}, 500, 250100, 250100},
         PassiveCase{"GoldEqualToThePriceBuysALevel", 3, 500, 104, 104, {}, 4, 109, 0},
         PassiveCase{"TheNextPriceIsTheOldLevelSquaredPlus100", 20, 500, 461, 1000, {}, 21, 500, 539}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(RolePanelTest, APassiveLevelShowsTheNewBalanceInTheCurrencyBar) {
     Info().gold = 150;
@@ -368,6 +369,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MissingRowCase{"NextRealm", "State", "state_Btn", ConstValue::ZHUJI_DAN, 1},
                     MissingRowCase{"NextSoulStage", "Soul", "soul_up_Btn", ConstValue::SHENHUN_DAN, 1},
                     MissingRowCase{"DrawnConstitution", "Constitution", "con_up_Btn", ConstValue::XIUSUI_DAN, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace

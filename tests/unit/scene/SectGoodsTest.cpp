@@ -13,6 +13,7 @@
 #include "game/config/PropConfig.h"
 #include "game/manager/JsonManager.h"
 #include "game/tool/ConstValue.h"
+#include "support/CaseName.h"
 #include "unit/scene/SectGame.h"
 
 namespace {
@@ -212,8 +213,7 @@ TEST_P(GoodsDeliveryTest, BackReturnsToTheListAndTheNextShowingStartsEmpty) {
     EXPECT_EQ(TextOf(s.amount + "/name_Txt"), TextOf(s.list + "/" + s.entry + "[1]/name_Txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, GoodsDeliveryTest, testing::Values(kRefining, kShop),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Services, GoodsDeliveryTest, testing::Values(kRefining, kShop), CaseName{});
 
 // Each entry's checks in its order: the refining entry looks at the gold first, the shop entry at
 // the sect level first; a refusal leaves the list on screen.
@@ -253,6 +253,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoodsEntryTest,
                                          EntryCase{"ShopLevelBeforeGold", kShop, 499, 4, 0, {"等级不足"}},
                                          EntryCase{"ShopGold", kShop, 499, 5, 0, {"金币不足"}},
                                          EntryCase{"ShopOpensWithoutRefinings", kShop, 500, 5, 0, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 }  // namespace

@@ -57,12 +57,13 @@ protected:
 public:
     void FightOn(int32_t attack, int32_t hp, MapType world = MapType::人界) {
         SetAttack(attack);
-        Profile().ChallengeMap(MapConfig("map_t", "试炼之地", 1, 1, 1, 5, 5, hp, hp, world, {"灰毛狼"}));
+        Profile().ChallengeMap(MapConfig{"map_t", "试炼之地", 1, 1, 1, 5, 5, hp, hp, world, {"灰毛狼"}});
     }
     void FightBoss(int32_t attack) {
         SetAttack(attack);
         Role().grade = 100;
-        auto boss = std::make_shared<ChallengeConfig>("boss_t", 1000, 50, EnemyConfig("黑风妖王", 500, 0));
+        auto boss =
+            std::make_shared<ChallengeConfig>(ChallengeConfig{"boss_t", 1000, 50, EnemyConfig{"黑风妖王", 500, 0}});
         boss->isunlock = true;
         Info().challenge_List = {boss};
         Info().all_challenge_List = {};
@@ -102,23 +103,24 @@ TEST_P(GameEventCueTest, EachMomentOfTheGamePlaysItsCues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, GameEventCueTest,
-    testing::Values(CueCase{"a tap", [](auto& t) { t.Tap("DownPanel/role_Btn"); }, 0.05f, {"tap"}},
-                    CueCase{"a fight's first four seconds", [](auto& t) { t.FightOn(1000, 10); }, 3.9f, {}},
+    testing::Values(CueCase{"a tap", [](auto& game) { game.Tap("DownPanel/role_Btn"); }, 0.05f, {"tap"}},
+                    CueCase{"a fight's first four seconds", [](auto& game) { game.FightOn(1000, 10); }, 3.9f, {}},
                     CueCase{"a kill, its reward once the coins arrive",
-                            [](auto& t) { t.FightOn(1000, 10); },
+                            [](auto& game) { game.FightOn(1000, 10); },
                             4.0f + SoundCues::kRewardDelay + 0.05f,
                             {"strike", "kill", "reward"}},
                     CueCase{"a kill before its coins arrive",
-                            [](auto& t) { t.FightOn(1000, 10); },
+                            [](auto& game) { game.FightOn(1000, 10); },
                             4.0f + SoundCues::kRewardDelay - 0.1f,
                             {"strike", "kill"}},
-                    CueCase{"a strike turned aside", [](auto& t) { t.FightOn(1, 1000); }, 4.7f, {"strike", "miss"}},
-                    CueCase{"a level-up", [](auto& t) { t.Profile().Role_AddEp(1000); }, 0.05f, {"level-up"}},
+                    CueCase{
+                        "a strike turned aside", [](auto& game) { game.FightOn(1, 1000); }, 4.7f, {"strike", "miss"}},
+                    CueCase{"a level-up", [](auto& game) { game.Profile().Role_AddEp(1000); }, 0.05f, {"level-up"}},
                     CueCase{"a boss beaten, its gains chiming once, the taps of a frame as one",
-                            [](auto& t) { t.FightBoss(500); },
+                            [](auto& game) { game.FightBoss(500); },
                             0.05f,
                             {"boss-win", "reward", "tap"}},
-                    CueCase{"a boss too strong", [](auto& t) { t.FightBoss(499); }, 0.05f, {"tap"}},
+                    CueCase{"a boss too strong", [](auto& game) { game.FightBoss(499); }, 0.05f, {"tap"}},
                     CueCase{"a breakthrough",
                             [](auto&) { SoundCuesTest::Announce(ConstValue::BREACH_SUCCESS_MSG); },
                             0.05f,
@@ -153,16 +155,16 @@ TEST_P(PlaceTrackTest, EachPlaceOnTheStageHasItsMusic) {
 INSTANTIATE_TEST_SUITE_P(
     Places, PlaceTrackTest,
     testing::Values(TrackCase{"no battle yet", [](auto&) {}, "human"},
-                    TrackCase{"a map of 人界", [](auto& t) { t.FightOn(1, 10, MapType::人界); }, "human"},
-                    TrackCase{"a map of 灵界", [](auto& t) { t.FightOn(1, 10, MapType::灵界); }, "spirit"},
-                    TrackCase{"a map of 仙界", [](auto& t) { t.FightOn(1, 10, MapType::仙界); }, "fairy"},
+                    TrackCase{"a map of 人界", [](auto& game) { game.FightOn(1, 10, MapType::人界); }, "human"},
+                    TrackCase{"a map of 灵界", [](auto& game) { game.FightOn(1, 10, MapType::灵界); }, "spirit"},
+                    TrackCase{"a map of 仙界", [](auto& game) { game.FightOn(1, 10, MapType::仙界); }, "fairy"},
                     TrackCase{"the tower",
-                              [](auto& t) {
-                                  t.Role().grade = 50;
-                                  t.Tap("MapPanel/yao_Btn");
+                              [](auto& game) {
+                                  game.Role().grade = 50;
+                                  game.Tap("MapPanel/yao_Btn");
                               },
                               "tower"},
-                    TrackCase{"a boss fight", [](auto& t) { t.FightBoss(500); }, "boss"}));
+                    TrackCase{"a boss fight", [](auto& game) { game.FightBoss(500); }, "boss"}));
 
 TEST_F(SoundCuesTest, WithoutASinkNothingPlaysAndTheGameGoesOnAlike) {
     engine::Sound::Install(nullptr);

@@ -13,6 +13,7 @@
 #include "game/manager/TableError.h"
 #include "game/tool/TablesCheck.h"
 #include "scene/GameBoot.h"
+#include "support/CaseName.h"
 #include "support/TableFolder.h"
 
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                     BrokenTables{"OneRealmOnly", "State",
                                  [](auto& realms) { realms.erase(realms.begin() + 1, realms.end()); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST(StartTablesCheck, TheShippedTablesStartTheGame) {
     TableFolder folder;

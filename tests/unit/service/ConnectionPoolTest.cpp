@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 // A connection that does nothing, numbered in the order the pool opened it.
 class NumberedConnection : public SqlConnection {
 public:
-    explicit NumberedConnection(int number) : number(number) {}
+    explicit NumberedConnection(int number_) : number(number_) {}
     Result Run(const std::string&, const std::vector<Value>&) override { return {}; }
     void Begin() override {}
     void Commit() override {}

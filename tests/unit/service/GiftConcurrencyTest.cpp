@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <barrier>
 #include <fstream>
@@ -8,8 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "support/GiftServiceProcess.h"
 #include "unit/service/GiftServiceFixture.h"
-#include "unit/service/GiftServiceProcess.h"
 
 namespace {
 
@@ -73,8 +77,8 @@ TEST_P(GiftConcurrencyTest, TwoServiceProcessesOnOneDatabaseKeepBothRules) {
                                             {"character_per_minute", 0},
                                             {"access_log", logFile.string() + ".access"}}
                                  .dump();
-    const GiftServiceProcess first(config, database->location());
-    const GiftServiceProcess second(config, database->location());
+    const GiftServiceProcess first(XIUXIAN_GIFT_EXECUTABLE, config, database->location());
+    const GiftServiceProcess second(XIUXIAN_GIFT_EXECUTABLE, config, database->location());
     const std::vector<int> ports = {first.port(), second.port()};
 
     const std::string single = Mint(1, "金币:100").front();
@@ -89,6 +93,40 @@ TEST_P(GiftConcurrencyTest, TwoServiceProcessesOnOneDatabaseKeepBothRules) {
     EXPECT_EQ(store->Redemptions().size(), 2u);
     std::filesystem::remove(config);
     std::filesystem::remove(logFile.string() + ".access");
+}
+
+// Operators' commands started together on a database no process has opened yet: each sets the
+// schema up or finds it set up, and each one's work is kept.
+TEST_P(GiftConcurrencyTest, ManyProcessesStartingAtOnceOnANewDatabaseAllDoTheirWork) {
+    constexpr int kProcesses = 40;
+    const GiftDatabase fresh(GetParam());
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> processes;
+    for (int i = 0; i < kProcesses; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(gate[1]);
+            char go = 0;
+            // Every process waits here until the gate closes, then all go at once.
+            while (read(gate[0], &go, 1) > 0) {}
+            dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            execl(XIUXIAN_GIFT_EXECUTABLE, XIUXIAN_GIFT_EXECUTABLE, "mint", "--db", fresh.location().c_str(), "--count",
+                  "1", "--reward", "金币:1", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        processes.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    int failed = 0;
+    for (const pid_t pid : processes) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(fresh.Connect()->Run("SELECT COUNT(*) FROM gift_codes").rows[0][0], std::to_string(kProcesses));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, GiftConcurrencyTest, testing::Values(Kind::Sqlite, Kind::Postgres), DatabaseName);

@@ -127,15 +127,15 @@ TEST_P(GiftHttpTest, TheAccessLogHasALinePerRequestAndNoSecret) {
     EXPECT_EQ(Post(body).status, 200);
     Post(Body(code, "hero", 0, CLIENT_ID, "wrong"));
     StopServer();
-    const std::string log = AccessLogText();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
-    EXPECT_NE(log.find("400 malformed character=hero_2026"), std::string::npos) << log;
-    EXPECT_NE(log.find("200 redeemed character=hero "), std::string::npos) << log;
-    EXPECT_NE(log.find("401 bad_signature"), std::string::npos) << log;
+    const std::string accessLog = AccessLogText();
+    EXPECT_EQ(std::count(accessLog.begin(), accessLog.end(), '\n'), 3) << accessLog;
+    EXPECT_NE(accessLog.find("400 malformed character=hero_2026"), std::string::npos) << accessLog;
+    EXPECT_NE(accessLog.find("200 redeemed character=hero "), std::string::npos) << accessLog;
+    EXPECT_NE(accessLog.find("401 bad_signature"), std::string::npos) << accessLog;
     const std::string sign = nlohmann::json::parse(body)["sign"];
     for (const std::string& secret : {NONCE, sign, GiftCode::Read(code).value(), code})
-        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in " << log;
-    EXPECT_TRUE(std::regex_search(log, std::regex(R"(\d+\.\d\dms\n)")));
+        EXPECT_EQ(accessLog.find(secret), std::string::npos) << secret << " in " << accessLog;
+    EXPECT_TRUE(std::regex_search(accessLog, std::regex(R"(\d+\.\d\dms\n)")));
 }
 
 TEST_P(GiftHttpTest, AnAddressOrACharacterThatAsksTooOftenIsSlowedDown) {
@@ -238,6 +238,24 @@ TEST_P(GiftHttpTest, PipelinedRequestsAreEachAnsweredInOrder) {
     client.Send("GET /no/such/path HTTP/1.1\r\nHost: x\r\n\r\n" + redeem + redeem +
                 "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(Statuses(client.Receive()), (std::vector<int>{404, 200, 409, 200}));
+}
+
+// More silent connections than the service has workers, each within its address's cap, leave
+// the players' requests answered.
+TEST_P(GiftHttpTest, MoreSilentConnectionsThanWorkersDelayNoPlayer) {
+    constexpr int kAddresses = 3;
+    const auto perAddress = static_cast<int>(settings.maxConnectionsPerAddress);
+    ASSERT_GT(kAddresses * perAddress, static_cast<int>(settings.workers));
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int a = 0; a < kAddresses; ++a) {
+        const std::string from = "127.0.4." + std::to_string(a + 1);
+        for (int i = 0; i < perAddress; ++i) silent.push_back(std::make_unique<RawClient>(port, from.c_str()));
+    }
+    // Give the server the moment to admit them.
+    std::this_thread::sleep_for(100ms);
+    const std::string code = Mint(1, "金币:5").front();
+    EXPECT_EQ(Post(Body(code, "hero")).status, 200);
+    EXPECT_EQ(Post(Body(code, "hero")).status, 409);
 }
 
 TEST_P(GiftHttpTest, ConnectionsOverTheCapOfAnAddressAreClosedAndOthersStillServed) {

@@ -12,9 +12,16 @@ namespace {
 
 constexpr int64_t kNow = 1798000000;  // 2026-12-23T04:26:40Z
 
-class GiftOperatorTest : public testing::Test {
+using Kind = GiftDatabase::Kind;
+
+class GiftOperatorTest : public testing::TestWithParam<Kind> {
 protected:
-    void SetUp() override { store = GiftStore::Open(database.location(), 1); }
+    void SetUp() override {
+        if (GetParam() == Kind::Postgres && !GiftDatabase::HasPostgres())
+            GTEST_SKIP() << "no PostgreSQL server: run through tests/with-postgres";
+        database = std::make_unique<GiftDatabase>(GetParam());
+        store = GiftStore::Open(database->location(), 1);
+    }
 
     std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
@@ -23,11 +30,11 @@ protected:
         return lines;
     }
 
-    GiftDatabase database{GiftDatabase::Kind::Sqlite};
+    std::unique_ptr<GiftDatabase> database;
     std::unique_ptr<GiftStore> store;
 };
 
-TEST_F(GiftOperatorTest, MintedCodesArePrintedAsHandedOutAndRedeemable) {
+TEST_P(GiftOperatorTest, MintedCodesArePrintedAsHandedOutAndRedeemable) {
     std::ostringstream out;
     GiftOperator(*store).Mint({3, "金币:100,钻石:50", 2, "2027-01-31", "XMAS", false}, kNow, out);
     const auto codes = Lines(out.str());
@@ -44,7 +51,7 @@ TEST_F(GiftOperatorTest, MintedCodesArePrintedAsHandedOutAndRedeemable) {
     EXPECT_EQ(listed[0].expiresAt, GiftOperator::ExpiryOf("2027-02-01T00:00:00Z"));
 }
 
-TEST_F(GiftOperatorTest, CsvListsEachCodeWithItsRewardsUsesAndExpiry) {
+TEST_P(GiftOperatorTest, CsvListsEachCodeWithItsRewardsUsesAndExpiry) {
     std::ostringstream out;
     GiftOperator(*store).Mint({1, "钻石:5", std::nullopt, "", "", true}, kNow, out);
     const auto lines = Lines(out.str());
@@ -53,7 +60,7 @@ TEST_F(GiftOperatorTest, CsvListsEachCodeWithItsRewardsUsesAndExpiry) {
     EXPECT_NE(lines[1].find(",\"钻石:5\",unlimited,never"), std::string::npos) << lines[1];
 }
 
-TEST_F(GiftOperatorTest, BadOrdersAreRefusedAndMintNothing) {
+TEST_P(GiftOperatorTest, BadOrdersAreRefusedAndMintNothing) {
     const GiftOperator::MintOrder orders[] = {
         {0, "金币:1", 1, "", "", false},           {1, "银两:1", 1, "", "", false},
         {1, "金币:1", 0, "", "", false},           {1, "金币:1", 1, "2026-02-30", "", false},
@@ -69,7 +76,7 @@ TEST_F(GiftOperatorTest, BadOrdersAreRefusedAndMintNothing) {
     EXPECT_TRUE(store->List().empty());
 }
 
-TEST_F(GiftOperatorTest, UsesAreAWholeNumberWithinSixtyThreeBits) {
+TEST(GiftOperatorRulesTest, UsesAreAWholeNumberWithinSixtyThreeBits) {
     EXPECT_EQ(GiftOperator::UsesOf("9223372036854775807"), INT64_MAX);
     EXPECT_EQ(GiftOperator::UsesOf("5"), 5);
     for (const char* text : {"9223372036854775808", "99999999999999999999", "0", "-1", "", "5x", " 5"}) {
@@ -78,13 +85,13 @@ TEST_F(GiftOperatorTest, UsesAreAWholeNumberWithinSixtyThreeBits) {
     }
 }
 
-TEST_F(GiftOperatorTest, ExpiryTakesTheLastDayOrAnInstantInUtc) {
+TEST(GiftOperatorRulesTest, ExpiryTakesTheLastDayOrAnInstantInUtc) {
     EXPECT_EQ(GiftOperator::ExpiryOf("2027-01-31"), GiftOperator::ExpiryOf("2027-02-01T00:00:00Z"));
     EXPECT_EQ(GiftOperator::UtcText(GiftOperator::ExpiryOf("2027-01-31T12:30:05Z")), "2027-01-31T12:30:05Z");
     EXPECT_EQ(GiftOperator::UtcText(GiftOperator::ExpiryOf("2028-02-29")), "2028-03-01T00:00:00Z");
 }
 
-TEST_F(GiftOperatorTest, RevokeStatsAndExportReportWhatTheStoreHolds) {
+TEST_P(GiftOperatorTest, RevokeStatsAndExportReportWhatTheStoreHolds) {
     std::ostringstream minted;
     GiftOperator tool(*store);
     tool.Mint({2, "金币:1", 5, "", "", false}, kNow, minted);
@@ -115,7 +122,7 @@ TEST_F(GiftOperatorTest, RevokeStatsAndExportReportWhatTheStoreHolds) {
     EXPECT_NE(listed.str().find(codes[1] + "  金币:1  0/5  expires never  revoked"), std::string::npos) << listed.str();
 }
 
-TEST_F(GiftOperatorTest, ExportLeadsACharacterIdThatStartsLikeAFormulaWithAnApostrophe) {
+TEST_P(GiftOperatorTest, ExportLeadsACharacterIdThatStartsLikeAFormulaWithAnApostrophe) {
     std::ostringstream minted;
     GiftOperator tool(*store);
     tool.Mint({1, "金币:1", std::nullopt, "", "", false}, kNow, minted);
@@ -142,5 +149,8 @@ TEST_F(GiftOperatorTest, ExportLeadsACharacterIdThatStartsLikeAFormulaWithAnApos
     for (const auto& [character, cell] : cases)
         EXPECT_NE(text.find(code + "," + cell + ","), std::string::npos) << character << "\n" << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, GiftOperatorTest, testing::Values(Kind::Sqlite, Kind::Postgres),
+                         [](const auto& info) { return GiftDatabase::NameOf(info.param); });
 
 }  // namespace

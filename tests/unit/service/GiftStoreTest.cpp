@@ -36,7 +36,7 @@ protected:
     }
 
     std::string Add(std::optional<int64_t> uses, std::optional<int64_t> expires = std::nullopt) {
-        const std::string code = GiftCode::Mint("");
+        std::string code = GiftCode::Mint("");
         store->Add({GiftCodeRecord{code, {{"金币", 100}, {"钻石", 50}}, uses, 0, expires, false, kNow}});
         return code;
     }
@@ -296,6 +296,6 @@ TEST_P(GiftStoreTest, RedemptionsAtOnceAreEachDecidedOnTheirOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, GiftStoreTest, testing::Values(Kind::Sqlite, Kind::Postgres),
-                         [](const auto& info) { return GiftDatabase::NameOf(info.param); });
+                         [](const auto& test) { return GiftDatabase::NameOf(test.param); });
 
 }  // namespace

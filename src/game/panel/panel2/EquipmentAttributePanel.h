@@ -19,6 +19,7 @@ public:
     engine::Text* aggressivity_Txt = nullptr;
     engine::Button* strengthen_Btn = nullptr;
 
+    const std::shared_ptr<EquipmentConfig>& GetEquipmentConfig() const { return equipmentConfig; }
     // Keeps the profile's record itself and fills every label from it.
     void SetEquipmentConfig(std::shared_ptr<EquipmentConfig> equipment);
 

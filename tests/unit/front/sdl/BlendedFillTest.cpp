@@ -26,7 +26,8 @@ SurfaceHandle Painted(Uint32 format, int width, int height, uint32_t colours) {
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
     uint32_t state = 7;
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < width; ++x) {
             if (x % 5 == 0) state = state * 1664525u + 1013904223u;
             row[x] = (state >> 8) % colours * 2654435761u;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "VirtualDisplay.h"
+#include "WindowProbe.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
@@ -20,28 +21,12 @@
 
 namespace {
 
-// Hears every pause and resume and counts frames, as the game's panel manager would; after a
-// set number of frames it asks to quit, as the window manager would.
-class LifecycleProbe : public engine::Behaviour {
+// Hears every pause and resume, as the game's panel manager would.
+class LifecycleProbe : public WindowProbe {
 public:
-    void Update() override {
-        if (++frames != quitAfterFrames) return;
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
-    int frames = 0;
-    int quitAfterFrames = -1;
     std::vector<bool> pauses;
 };
-
-SDL_Event WindowEvent(SDL_WindowEventID id) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = id;
-    return event;
-}
 
 class GameWindowTest : public testing::Test {
 protected:
@@ -61,21 +46,21 @@ protected:
 
 TEST_F(GameWindowTest, FocusAndMinimisingPauseAndResumeOncePerChange) {
     GameWindow window(scene, WindowOptions{});
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_FOCUS_LOST));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_MINIMIZED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_RESTORED));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true})) << "still unfocused after restoring";
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_FOCUS_GAINED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_MINIMIZED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_RESTORED));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true, false}));
     EXPECT_TRUE(window.running());
 }
 
 TEST_F(GameWindowTest, ClosingPausesOnceMoreAndEndsTheRun_EvenFromTheBackground) {
     GameWindow window(scene, WindowOptions{});
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_FOCUS_LOST));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_CLOSE));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, true}));
     EXPECT_FALSE(window.running());
 }
@@ -98,8 +83,9 @@ SDL_Color CentreOfTheOpenWindow() {
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!surface || SDL_LockSurface(surface) != 0) return colour;
     Uint32 pixel = 0;
-    const auto* centre = static_cast<const Uint8*>(surface->pixels) + (surface->h / 2) * surface->pitch +
-                         (surface->w / 2) * surface->format->BytesPerPixel;
+    const auto* centre = static_cast<const Uint8*>(surface->pixels) +
+                         static_cast<ptrdiff_t>(surface->h / 2) * surface->pitch +
+                         static_cast<ptrdiff_t>(surface->w / 2) * surface->format->BytesPerPixel;
     std::memcpy(&pixel, centre, surface->format->BytesPerPixel);
     SDL_GetRGB(pixel, surface->format, &colour.r, &colour.g, &colour.b);
     SDL_UnlockSurface(surface);
@@ -196,8 +182,8 @@ TEST_P(GameWindowWithoutDisplay, FailsWithAClearMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, GameWindowWithoutDisplay, testing::Values("x11", nullptr),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param ? info.param : "any");
+                         [](const testing::TestParamInfo<const char*>& test) {
+                             return std::string(test.param ? test.param : "any");
                          });
 
 }  // namespace

@@ -27,7 +27,8 @@ struct Picture {
     std::vector<uint8_t> Rgba() const {
         std::vector<uint8_t> rgba;
         for (int y = 0; y < height; ++y)
-            rgba.insert(rgba.end(), bytes.begin() + y * pitch, bytes.begin() + y * pitch + width * 4);
+            rgba.insert(rgba.end(), bytes.begin() + y * pitch,
+                        bytes.begin() + y * pitch + static_cast<size_t>(width) * 4);
         return rgba;
     }
 };
@@ -41,7 +42,7 @@ Picture Make(int width, int height, size_t padding, bool noisy) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             state = state * 1664525u + 1013904223u;
-            uint8_t* pixel = &picture.bytes[y * picture.pitch + x * 4];
+            uint8_t* pixel = &picture.bytes[y * picture.pitch + static_cast<size_t>(x) * 4];
             const bool odd = noisy || state % 97 == 0;
             pixel[0] = static_cast<uint8_t>(odd ? state >> 24 : y * 7);
             pixel[1] = static_cast<uint8_t>(odd ? state >> 16 : 40);

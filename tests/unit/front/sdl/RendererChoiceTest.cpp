@@ -15,6 +15,7 @@
 #include "engine/Settings.h"
 #include "front/sdl/GameWindow.h"
 #include "front/sdl/RendererChoice.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderCase{"unknown", "vulkan", "", {Kind::kSoftware, Kind::kAccelerated}, true},
                     OrderCase{"hint_over_software", "software", "opengl", {Kind::kSdlChoice}, false},
                     OrderCase{"hint_over_gpu", "gpu", "software", {Kind::kSdlChoice}, false}),
-    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 // The window on a private display, with SDL_RENDER_DRIVER out of the way and the renderer named
 // in the log line the window writes when it opens.

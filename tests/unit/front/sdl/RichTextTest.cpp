@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/RichText.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -44,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StrayCloseIsText", "多余</color>结尾", {{"多余</color>结尾", kBase}}},
         Case{"OtherTagsAreText", "<b>粗</b>", {{"<b>粗</b>", kBase}}},
         Case{"LineBreaksKept", "第一行\n<color=red>第二行</color>", {{"第一行\n", kBase}, {"第二行", kRed}}}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace

@@ -59,8 +59,9 @@ protected:
     }
     void Draw(const PointerLook& look = {}) { drawer->Draw(CanvasPlacement::Place(scene.root()), look, true); }
     SDL_Color PixelAt(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+        const auto* pixel = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch +
+                            static_cast<ptrdiff_t>(x) * 4;
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
     static bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
@@ -351,10 +352,10 @@ public:
         const SDL_Surface& a = *whole_.surface;
         const SDL_Surface& b = *changed_.surface;
         for (int y = 0; y < a.h; ++y) {
-            const auto* rowA = static_cast<const uint8_t*>(a.pixels) + y * a.pitch;
-            const auto* rowB = static_cast<const uint8_t*>(b.pixels) + y * b.pitch;
+            const auto* rowA = static_cast<const uint8_t*>(a.pixels) + static_cast<ptrdiff_t>(y) * a.pitch;
+            const auto* rowB = static_cast<const uint8_t*>(b.pixels) + static_cast<ptrdiff_t>(y) * b.pitch;
             if (std::memcmp(rowA, rowB, static_cast<size_t>(a.w) * 4) == 0) continue;
-            int x = 0;
+            ptrdiff_t x = 0;
             while (std::memcmp(rowA + x * 4, rowB + x * 4, 4) == 0) ++x;
             return "pixel " + std::to_string(x) + "," + std::to_string(y);
         }

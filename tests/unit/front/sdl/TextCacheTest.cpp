@@ -11,6 +11,7 @@
 #include "front/sdl/FontLocator.h"
 #include "front/sdl/FontSet.h"
 #include "front/sdl/SdlHandles.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -50,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(TextCache, TextCacheRenders,
                                          RenderCase{"AFadeIsNoNewRender", [](TextStyle& s) { s.color.a = 0.4f; }, 0},
                                          RenderCase{"AnotherColourIs", [](TextStyle& s) { s.color.g = 0; }, 1},
                                          RenderCase{"AnotherTextIs", [](TextStyle& s) { s.text = "经验+49"; }, 1}),
-                         [](const testing::TestParamInfo<RenderCase>& info) { return info.param.name; });
+                         CaseName{});
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "VirtualDisplay.h"
+#include "WindowProbe.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
@@ -22,26 +24,15 @@
 
 namespace {
 
-// Cues a ping every frame, as a busy game would, and asks to quit after a set number of frames.
-class PingEveryFrame : public engine::Behaviour {
+// Cues a ping every frame, as a busy game would, and asks to quit after 20 frames.
+class PingEveryFrame : public WindowProbe {
 public:
+    PingEveryFrame() { quitAfterFrames = 20; }
     void Update() override {
         engine::Sound::Play("ping");
-        if (++frames != quitAfterFrames) return;
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        WindowProbe::Update();
     }
-    int frames = 0;
-    int quitAfterFrames = 20;
 };
-
-SDL_Event WindowEvent(SDL_WindowEventID id) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = id;
-    return event;
-}
 
 // The window's audio device through SDL's disk driver, which writes what it plays into a file.
 class WindowAudioTest : public testing::Test {
@@ -52,8 +43,12 @@ protected:
         setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
         engine::Sound::SetLevels({1, 1, false});
-        engine::Sound::SetBankMaker([] {
-            return engine::SoundBank{{"ping", engine::SoundClip{std::vector<int16_t>(2000, 16384)}}};
+        engine::Sound::SetScoreWriter([] {
+            engine::Synth ping(0.1f, false);
+            ping.Bell(0, 880, 0.1f, 1);
+            engine::SoundScores scores;
+            scores.push_back({"ping", std::move(ping), 0.5f});
+            return scores;
         });
         probe = &scene.root().CreateChild("probe").AddComponent<PingEveryFrame>();
         engine::Application::SetScene(&scene);
@@ -61,7 +56,7 @@ protected:
     }
     void TearDown() override {
         engine::Application::SetScene(nullptr);
-        engine::Sound::SetBankMaker(nullptr);
+        engine::Sound::SetScoreWriter(nullptr);
         engine::Sound::SetLevels({});
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         unsetenv("SDL_DISKAUDIOFILE");
@@ -101,14 +96,14 @@ TEST_F(WindowAudioTest, TheWindowPlaysTheGamesCuesThroughTheAudioDevice) {
 
 TEST_F(WindowAudioTest, MinimisingSilencesTheDeviceAndRestoringWakesIt) {
     GameWindow window(scene, WindowOptions{});
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_MINIMIZED));
     EXPECT_TRUE(window.audio().hidden());
     // The device's thread may be amid one buffer as it pauses.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const uint64_t paused = window.audio().samplesMixed();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(window.audio().samplesMixed(), paused) << "nothing is mixed while minimised";
-    window.HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    window.HandleEvent(WindowProbe::Event(SDL_WINDOWEVENT_RESTORED));
     EXPECT_FALSE(window.audio().hidden());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_GT(window.audio().samplesMixed(), paused);

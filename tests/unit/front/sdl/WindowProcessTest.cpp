@@ -122,8 +122,8 @@ TEST_P(WindowProcessTest, AFinalSaveThatFailsIsShownToThePlayerAndTheRunDoesNotE
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, WindowProcessTest, testing::Values(SIGTERM, SIGINT),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         [](const testing::TestParamInfo<int>& test) {
+                             return std::string(test.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
 
 }  // namespace

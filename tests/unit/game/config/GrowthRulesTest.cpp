@@ -235,7 +235,7 @@ TEST(LevelUpTest, UpgradesSpendACopy) {
 }
 
 TEST(LevelUpTest, CaveYieldGrowsWithItsLevel) {
-    CaveConfig cave(3, 0, 300, 80, 150);
+    CaveConfig cave{3, 0, 300, 80, 150};
     EXPECT_EQ(cave.GetAcc(), 460);
     cave.grade = 0;
     EXPECT_EQ(cave.GetAcc(), 220);
@@ -249,13 +249,13 @@ TEST(LevelUpTest, ThirtyTwoBitFieldsWrap) {
 }
 
 TEST(TowerEnemyTest, TempEnemyAddsFiftyThousandPerBlockAndReturnsTheChangedCopy) {
-    EnemyConfig enemy("石傀", 2600, 300);
+    EnemyConfig enemy{"石傀", 2600, 300};
     const EnemyConfig tougher = enemy.TempEnemy(2);
     EXPECT_EQ(enemy.hp, 102600);
     EXPECT_EQ(tougher.hp, 102600);
     EXPECT_EQ(tougher.name, "石傀");
     EXPECT_EQ(tougher.ep, 300);
-    EXPECT_EQ(EnemyConfig("x", 5, 1).TempEnemy(0).hp, 5);
+    EXPECT_EQ((EnemyConfig{"x", 5, 1}.TempEnemy(0).hp), 5);
 }
 
 TEST(RandomRuleTest, EqualBoundsGiveTheLowerBound) {
@@ -308,7 +308,7 @@ TEST(ConstructorTest, ArgumentsFillTheirFieldsInTheListedOrder) {
     EXPECT_EQ(magic.maxrange, 5);
     EXPECT_FALSE(magic.isequip);
 
-    const RoleConfig role{"r", "叶玄", "", 1, 2, -5, 50, 20, 10, -7, 0, 500, 100, 300, 0, 12};
+    const RoleConfig role{{"r", "叶玄", ""}, 1, 2, -5, 50, 20, 10, -7, 0, 500, 100, 300, 0, 12};
     EXPECT_EQ(role.nowep, -5);
     EXPECT_EQ(role.accumulation, -7);
     EXPECT_EQ(role.ep, 50);

@@ -20,14 +20,14 @@
 #include "game/config/UserInfo.h"
 
 TEST(JsonWriterTest, CompactWithKeysInDeclarationOrderAndNulls) {
-    const SectConfig sect("太玄宗", 1, 1, 100, 50, 2, 100, std::nullopt, nullptr);
+    const SectConfig sect{"太玄宗", 1, 1, 100, 50, 2, 100, std::nullopt, nullptr};
     EXPECT_EQ(JsonWriter::Write(sect),
               R"({"name":"太玄宗","grade":1,"person":1,"maxgrade":100,"refineamount":50,"temp":2,"gold":100,)"
               R"("introduce":null,"cave":null})");
 }
 
 TEST(JsonWriterTest, EnumerationsAsIntegersAndNestedRecordsAsObjects) {
-    MapConfig map("map_01", "青石村后山", 1, 5, 8, 2, 4, 8, 14, MapType::灵界, {"野兔精", std::nullopt});
+    MapConfig map{"map_01", "青石村后山", 1, 5, 8, 2, 4, 8, 14, MapType::灵界, {"野兔精", std::nullopt}};
     EXPECT_EQ(JsonWriter::Write(map),
               R"({"id":"map_01","name":"青石村后山","grade":1,"minep":5,"maxep":8,"mingold":2,"maxgold":4,)"
               R"("minhp":8,"maxhp":14,"type":1,"enemynames":["野兔精",null]})");
@@ -46,15 +46,15 @@ TEST(JsonWriterTest, TextIsEscapedOnlyWhereJsonRequires) {
 }
 
 TEST(JsonWriterTest, WhatIsWrittenReadsBackTheSame) {
-    auto sect = std::make_shared<SectConfig>("太玄宗", 7, 1, 100, 12, 2, 1129, "",
-                                             std::make_shared<CaveConfig>(3, 104, 300, 80, 150));
+    auto sect = std::make_shared<SectConfig>(SectConfig{
+        "太玄宗", 7, 1, 100, 12, 2, 1129, "", std::make_shared<CaveConfig>(CaveConfig{3, 104, 300, 80, 150})});
     sect->cave->gettime = "2026/12/22";
     auto role = std::make_shared<RoleConfig>(
-        RoleConfig{"role_01", "叶玄", std::nullopt, 12, 57, 12345, 60000, 20, 10, 777, 4, 500, 116, 300, 0, 12});
+        RoleConfig{{"role_01", "叶玄", std::nullopt}, 12, 57, 12345, 60000, 20, 10, 777, 4, 500, 116, 300, 0, 12});
     role->nowep = 6000000000LL;
     role->stateConfig = StateConfig("state_05", StateType::筑基中期, 7600, 250, 800);
-    role->soulConfig = SoulConfig("soul_02", SoulType::凡境中期, "神魂渐稳。", 140);
-    role->constitutionConfig = ConstitutionConfig("con_03", ConstitutionType::神王体, "王者之体", 12);
+    role->soulConfig = SoulConfig{"soul_02", SoulType::凡境中期, "神魂渐稳。", 140};
+    role->constitutionConfig = ConstitutionConfig{"con_03", ConstitutionType::神王体, "王者之体", 12};
     role->ispractice = true;
 
     const std::string sectText = JsonWriter::Write(sect);
@@ -166,8 +166,8 @@ TEST(JsonWriterTest, RefusesTextThatIsNotUtf8) {
 }
 
 TEST(JsonWriterTest, TheOddsRowsKeepTheirFieldListsAndThresholdOrder) {
-    const EquipmentProbability weapons{"ep_1", "a+b", 3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10000};
-    const SpiritProbability spirits{"sp_1", std::nullopt, 2, 10, 20, 30, 40, 50, 60, 70, 80, 90, 10000};
+    const EquipmentProbability weapons{{{"ep_1", "a+b", 3, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10000}};
+    const SpiritProbability spirits{{{"sp_1", std::nullopt, 2, 10, 20, 30, 40, 50, 60, 70, 80, 90}, 10000}};
     const SkillProbability skills{"sk_1", "c", 1, 11, 12, 13, 14, 15, 16, 17, 18, 10000};
     EXPECT_EQ(JsonWriter::Write(weapons), R"({"id":"ep_1","introduce":"a+b","grade":3,"one":1,"two":2,"three":3,)"
                                           R"("four":4,"five":5,"six":6,"seven":7,"eight":8,"nine":9,"ten":10000})");

@@ -124,7 +124,7 @@ TYPED_TEST(EveryRecordCopy, HoldsEveryFieldOfItsSourceButTheInUseFlag) {
 }
 
 TEST(RecordCopyTest, ACopiedWornWeaponIsNotWornAndKeepsEveryOtherField) {
-    EquipmentConfig worn{"equip_03", "寒霜剑", "白霜", 4, 3, 68, 2, 5, 12, 9, 14, 68, 900, EquipmentQuality::优秀};
+    EquipmentConfig worn{{"equip_03", "寒霜剑", "白霜"}, 4, 3, 68, 2, 5, 12, 9, 14, 68, 900, EquipmentQuality::优秀};
     worn.isequip = true;
     const EquipmentConfig copy(worn);
     EXPECT_FALSE(copy.isequip);
@@ -134,7 +134,7 @@ TEST(RecordCopyTest, ACopiedWornWeaponIsNotWornAndKeepsEveryOtherField) {
 }
 
 TEST(RecordCopyTest, CopiedTechniquesAndSpiritsAreNotInUseAndKeepEveryOtherField) {
-    SkillConfig skill{"skill_01", "引气诀", "", 30, 3, 5, 2, 5, 30, 150, SkillType::二阶, SkillQuality::三星};
+    SkillConfig skill{{"skill_01", "引气诀", ""}, 30, 3, 5, 2, 5, 30, 150, SkillType::二阶, SkillQuality::三星};
     skill.isepuipment = true;
     const SkillConfig skillCopy(skill);
     EXPECT_FALSE(skillCopy.isepuipment);
@@ -151,19 +151,20 @@ TEST(RecordCopyTest, CopiedTechniquesAndSpiritsAreNotInUseAndKeepEveryOtherField
 }
 
 TEST(RecordCopyTest, ACopiedStackIsIndependent) {
-    const DanConfig table{"dan_01", "筑基丹", "突破", 0, 500, 1};
+    const DanConfig table{{{"dan_01", "筑基丹", "突破"}, 0, 500, 1}};
     DanConfig owned(table);
     owned.amount = 5;
     EXPECT_EQ(table.amount, 0);
     EXPECT_EQ(owned.name, "筑基丹");
     EXPECT_EQ(owned.gold, 500);
 
-    const PropConfig stone{"prop_01", "强化石", "", 3, 2000, 2};
-    EXPECT_EQ(JsonWriter::Write(PropConfig(stone)), JsonWriter::Write(stone));
+    const PropConfig stone{{{"prop_01", "强化石", ""}, 3, 2000, 2}};
+    const auto stoneCopy = std::make_shared<PropConfig>(stone);
+    EXPECT_EQ(JsonWriter::Write(*stoneCopy), JsonWriter::Write(stone));
 }
 
 TEST(RecordCopyTest, ACopiedSectSharesItsCave) {
-    auto cave = std::make_shared<CaveConfig>(1, 100, 300, 80, 150);
+    auto cave = std::make_shared<CaveConfig>(CaveConfig{1, 100, 300, 80, 150});
     const SectConfig table{"太玄宗", 1, 1, 100, 50, 2, 100, "", cave};
     SectConfig copy(table);
     ASSERT_EQ(copy.cave, table.cave);

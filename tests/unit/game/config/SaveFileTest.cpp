@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,30 @@
 namespace {
 
 using Saving = ProfileTest;
-using UnusableSaveFile = ProfileTest;
 using SaveTools = ProfileTest;
 using Backups = ProfileTest;
 
 std::string Scramble(const std::string& text) { return ConstValue::XorEncryptDecrypt(text, ConstValue::JSON_KEY); }
+
+// A save the game cannot take as it is.
+class UnusableSaveFile : public ProfileTest {
+protected:
+    // Starts the game again on a save of the text `plain` with its first `from` written as `to`;
+    // the log holds that start's lines alone.
+    void StartOnEdited(std::string plain, std::string_view from, std::string_view to) {
+        const size_t at = plain.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        plain.replace(at, from.size(), to);
+        StartOn(plain);
+    }
+    // Starts the game again on a save of the text `plain`.
+    void StartOn(const std::string& plain) {
+        WriteBytes(SavePath(), Scramble(plain));
+        logged.clear();
+        UserConfig::Reset();
+        UserConfig::Instance();
+    }
+};
 
 TEST_F(Saving, WritesTheScrambledJsonOfTheProfileAndLogsSuccess) {
     UserConfig& profile = UserConfig::Instance();
@@ -167,21 +187,11 @@ TEST_F(UnusableSaveFile, AKeyThatEverySaveHoldsIsWarnedOfByNameWhenAbsentOrAList
     const std::string plain = SaveFile::Decode(ReadBytes(SavePath()), SavePath());
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.absent);
-        std::string damaged = plain;
-        const size_t at = damaged.find(damage.from);
-        ASSERT_NE(at, std::string::npos);
-        damaged.replace(at, std::string(damage.from).size(), damage.to);
-        WriteBytes(SavePath(), Scramble(damaged));
-        logged.clear();
-        UserConfig::Reset();
-        UserConfig::Instance();
+        StartOnEdited(plain, damage.from, damage.to);
         EXPECT_TRUE(LoggedStartingWith(kWarning, "存档文件 " + SavePath().string() + " 缺少字段 " + damage.absent))
             << "no warning for " << damage.absent;
     }
-    WriteBytes(SavePath(), Scramble(plain));
-    logged.clear();
-    UserConfig::Reset();
-    UserConfig::Instance();
+    StartOn(plain);
     EXPECT_FALSE(LoggedStartingWith(kWarning, "存档文件")) << "a whole save lacks nothing";
 }
 
@@ -201,14 +211,7 @@ TEST_F(UnusableSaveFile, AKeyTheGameDoesNotReadOrHoldsTwiceIsWarnedOfByName) {
     const std::string plain = SaveFile::Decode(ReadBytes(SavePath()), SavePath());
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.warning);
-        std::string damaged = plain;
-        const size_t at = damaged.find(damage.from);
-        ASSERT_NE(at, std::string::npos);
-        damaged.replace(at, std::string(damage.from).size(), damage.to);
-        WriteBytes(SavePath(), Scramble(damaged));
-        logged.clear();
-        UserConfig::Reset();
-        UserConfig::Instance();
+        StartOnEdited(plain, damage.from, damage.to);
         EXPECT_TRUE(LoggedStartingWith(kWarning, "存档文件 " + SavePath().string() + " " + damage.warning));
     }
 }

@@ -58,7 +58,7 @@ TEST(KillOddsTest, LivesNearTheLargestNumbersDoNotOverflow) {
 }
 
 MapConfig Map(const char* id, int32_t minhp, int32_t maxhp, int32_t minep, int32_t maxep) {
-    return MapConfig(id, id, 1, minep, maxep, 1, 1, minhp, maxhp, MapType::人界, {"木人"});
+    return MapConfig{id, id, 1, minep, maxep, 1, 1, minhp, maxhp, MapType::人界, {"木人"}};
 }
 
 TEST(MapVerdictTest, AMinuteBringsTheKillsItsStrikesMakeTimesTheMiddleOfThePay) {

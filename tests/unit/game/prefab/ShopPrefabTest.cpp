@@ -21,7 +21,7 @@ std::optional<int32_t> ClassOf(Classify classify) {
 }
 
 EquipmentProbability Row(int32_t one, int32_t ten) {
-    return EquipmentProbability{"row", "", 1, one, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, ten};
+    return EquipmentProbability{{{"row", "", 1, one, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000}, ten}};
 }
 
 TEST(ShopDrawClass, ARollFallsIntoTheFirstClassWhoseThresholdIsAboveIt) {
@@ -51,7 +51,7 @@ TEST(ShopDrawClass, TechniquesHaveNineClassesAndSpiritsTen) {
     const SkillProbability skills{"row", "", 1, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 10000};
     EXPECT_EQ(ClassOf([&] { return ShopPrefab::SkillQuality(9999, skills); }), 8);
     EXPECT_EQ(ClassOf([&] { return ShopPrefab::SkillQuality(8000, skills); }), 8);
-    const SpiritProbability spirits{"row", "", 1, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000};
+    const SpiritProbability spirits{{{"row", "", 1, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000}, 10000}};
     EXPECT_EQ(ClassOf([&] { return ShopPrefab::SpiritQuality(9999, spirits); }), 9);
     EXPECT_EQ(ClassOf([&] { return ShopPrefab::SpiritQuality(2000, spirits); }), 2);
 }

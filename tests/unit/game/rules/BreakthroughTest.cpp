@@ -6,6 +6,7 @@
 
 #include "engine/Random.h"
 #include "game/rules/Breakthrough.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, BreakthroughTest,
                                          RangeCase{"JustBelowCertain", Breakthrough::DRAWS - Breakthrough::BONUS - 1},
                                          RangeCase{"BeyondCertain", 2 * Breakthrough::DRAWS},
                                          RangeCase{"NegativeBeyondTheBonus", -2 * Breakthrough::BONUS}),
-                         [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
+                         CaseName{});
 
 // A draw below the realm's range plus the bonus succeeds, one at it fails.
 TEST(BreakthroughEdge, TheBonusWidensTheRangeByItsOwnAmount) {

@@ -8,6 +8,7 @@
 #include "game/config/StateType.h"
 #include "game/rules/Gate.h"
 #include "game/rules/Gates.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GateCase{"FairylandMapsAtBoth", Gates::FAIRYLAND_MAPS, StateType::大乘初期, 200, true, true},
                     GateCase{"FairylandMapsShortOfBoth", Gates::FAIRYLAND_MAPS, StateType::化神初期, 199, false,
                              false}),
-    [](const testing::TestParamInfo<GateCase>& info) { return info.param.name; });
+    CaseName{});
 
 // The home card names the first gate not yet open: that is only the next one a character meets
 // when no gate asks for less than the one before it.

@@ -11,6 +11,7 @@
 #include "game/rules/OfflineReward.h"
 #include "game/rules/Reward.h"
 #include "game/rules/SigninReward.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Rewards, RewardDrawTest,
                                                     [] {
                                                         return Reward{Draw(200, 500), 0, 0};
                                                     }}),
-                         [](const testing::TestParamInfo<RewardCase>& info) { return info.param.name; });
+                         CaseName{});
 
 struct MinutesCase {
     std::string name;
@@ -131,6 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
                     MinutesCase{"TheLeast", OfflineReward::MIN_MINUTES, true, OfflineReward::MIN_MINUTES},
                     MinutesCase{"TheCap", OfflineReward::MAX_MINUTES, true, OfflineReward::MAX_MINUTES},
                     MinutesCase{"FarBeyondTheCap", int64_t{1} << 40, true, OfflineReward::MAX_MINUTES}),
-    [](const testing::TestParamInfo<MinutesCase>& info) { return info.param.name; });
+    CaseName{});
 
 }  // namespace

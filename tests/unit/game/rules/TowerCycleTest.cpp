@@ -8,6 +8,7 @@
 
 #include "game/config/EnemyConfig.h"
 #include "game/rules/TowerCycle.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, TowerCycleTest,
                                          FloorCase{"FirstOfTheSecondCycle", N, 0, 1},
                                          FloorCase{"MiddleOfTheThirdCycle", 2 * N + 7, 7, 2},
                                          FloorCase{"BelowTheFirstWrapsToTheLastEntry", -1, N - 1, 0}),
-                         [](const testing::TestParamInfo<FloorCase>& info) { return info.param.name; });
+                         CaseName{});
 
 TEST(TowerCycleTable, AFloorBeyondAShortTableIsAnErrorNotAnotherEnemy) {
     std::vector<EnemyConfig> table = Cycle();

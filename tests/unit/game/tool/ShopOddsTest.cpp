@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/tool/ShopOdds.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -57,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, ShopOddsTest,
                                          OddsCase{"AThresholdBelowTheOneBefore", {6000, 2000, 8000, 10000}},
                                          OddsCase{"AllToTheFirstClass", {10000, 10000, 10000, 10000}},
                                          OddsCase{"EndingShortRefusesTheRest", {2000, 4000, 6000, 8000}}),
-                         [](const testing::TestParamInfo<OddsCase>& info) { return info.param.name; });
+                         CaseName{});
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,18 @@ struct BrokenTable {
     std::function<void(Table&)> edit;
     const char* expected;
 };
+
+// Checks the shipped tables with each case's edit made, and expects its fault among those found.
+void ExpectEachFaultFound(std::span<const BrokenTable> cases) {
+    for (const auto& broken : cases) {
+        TableFolder folder;
+        folder.Edit(broken.table, broken.edit);
+        const auto faults = Faults(folder.Json());
+        EXPECT_NE(std::find(faults.begin(), faults.end(), broken.expected), faults.end())
+            << broken.fault << ": expected " << broken.expected << "\nfound:\n"
+            << Joined(faults);
+    }
+}
 
 }  // namespace
 
@@ -119,14 +132,7 @@ TEST(TablesCheckTest, EachKindOfFaultIsFoundAndNamed) {
         {"wrong type", "Magic", [](Table& t) { t[2]["unlockgrade"] = "x"; },
          R"(json/Magic: record 2, key "unlockgrade": expected a 32-bit integer, found "x")"},
     };
-    for (const auto& broken : cases) {
-        TableFolder folder;
-        folder.Edit(broken.table, broken.edit);
-        const auto faults = Faults(folder.Json());
-        EXPECT_NE(std::find(faults.begin(), faults.end(), broken.expected), faults.end())
-            << broken.fault << ": expected " << broken.expected << "\nfound:\n"
-            << Joined(faults);
-    }
+    ExpectEachFaultFound(cases);
 }
 
 TEST(TablesCheckTest, AnUnreadableTableIsOneFaultAndItsContentIsNotCheckedFurther) {
@@ -191,14 +197,7 @@ TEST(TablesCheckTest, NegativeSectAndCavePricesAreRefused) {
         {"cave price below 0", "Sect", [](Table& t) { t["cave"]["gold"] = -100; },
          R"(json/Sect: key "cave.gold": a price below 0)"},
     };
-    for (const auto& broken : cases) {
-        TableFolder folder;
-        folder.Edit(broken.table, broken.edit);
-        const auto faults = Faults(folder.Json());
-        EXPECT_NE(std::find(faults.begin(), faults.end(), broken.expected), faults.end())
-            << broken.fault << ": expected " << broken.expected << "\nfound:\n"
-            << Joined(faults);
-    }
+    ExpectEachFaultFound(cases);
 }
 
 // A shop whose level cap lies far past its odds rows names the first levels without odds and

@@ -1,18 +1,18 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// `xiuxian-gift serve` started as a process of its own on a settings file, at a free port it
-// reports on its first line; stopped with SIGTERM when it goes out of scope. The tests of several
-// service processes on one database use two.
+// `xiuxian-gift serve` (the executable named) started as a process of its own on a settings file,
+// at a free port it reports on its first line; stopped with SIGTERM when it goes out of scope. The
+// tests of several service processes on one database use two, the attack benchmark one.
 class GiftServiceProcess {
 public:
-    GiftServiceProcess(const std::string& config, const std::string& database) {
+    GiftServiceProcess(const char* executable, const std::string& config, const std::string& database) {
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         pid_ = fork();
@@ -20,8 +20,8 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execl(XIUXIAN_GIFT_EXECUTABLE, XIUXIAN_GIFT_EXECUTABLE, "serve", "--config", config.c_str(), "--db",
-                  database.c_str(), "--listen", "127.0.0.1:0", static_cast<char*>(nullptr));
+            execl(executable, executable, "serve", "--config", config.c_str(), "--db", database.c_str(), "--listen",
+                  "127.0.0.1:0", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -46,6 +46,7 @@ public:
     GiftServiceProcess& operator=(const GiftServiceProcess&) = delete;
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
