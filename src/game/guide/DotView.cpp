@@ -1,18 +1,26 @@
 #include "game/guide/DotView.h"
 
 #include <algorithm>
-#include <set>
 
 #include "game/config/UserConfig.h"
 #include "game/guide/DotRules.h"
 
+void DotView::AddDot(const std::string& path, engine::GameObject& dot) {
+    const auto rules = DotRules::All();
+    lights_.resize(rules.size());
+    for (size_t rule = 0; rule < rules.size(); ++rule)
+        if (std::find(rules[rule].buttons.begin(), rules[rule].buttons.end(), path) != rules[rule].buttons.end())
+            lights_[rule].push_back(dots_.size());
+    dots_.push_back(&dot);
+}
+
 void DotView::Refresh() {
     UserConfig& profile = UserConfig::Instance();
-    std::set<std::string> lit;
-    for (const DotRules::Rule& rule : DotRules::All())
-        if (rule.holds(profile)) lit.insert(rule.buttons.begin(), rule.buttons.end());
-    for (auto& [path, dot] : dots_) {
-        const bool on = lit.count(path) > 0;
-        if (dot->activeSelf() != on) dot->SetActive(on);
-    }
+    lit_.assign(dots_.size(), false);
+    const auto rules = DotRules::All();
+    for (size_t rule = 0; rule < rules.size(); ++rule)
+        if (rules[rule].holds(profile))
+            for (const size_t dot : lights_[rule]) lit_[dot] = true;
+    for (size_t dot = 0; dot < dots_.size(); ++dot)
+        if (dots_[dot]->activeSelf() != lit_[dot]) dots_[dot]->SetActive(lit_[dot]);
 }

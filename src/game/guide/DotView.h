@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -11,11 +11,13 @@
 class DotView : public ProfileWatch {
 public:
     // The dot of the button at `path` (as DotRules names it).
-    void AddDot(std::string path, engine::GameObject& dot) { dots_.emplace_back(std::move(path), &dot); }
+    void AddDot(const std::string& path, engine::GameObject& dot);
 
 protected:
     void Refresh() override;
 
 private:
-    std::vector<std::pair<std::string, engine::GameObject*>> dots_;
+    std::vector<engine::GameObject*> dots_;
+    std::vector<std::vector<size_t>> lights_;  // for each rule of DotRules, the dots it lights
+    std::vector<bool> lit_;
 };
