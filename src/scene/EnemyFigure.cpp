@@ -106,14 +106,25 @@ void EnemyFigure::AddAura() {
 
 void EnemyFigure::SetPose(const Pose& pose) {
     if (pose == pose_) return;
+    // A figure that only walks or shakes moves as one: its parts stay as they are on it.
+    Pose moved = pose_;
+    moved.offset = pose.offset;
+    const bool partsStay = moved == pose;
     pose_ = pose;
-    ApplyPose();
+    if (partsStay)
+        PlaceFigure();
+    else
+        ApplyPose();
 }
 
-void EnemyFigure::ApplyPose() {
+void EnemyFigure::PlaceFigure() {
     // The place the scene gave it, before any pose moved it.
     if (!restX_) restX_ = gameObject().rect.x;
     gameObject().rect.x = *restX_ + pose_.offset;
+}
+
+void EnemyFigure::ApplyPose() {
+    PlaceFigure();
     const float flight = pose_.scatter * kScatterDistance;
     for (size_t i = 0; i < parts_.size(); ++i) {
         engine::GameObject& object = parts_[i]->gameObject();

@@ -47,6 +47,8 @@ public:
 private:
     void Rebuild(const std::string& name, size_t variant);
     void AddAura();
+    // Moves the figure along the floor by the pose's offset; and that and its parts by the whole pose.
+    void PlaceFigure();
     void ApplyPose();
 
     std::string name_;

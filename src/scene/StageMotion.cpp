@@ -89,26 +89,61 @@ void StageMotion::OnStrike(bool killed) {
 void StageMotion::Update() {
     const float dt = engine::Time::deltaTime();
     time_ += dt;
+    // The time of the breath is kept within one breath, where single precision stays fine.
+    while (time_ >= kBreathSeconds) {
+        time_ -= kBreathSeconds;
+        nextBreath_ -= kBreathSeconds;
+    }
     const std::string& name = panel_->enemy_name_Txt->text;
     if ((roundEnded_ && !panel_->RoundEnded()) || name != enemyName_) {
         walkAge_ = 0;
         killed_ = false;
+        enemyName_ = name;
     } else if (walkAge_ && (*walkAge_ += dt) >= kWalkSeconds) {
         walkAge_.reset();
     }
     roundEnded_ = panel_->RoundEnded();
-    enemyName_ = name;
     // A strike's motion runs until its enemy is gone and its coins are home.
     const float strikeSeconds = killed_ ? std::max(kScatterStart + kScatterSeconds, kFlightSeconds) : kWardSeconds;
     if (strikeAge_ && (*strikeAge_ += dt) >= strikeSeconds) strikeAge_.reset();
-    PoseHero();
-    PoseEnemy();
-    PoseWard();
-    PoseTokens();
-    if (strikeAge_ || walkAge_)
-        engine::FrameDemand::Within(0);
-    else
-        engine::FrameDemand::Within(kBreathSeconds / (8 * kBreath));
+    // Each shape is posed while it moves and once more as it comes to rest; the hero at rest only
+    // when the breath has come to its next step.
+    const Moving now{.hero = strikeAge_ && *strikeAge_ < kLungeSeconds,
+                     .enemy = walkAge_ || (strikeAge_ && killed_),
+                     .ward = strikeAge_ && !killed_,
+                     .tokens = strikeAge_ && killed_ && *strikeAge_ < kFlightSeconds};
+    if (now.hero || posed_.hero || time_ >= nextBreath_) {
+        PoseHero();
+        nextBreath_ = NextBreathStep(time_);
+    }
+    if (now.enemy || posed_.enemy) PoseEnemy();
+    if (now.ward || posed_.ward) PoseWard();
+    if (now.tokens || posed_.tokens) PoseTokens();
+    posed_ = now;
+    engine::FrameDemand::Within(strikeAge_ || walkAge_ ? 0 : nextBreath_ - time_);
+}
+
+float StageMotion::Breath(float time) { return std::round(kBreath * std::sin(kTwoPi * time / kBreathSeconds)); }
+
+float StageMotion::NextBreathStep(float time) {
+    // The breath steps where kBreath·sin(phase) crosses a half: at the phases whose sine is
+    // (k + 1/2) / kBreath, either side of a quarter turn; the times of a breath's steps, in order.
+    static const std::vector<float> steps = [] {
+        std::vector<float> times;
+        for (int half = -static_cast<int>(kBreath); half < static_cast<int>(kBreath); ++half) {
+            const double rising = std::asin((half + 0.5) / kBreath);
+            for (const double phase : {rising, std::numbers::pi - rising}) {
+                const double turns = std::fmod(phase / (2 * std::numbers::pi) + 1, 1.0);
+                times.push_back(static_cast<float>(turns * kBreathSeconds));
+            }
+        }
+        std::sort(times.begin(), times.end());
+        return times;
+    }();
+    const auto later = std::upper_bound(steps.begin(), steps.end(), time);
+    const float step = later != steps.end() ? *later : steps.front() + kBreathSeconds;
+    // A little early rather than late: a pose asked for before its step finds the breath unchanged.
+    return std::max(time, step - kBreathMargin);
 }
 
 void StageMotion::PoseHero() {
@@ -126,9 +161,8 @@ void StageMotion::PoseHero() {
                                   : -kRecoil * (1 - EaseOut(back * 2 - 1));
         }
     }
-    const float breath = std::round(kBreath * std::sin(kTwoPi * time_ / kBreathSeconds));
     hero_->rect.x = heroRest_.x + std::round(forward);
-    hero_->rect.y = heroRest_.y - breath;
+    hero_->rect.y = heroRest_.y - Breath(time_);
 }
 
 void StageMotion::PoseEnemy() {

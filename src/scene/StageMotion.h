@@ -14,8 +14,9 @@ class BattlePanel;
 // The motion of a battle on the stage, in game time: the hero breathes, and lunges at each strike;
 // a kill flashes and shakes the enemy, then fades and scatters it, while its coins and its
 // experience fly to their counters, and the next enemy walks in; a strike turned aside meets a
-// ward before the enemy and throws the hero back. It only moves and tints the stage's shapes and
-// asks for frames while something moves. The stage builder gives each battle panel one.
+// ward before the enemy and throws the hero back. It only moves and tints the stage's shapes; it
+// asks for every frame while a strike's motion runs, and at rest only for the frame of the
+// breath's next step. The stage builder gives each battle panel one.
 class StageMotion : public engine::Behaviour {
 public:
     // The motion's shapes on the battle panel's object, wired to its hero, enemy and strikes;
@@ -41,6 +42,12 @@ public:
     static constexpr float kBreathSeconds = 3.2f;
     static constexpr float kBreath = 3;  // canvas units the hero rises and sinks
 
+    // How far the hero stands raised by its breath `time` seconds into a breath, a whole number
+    // of canvas units; and the time, at or a little before, of its next step after `time`
+    // (beyond the breath's end for a step of the next).
+    static float Breath(float time);
+    static float NextBreathStep(float time);
+
 private:
     void OnStrike(bool killed);
     void PoseHero();
@@ -61,7 +68,18 @@ private:
     engine::Rect heroRest_;
     engine::Point tokenStart_;
 
-    float time_ = 0;                  // game time the motion has run
+    static constexpr float kBreathMargin = 0.002f;  // seconds a breath's step is asked for early
+
+    float time_ = 0;        // game time the motion has run, within one breath
+    float nextBreath_ = 0;  // the breath's next step, in that time
+    // Which shapes move this frame; and which moved when last posed.
+    struct Moving {
+        bool hero = false;
+        bool enemy = false;
+        bool ward = false;
+        bool tokens = false;
+    };
+    Moving posed_;
     std::optional<float> strikeAge_;  // seconds since the last strike, while its motion runs
     bool killed_ = false;
     std::optional<float> walkAge_;  // seconds since the next enemy came, while it walks in

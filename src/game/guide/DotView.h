@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -11,13 +12,18 @@
 class DotView : public ProfileWatch {
 public:
     // The dot of the button at `path` (as DotRules names it).
-    void AddDot(const std::string& path, engine::GameObject& dot);
+    void AddDot(std::string path, engine::GameObject& dot) {
+        dots_.emplace_back(std::move(path), &dot);
+        lights_.clear();
+    }
 
 protected:
     void Refresh() override;
 
 private:
-    std::vector<engine::GameObject*> dots_;
-    std::vector<std::vector<size_t>> lights_;  // for each rule of DotRules, the dots it lights
-    std::vector<bool> lit_;
+    // For each rule, in DotRules' order, the dots it lights: found by path once, not at each look.
+    void FindLights();
+
+    std::vector<std::pair<std::string, engine::GameObject*>> dots_;
+    std::vector<std::vector<size_t>> lights_;
 };

@@ -20,10 +20,12 @@ MapVerdict MapVerdict::Of(const MapConfig& map, int32_t attack, float strikeSeco
     return verdict;
 }
 
-std::optional<size_t> MapVerdict::Best(std::span<const MapConfig> maps, int32_t attack, float strikeSeconds) {
+std::optional<size_t> MapVerdict::Best(std::span<const MapConfig> maps, int32_t attack, float strikeSeconds,
+                                       const std::function<bool(const MapConfig&)>& among) {
     std::optional<size_t> best;
     double most = 0;
     for (size_t i = 0; i < maps.size(); ++i) {
+        if (among && !among(maps[i])) continue;
         const double exp = Of(maps[i], attack, strikeSeconds).expPerMinute;
         if (exp > most) {
             most = exp;

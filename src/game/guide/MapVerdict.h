@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,9 +18,10 @@ struct MapVerdict {
 
     static MapVerdict Of(const MapConfig& map, int32_t attack, float strikeSeconds);
 
-    // The index in `maps` of the one with the most experience a minute, the first of equals;
-    // nothing when no map there pays anything.
-    static std::optional<size_t> Best(std::span<const MapConfig> maps, int32_t attack, float strikeSeconds);
+    // The index in `maps` of the one with the most experience a minute among those `among` takes
+    // (all when empty), the first of equals; nothing when none of them pays anything.
+    static std::optional<size_t> Best(std::span<const MapConfig> maps, int32_t attack, float strikeSeconds,
+                                      const std::function<bool(const MapConfig&)>& among = {});
 
     // A chance as the player reads it: a whole percentage, "0%" and "100%" only when exact.
     static std::string Percent(double chance);

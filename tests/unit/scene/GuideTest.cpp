@@ -84,6 +84,27 @@ TEST_F(GuideTest, TheMapRowsFollowTheProfileOnlyWhenItChanges) {
     EXPECT_EQ(TextOf(row).rfind("敌人过强", 0), 0u) << TextOf(row);
 }
 
+TEST_F(GuideTest, TheIdleIncomeDrawsNoMapRowAndADamageChangeDrawsThemAll) {
+    SetAttack(JsonManager::Instance().MapConfigs().at(2).maxhp);
+    Profile().GoldUpdate(0);
+    scene->Tick(0.01f);
+    // Marks no drawing of the guide would write, to see which rows it draws again.
+    engine::Text& verdict = *Object("MapPanel/content1/MapPrefab[2]/verdict_Txt").GetComponent<engine::Text>();
+    engine::Text& range = *Object("MapPanel/content1/MapPrefab[0]/range_Txt").GetComponent<engine::Text>();
+    verdict.text = "unchanged";
+    range.text = "unchanged";
+    for (int tick = 0; tick < 3; ++tick) {
+        Profile().Gold_Update();  // the idle income's gold
+        scene->Tick(1.0f);
+    }
+    EXPECT_EQ(verdict.text, "unchanged") << "no row is drawn again for gold alone";
+    SetAttack(1);
+    Profile().GoldUpdate(0);
+    scene->Tick(0.01f);
+    EXPECT_EQ(verdict.text.rfind("敌人过强", 0), 0u) << verdict.text;
+    EXPECT_EQ(range.text, "unchanged") << "a table's lines are drawn once";
+}
+
 TEST_F(GuideTest, TheMapBeingFoughtIsMarkedAndTheRecommendedMapSealed) {
     SetAttack(200);
     Tap("MapPanel/content1/MapPrefab[1]/t_Btn");

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Polygon.h"
 #include "game/config/MapConfig.h"
@@ -133,6 +134,40 @@ TEST_F(StageMotionTest, TheHeroBreathesBetweenStrikesWithinItsBreath) {
     }
     EXPECT_GT(heights.size(), 2u);
     EXPECT_LE(*heights.rbegin() - *heights.begin(), 2 * StageMotion::kBreath);
+}
+
+TEST_F(StageMotionTest, TheBreathStandsAsGameTimeHasItWhereverTheFramesFall) {
+    // Frames of a sixtieth and of a seventh of a second reach the same moments: at each of them the
+    // hero stands where the breath has it, though the motion poses it only at the breath's steps.
+    StrikeOnce(false);
+    Pass(1);
+    std::vector<float> fine, coarse;
+    for (int moment = 0; moment < 40; ++moment) {
+        Pass(1.0f / 7, 1.0f / 420);
+        fine.push_back(Object("LevelPanel/hero_figure").rect.y);
+    }
+    Restart();
+    Tap("StartPanel/start_Btn");
+    Tap("DownPanel/map_Btn");
+    StrikeOnce(false);
+    Pass(1);
+    for (int moment = 0; moment < 40; ++moment) {
+        scene->Tick(1.0f / 7);
+        coarse.push_back(Object("LevelPanel/hero_figure").rect.y);
+    }
+    EXPECT_EQ(fine, coarse);
+    EXPECT_GT(std::set<float>(fine.begin(), fine.end()).size(), 2u) << "it breathes";
+}
+
+TEST(StageMotionBreath, EachStepOfTheBreathIsAskedForAtOrJustBeforeIt) {
+    for (float time = 0; time < StageMotion::kBreathSeconds; time += 0.01f) {
+        const float step = StageMotion::NextBreathStep(time);
+        EXPECT_GE(step, time);
+        EXPECT_LT(step - time, StageMotion::kBreathSeconds / 4) << time;
+        for (float between = time; between < step; between += 0.001f)
+            EXPECT_EQ(StageMotion::Breath(between), StageMotion::Breath(time)) << time << " to " << between;
+        EXPECT_NE(StageMotion::Breath(step + 0.004f), StageMotion::Breath(time)) << "a step at " << step;
+    }
 }
 
 TEST_F(StageMotionTest, MotionFollowsGameTimeWhateverTheFrames) {

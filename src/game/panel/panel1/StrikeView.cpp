@@ -17,11 +17,17 @@ void StrikeView::Strike(int32_t damage, bool killed) {
 }
 
 void StrikeView::Show(float timer, float interval, const std::string& report, const std::string& heroName) {
-    const float share = std::clamp(timer / interval, 0.0f, 1.0f);
-    const float steps = std::floor(share * kRhythmSteps);
-    rhythm_scrollbar->size = steps / kRhythmSteps;
+    // The gauge is worked out again only when the time has left its step.
+    if (timer < stepFrom || timer >= stepTo || interval != stepInterval) {
+        const float share = std::clamp(timer / interval, 0.0f, 1.0f);
+        const float steps = std::floor(share * kRhythmSteps);
+        rhythm_scrollbar->size = steps / kRhythmSteps;
+        stepFrom = steps / kRhythmSteps * interval;
+        stepTo = (steps + 1) / kRhythmSteps * interval;
+        stepInterval = interval;
+    }
     // The gauge's next step.
-    engine::FrameDemand::Within((steps + 1) / kRhythmSteps * interval - timer);
+    engine::FrameDemand::Within(stepTo - timer);
     report_plate->SetActive(!report.empty());
     if (hero_name_Txt->text != heroName) hero_name_Txt->text = heroName;
 }

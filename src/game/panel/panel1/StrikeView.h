@@ -42,4 +42,8 @@ private:
     std::vector<std::function<void(int32_t damage, bool killed)>> strikeListeners;
     std::optional<float> damageRest;  // the number's top where it starts rising
     float damageAge = 0;
+    // The times the gauge's step shown began and ends, in the strike's time, and that time's length.
+    float stepFrom = 0;
+    float stepTo = 0;
+    float stepInterval = 0;
 };
