@@ -6,8 +6,10 @@
 // the request and never answers, the first frame and how long a sign-in tap holds the page's
 // thread; the longest frame around the player's first tap, which opens the page's sound; and the
 // script time of every animation frame while a new character fights on the first map. Prints the
-// figures; judges nothing.
-// Usage: node bench/web-page.mjs [PAGE_DIR] [BATTLE_SECONDS]
+// figures; judges nothing. Given an earlier build of the page (BEFORE_DIR), it times that one's
+// first frames and throttled phone in the same run, visit for visit beside the page's, so that a
+// change is seen before and after on the same machine at the same time.
+// Usage: node bench/web-page.mjs [PAGE_DIR] [BATTLE_SECONDS] [BEFORE_DIR]
 import { execFileSync } from "node:child_process";
 import { createServer } from "node:net";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -21,6 +23,7 @@ import { serve } from "../tools/web-server.mjs";
 const root = join(dirname(fileURLToPath(import.meta.url)), "..");
 const pageDir = process.argv[2] || join(root, "build/web");
 const battleSeconds = Number(process.argv[3] || 20);
+const beforeDir = process.argv[4];
 const kLoads = 5;
 
 const firstFrame = (page) =>
@@ -177,8 +180,38 @@ async function openPage(browser, base) {
   return page;
 }
 
+// First visits to each page, taken in turn, `kLoads` of each: the first frame of each visit and,
+// where the page records it, when the game's start was called, how long it took and how long its
+// first drawn frame took.
+async function firstVisits(browser, pages) {
+  const seen = pages.map(() => []);
+  for (let i = 0; i < kLoads; ++i)
+    for (const [at, url] of pages.entries()) {
+      const page = await browser.newPage();
+      await page.send("Network.enable", {});
+      await page.open(url);
+      const ms = await firstFrame(page);
+      seen[at].push({ ms, boot: await page.evaluate("window.xiuxian.boot || null") });
+      await page.close();
+    }
+  return seen;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function describeVisits(name, visits, emptyMs) {
+  const ms = visits.map((visit) => visit.ms);
+  let line = `${name}: first frame at ${median(ms).toFixed(1)} ms from navigation (median of ${ms.map((v) => v.toFixed(1)).join(", ")}), ` +
+             `${(median(ms) / emptyMs).toFixed(2)}x the empty page's`;
+  if (visits.every((visit) => visit.boot)) {
+    const part = (key) => median(visits.map((visit) => visit.boot[key])).toFixed(1);
+    line += `; the game's start called at ${part("startMs")} ms, it took ${part("startTookMs")} ms, its first frame ${part("firstFrameTookMs")} ms`;
+  }
+  console.log(line);
+}
+
 const emptyDir = buildEmptyPage();
-const server = await serve({ "/": pageDir, "/empty/": emptyDir });
+const server = await serve({ "/": pageDir, "/empty/": emptyDir, ...(beforeDir ? { "/before/": beforeDir } : {}) });
 const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await Chromium.launch();
 try {
@@ -198,12 +231,16 @@ try {
     console.log(`first tap (${when}): the press held the page ${tap.press.toFixed(1)} ms; over 3 s (${tap.frames} frames) ` +
                 `the longest gap between frames ${tap.gap.toFixed(1)} ms, the longest frame's script ${tap.script.toFixed(1)} ms`);
   }
-  const phone = await phoneFigures(browser, base);
-  console.log(`throttled phone: first frame of a first visit ${(phone.first / 1000).toFixed(2)} s (${kB(phone.firstBytes)} kB), ` +
-              `of a reload ${(phone.again / 1000).toFixed(2)} s (${kB(phone.againBytes)} kB)`);
+  const phones = beforeDir ? [["before", `${base}before/`], ["the page", base]] : [["the page", base]];
+  for (const [name, url] of phones) {
+    const phone = await phoneFigures(browser, url);
+    console.log(`throttled phone, ${name}: first frame of a first visit ${(phone.first / 1000).toFixed(2)} s (${kB(phone.firstBytes)} kB), ` +
+                `of a reload ${(phone.again / 1000).toFixed(2)} s (${kB(phone.againBytes)} kB)`);
+  }
   const visit = await visitFigures(browser, base, "window.xiuxian?.firstFrameMs");
-  console.log(`the page: first frame at ${visit.ms.toFixed(1)} ms from navigation, ${(visit.ms / emptyMs).toFixed(2)}x ` +
-              `the empty page's; ${kB(visit.bytes)} kB in ${visit.requests} requests, ${(visit.bytes / empty[0].bytes).toFixed(1)}x`);
+  console.log(`the page: ${kB(visit.bytes)} kB in ${visit.requests} requests, ${(visit.bytes / empty[0].bytes).toFixed(1)}x the empty page's`);
+  const visits = await firstVisits(browser, phones.map(([, url]) => url));
+  phones.forEach(([name], at) => describeVisits(name, visits[at], emptyMs));
   const loads = [];
   for (let i = 0; i < kLoads; ++i) {
     const page = await openPage(browser, base);

@@ -19,32 +19,57 @@ std::string PlainMessage(const Json::exception& error) {
     return message;
 }
 
-// Thrown from the parser's callback to end a parse that went too deep.
+// Thrown from the reader to end a parse that went too deep.
 struct TooDeep {};
+
+// The library's own reader of a whole value, watching as it reads how deep the arrays and objects
+// stand inside one another and which keys each object holds, innermost last.
+class WatchedReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    WatchedReader(Json& result, std::vector<std::string>* duplicates)
+        : json_sax_dom_parser(result, true), duplicates_(duplicates) {}
+
+    bool start_object(std::size_t elements) {
+        Enter();
+        keys_.emplace_back();
+        return json_sax_dom_parser::start_object(elements);
+    }
+    bool end_object() {
+        keys_.pop_back();
+        --depth_;
+        return json_sax_dom_parser::end_object();
+    }
+    bool start_array(std::size_t elements) {
+        Enter();
+        return json_sax_dom_parser::start_array(elements);
+    }
+    bool end_array() {
+        --depth_;
+        return json_sax_dom_parser::end_array();
+    }
+    bool key(std::string& name) {
+        if (!keys_.back().insert(name).second && duplicates_) duplicates_->push_back(TextExcerpt::Of(name, 40));
+        return json_sax_dom_parser::key(name);
+    }
+
+private:
+    void Enter() {
+        if (depth_++ >= JsonText::kMostDepth) throw TooDeep{};
+    }
+
+    std::vector<std::string>* duplicates_;
+    std::vector<std::set<std::string, std::less<>>> keys_;
+    size_t depth_ = 0;
+};
 
 }  // namespace
 
 Json JsonText::Parse(std::string_view text, std::vector<std::string>* duplicates) {
-    // The keys seen so far in each object being read, innermost last.
-    std::vector<std::set<std::string, std::less<>>> keys;
-    const Json::parser_callback_t watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-            case Json::parse_event_t::array_start:
-                if (static_cast<size_t>(depth) >= kMostDepth) throw TooDeep{};
-                if (event == Json::parse_event_t::object_start) keys.emplace_back();
-                break;
-            case Json::parse_event_t::object_end: keys.pop_back(); break;
-            case Json::parse_event_t::key:
-                if (!keys.back().insert(parsed.get<std::string>()).second && duplicates)
-                    duplicates->push_back(TextExcerpt::Of(parsed.get<std::string>(), 40));
-                break;
-            default: break;
-        }
-        return true;
-    };
     try {
-        return Json::parse(text.begin(), text.end(), watch);
+        Json result;
+        WatchedReader reader(result, duplicates);
+        Json::sax_parse(text.begin(), text.end(), &reader);
+        return result;
     } catch (const TooDeep&) {
         throw std::runtime_error("nested deeper than " + std::to_string(kMostDepth) + " levels");
     } catch (const Json::exception& error) {

@@ -8,7 +8,7 @@ bool SoundBankRender::Step() {
     if (next_ == scores_.size()) return false;
     SoundScore& score = scores_[next_];
     if (score.synth.RenderNote()) return true;
-    bank_.insert_or_assign(score.name, score.synth.Clip(score.peak));
+    bank_.insert_or_assign(score.name, score.synth.Clip(score.loudness));
     // The rendered buffer is no longer needed.
     score.synth = Synth(0, false);
     return ++next_ < scores_.size();

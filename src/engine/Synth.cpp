@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kRate = static_cast<float>(SoundClip::kRate);
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+// The passes of smoothing a plucked string's noise takes before it sounds.
+constexpr int kSmoothedAttack = 2;
 
 }  // namespace
 
@@ -63,10 +65,17 @@ bool Synth::RenderNote() {
 }
 
 void Synth::PlayPluck(float at, float hertz, float seconds, float gain) {
-    // A delay line a period long, filled with noise and smoothed on every pass.
+    // A delay line a period long, filled with noise and smoothed on every pass. The noise is
+    // smoothed twice before the first pass, or the note would begin with a tick of white noise
+    // up to the highest frequency.
     const size_t period = std::max<size_t>(2, static_cast<size_t>(kRate / hertz));
     std::vector<float> line(period);
     for (float& value : line) value = NextNoise();
+    for (int pass = 0; pass < kSmoothedAttack; ++pass) {
+        const float first = line[0];
+        for (size_t i = 0; i + 1 < period; ++i) line[i] = 0.5f * (line[i] + line[i + 1]);
+        line[period - 1] = 0.5f * (line[period - 1] + first);
+    }
     const size_t start = SampleAt(at), length = SampleAt(seconds);
     // Each pass loses this much, so that the note falls by 60 dB over `seconds`.
     const float keep = std::pow(0.001f, static_cast<float>(period) / static_cast<float>(std::max<size_t>(1, length)));
@@ -123,12 +132,18 @@ void Synth::PlayNoise(float at, float brightness, float seconds, float gain) {
     }
 }
 
-SoundClip Synth::Clip(float peak) {
+SoundClip Synth::Clip(Loudness loudness) {
     while (RenderNote()) {}
     const std::vector<float>& buffer = Buffer();
     float loudest = 0;
-    for (float value : buffer) loudest = std::max(loudest, std::abs(value));
-    const float scale = loudest > 0 ? peak * 32767 / loudest : 0;
+    double squares = 0;
+    for (float value : buffer) {
+        loudest = std::max(loudest, std::abs(value));
+        squares += static_cast<double>(value) * value;
+    }
+    const auto rms = static_cast<float>(std::sqrt(squares / static_cast<double>(buffer.size())));
+    float scale = loudest > 0 ? loudness.peak * 32767 / loudest : 0;
+    if (loudness.rms > 0 && rms > 0) scale = std::min(scale, loudness.rms * 32767 / rms);
     SoundClip clip;
     clip.samples.reserve(buffer.size());
     for (float value : buffer) clip.samples.push_back(static_cast<int16_t>(std::lround(value * scale)));

@@ -25,10 +25,18 @@ public:
     // A breath of noise swelling and dying, darker for a lower `brightness` (0 to 1).
     void Noise(float at, float seconds, float brightness, float gain);
 
+    // How loud a clip is made, in shares of full scale: its loudest sample at `peak`; or, with
+    // `rms`, its loudness (the root mean square of its samples) at `rms`, as far as its loudest
+    // sample stays within `peak`.
+    struct Loudness {
+        float peak;
+        float rms = 0;
+    };
+
     // Renders the next note written; false when every note is rendered.
     bool RenderNote();
-    // The buffer as a clip, every note rendered, its loudest sample at `peak` of full scale.
-    SoundClip Clip(float peak);
+    // The buffer as a clip, every note rendered.
+    SoundClip Clip(Loudness loudness);
 
     // The frequency of a degree of the pentatonic scale above `root` hertz (degree 5 is an octave).
     static float Pentatonic(float root, int degree);

@@ -15,6 +15,7 @@ void BootGame(engine::Scene& scene) {
         // Nothing in flight and no date yet: in the browser, which has no threads, the worker's
         // work waits among the posted work; elsewhere the answer is a moment late.
         engine::MainThread::RunPosted();
+        if (start.Ready()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     start.Run();

@@ -17,6 +17,11 @@ constexpr float kA3 = 220.0f;
 constexpr float kG3 = 196.0f;
 constexpr float kE3 = 164.81f;
 
+// Every tune at one loudness, whether plucked or rung, so that no place's music is louder than
+// another's; its loudest moments held within kMusicPeak of full scale.
+constexpr float kMusicLoudness = 0.045f;
+constexpr float kMusicPeak = 0.65f;
+
 float Note(float root, int degree) { return Synth::Pentatonic(root, degree); }
 
 engine::SoundScore Tap() {
@@ -128,7 +133,7 @@ engine::SoundScore Music(const char* track, const Tune& tune) {
             synth.Drum(at + bar * static_cast<float>(hit) / static_cast<float>(tune.drumsPerBar), hit == 0 ? 70 : 110,
                        0.3f, hit == 0 ? 0.5f : 0.25f);
     }
-    return {std::string("music/") + track, std::move(synth), 0.5f};
+    return {std::string("music/") + track, std::move(synth), {kMusicPeak, kMusicLoudness}};
 }
 
 constexpr Tune kHuman{

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <thread>
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access, std::chrono::milliseconds wait) {
     const bool readOnly = access == Access::ReadOnly;
@@ -17,13 +18,27 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access acc
     sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
     Run("PRAGMA foreign_keys=ON");
     if (readOnly) return;
-    Run("PRAGMA journal_mode=WAL");
+    UseWriteAheadLog(wait);
     Run("PRAGMA synchronous=FULL");
     // SqliteCheckpointer copies the log back into the file, off the path of any request.
     Run("PRAGMA wal_autocheckpoint=0");
 }
 
 SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
+
+// Turning the log on takes the whole file for a moment. A connection that asks while another
+// holds it (several processes opening a new file together) is told "busy" at once rather than
+// made to wait, as waiting there could deadlock; so it asks again until the wait has passed.
+void SqliteConnection::UseWriteAheadLog(std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const int result = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK) return;
+        if ((result & 0xFF) != SQLITE_BUSY || std::chrono::steady_clock::now() >= until)
+            Fail("cannot run PRAGMA journal_mode=WAL");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
 
 void SqliteConnection::Fail(const std::string& what) const {
     throw std::runtime_error("SQLite: " + what + ": " + sqlite3_errmsg(db_));

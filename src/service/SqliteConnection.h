@@ -26,6 +26,9 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;
+    // Turns the write-ahead log on, trying again within `wait` while another connection holds
+    // the file.
+    void UseWriteAheadLog(std::chrono::milliseconds wait);
 
     sqlite3* db_ = nullptr;
 };

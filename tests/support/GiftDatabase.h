@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -63,3 +65,8 @@ private:
     std::string name_;
     std::string location_;
 };
+
+// Names each case of a test on both databases after its kind: `INSTANTIATE_TEST_SUITE_P`'s last argument.
+inline std::string DatabaseName(const testing::TestParamInfo<GiftDatabase::Kind>& test) {
+    return GiftDatabase::NameOf(test.param);
+}

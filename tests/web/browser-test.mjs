@@ -382,6 +382,33 @@ async function checkInput(browser, base) {
     await page.close();
   }
   await checkFlick(browser, base);
+  await checkTapTargets(browser, base);
+}
+
+// On the narrowest phone the game is played on, every control is a fingertip each way (44 CSS px):
+// the canvas's smallest (the settings button, a tab of the bottom bar, the gift code field and
+// its buttons) through the canvas's size on the page, and the page's own buttons.
+async function checkTapTargets(browser, base) {
+  const page = await browser.newPage();
+  try {
+    await page.resize(360, 740, 3, true);
+    await page.open(`${base}?driven&seed=1&settings=/test/test-settings.json`);
+    for (const line of ["tap StartPanel/start_Btn", "tap DownPanel/other_Btn", "tap OtherPanel/gift_Btn"]) await command(page, line);
+    const canvas = await page.evaluate(`(() => { const b = document.getElementById("game").getBoundingClientRect(); return [b.width, b.height]; })()`);
+    const small = [];
+    for (const selector of ["UpPanel/settings_Btn", "DownPanel/map_Btn", "GiftPanel/input", "GiftPanel/submit_Btn"]) {
+      const { rect } = await command(page, `rect ${selector}`);
+      const size = [(rect[2] * canvas[0]) / 1080, (rect[3] * canvas[1]) / 1920];
+      if (Math.min(...size) < 44) small.push(`${selector} ${size.map((v) => v.toFixed(1)).join(" x ")}`);
+    }
+    const buttons = await page.evaluate(`[...document.querySelectorAll("#bar button")].filter((b) => !b.hidden)
+      .map((b) => { const r = b.getBoundingClientRect(); return [b.textContent, r.width, r.height]; })`);
+    for (const [text, width, height] of buttons) if (Math.min(width, height) < 44) small.push(`${text} ${width.toFixed(1)} x ${height.toFixed(1)}`);
+    expect(canvas[0] === 360 && buttons.length > 0 && small.length === 0,
+           `on a 360-px phone (canvas ${canvas.join(" x ")} px) controls under 44 px: ${small.join("; ")}`);
+  } finally {
+    await page.close();
+  }
 }
 
 // A flick on a list in the page goes on after the finger lifts and slows to a stop, on game time

@@ -107,7 +107,10 @@ void PointerInput::Focus(engine::InputField* field) {
 void PointerInput::Forget(const std::vector<Placement>& placed) {
     if (hovered_ && !IsShown(placed, hovered_)) hovered_ = nullptr;
     if (pressed_ && !IsShown(placed, pressed_)) pressed_ = nullptr;
-    if (dragScroll_ && !IsShown(placed, dragScroll_)) dragScroll_ = nullptr;
+    if (dragScroll_ && !IsShown(placed, dragScroll_)) {
+        dragScroll_ = nullptr;
+        dragging_ = false;
+    }
     if (focused_ && !IsShown(placed, focused_)) {
         // A hidden field stops editing; a destroyed one is gone with its flag.
         if (!StillExists(root_, focused_)) focused_ = nullptr;

@@ -88,7 +88,7 @@ TEST(SynthTest, ANoteRingingPastTheEndOfALoopCarriesOnAtItsStart) {
     engine::Synth loop(1, true), once(1, false);
     loop.Pluck(0.9f, 440, 0.5f, 1);
     once.Pluck(0.9f, 440, 0.5f, 1);
-    const SoundClip looped = loop.Clip(1), cut = once.Clip(1);
+    const SoundClip looped = loop.Clip({1}), cut = once.Clip({1});
     const auto head = [](const SoundClip& clip) {
         return std::any_of(clip.samples.begin(), clip.samples.begin() + SoundClip::kRate / 4,
                            [](int16_t s) { return s != 0; });
@@ -122,9 +122,24 @@ TEST(SoundBankRenderTest, RendersANoteAStepAndMakesTheClipsThatRenderingAtOnceMa
     ASSERT_EQ(bank.size(), whole.size());
     for (engine::SoundScore& score : whole) {
         ASSERT_TRUE(bank.contains(score.name)) << score.name;
-        EXPECT_EQ(bank.at(score.name).samples, score.synth.Clip(score.peak).samples) << score.name;
+        EXPECT_EQ(bank.at(score.name).samples, score.synth.Clip(score.loudness).samples) << score.name;
     }
     EXPECT_EQ(engine::SoundBankRender::RenderAll(TwoScores()).at("cue").samples, bank.at("cue").samples);
+}
+
+TEST(SynthTest, APluckedStringBeginsWithoutATickOfWhiteNoise) {
+    engine::Synth string(0.1f, false);
+    string.Pluck(0, 220, 0.1f, 1);
+    const SoundClip clip = string.Clip({1});
+    // Its first period: raw white noise changes from one sample to the next by over twice its
+    // own level; a smoothed attack by about its level.
+    const size_t period = SoundClip::kRate / 220;
+    double level = 0, change = 0;
+    for (size_t i = 1; i < period; ++i) {
+        level += std::abs(static_cast<double>(clip.samples[i]));
+        change += std::abs(static_cast<double>(clip.samples[i]) - clip.samples[i - 1]);
+    }
+    EXPECT_LT(change, 1.5 * level);
 }
 
 TEST(SynthTest, ThePentatonicScaleClimbsByItsFiveStepsAndOctaves) {

@@ -150,7 +150,6 @@ TEST_P(GiftOperatorTest, ExportLeadsACharacterIdThatStartsLikeAFormulaWithAnApos
         EXPECT_NE(text.find(code + "," + cell + ","), std::string::npos) << character << "\n" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, GiftOperatorTest, testing::Values(Kind::Sqlite, Kind::Postgres),
-                         [](const auto& info) { return GiftDatabase::NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Databases, GiftOperatorTest, testing::Values(Kind::Sqlite, Kind::Postgres), DatabaseName);
 
 }  // namespace

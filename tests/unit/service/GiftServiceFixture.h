@@ -114,7 +114,3 @@ protected:
     std::thread serving;
     int port = 0;
 };
-
-inline std::string DatabaseName(const testing::TestParamInfo<GiftDatabase::Kind>& info) {
-    return GiftDatabase::NameOf(info.param);
-}

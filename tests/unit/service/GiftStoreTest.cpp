@@ -295,7 +295,6 @@ TEST_P(GiftStoreTest, RedemptionsAtOnceAreEachDecidedOnTheirOwn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, GiftStoreTest, testing::Values(Kind::Sqlite, Kind::Postgres),
-                         [](const auto& test) { return GiftDatabase::NameOf(test.param); });
+INSTANTIATE_TEST_SUITE_P(Databases, GiftStoreTest, testing::Values(Kind::Sqlite, Kind::Postgres), DatabaseName);
 
 }  // namespace

@@ -10,6 +10,9 @@ export class GameLoop {
     this.firstFrameMs = null;
     // The script time of the last animation frame, in milliseconds, and whether it drew.
     this.lastFrame = { scriptMs: 0, drew: false };
+    // Where the time to the first frame went, for the benchmark: when the start was called (from
+    // the navigation), how long the game's start took and how long its first drawn frame.
+    this.boot = { startMs: null, startTookMs: null, firstFrameTookMs: null };
     this.onFirstFrame = () => {};
     this.frame = this.frame.bind(this);
   }
@@ -21,7 +24,9 @@ export class GameLoop {
 
   // Starts the game; empty, or why the save could not be read.
   start(seed, driven) {
+    const before = performance.now();
     const refused = this.Module.UTF8ToString(this.Module._xiuxian_start(seed, driven ? 1 : 0));
+    this.boot = { startMs: before, startTookMs: performance.now() - before, firstFrameTookMs: null };
     if (refused) return refused;
     this.started = true;
     this.onVisibility();
@@ -45,6 +50,7 @@ export class GameLoop {
     this.lastFrame = { scriptMs: after - before, drew };
     if (drew && this.firstFrameMs === null) {
       this.firstFrameMs = after;
+      this.boot.firstFrameTookMs = after - before;
       this.onFirstFrame();
     }
     requestAnimationFrame(this.frame);

@@ -1,6 +1,7 @@
-// Fetches what the game needs before its start (the wasm, compiled as it arrives; the packed
-// tables and settings; the cut faces), all at once, counting their bytes for the loading bar; a
-// file that stops coming for a while fails its load rather than hang it. The page's start uses it.
+// Fetches what the game needs before its start (the wasm, compiled as it arrives, while the rest
+// comes and the game's script loads; the packed tables and settings; the cut faces), all at
+// once, counting their bytes for the loading bar; a file that stops coming for a while fails its
+// load rather than hang it. The page's start uses it.
 const kStallMs = 20000;
 
 export class PageLoader {
@@ -10,16 +11,16 @@ export class PageLoader {
     this.total = [wasm, data, files.faces.body, files.faces.display].reduce((sum, part) => sum + part.bytes, 0);
     this.received = 0;
     this.progress = progress;
-    this.wasm = this.fetchCounted(wasm);
+    this.compiled = this.fetchCounted(wasm).then((response) =>
+      WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response) : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
     this.data = this.fetchCounted(data).then((response) => response.arrayBuffer());
     this.faces = Promise.all([files.faces.body, files.faces.display].map((part) => this.fetchCounted(part).then((r) => r.arrayBuffer())));
   }
 
-  // Instantiates the game's wasm as its bytes arrive, for emscripten's instantiateWasm.
+  // Instantiates the game's compiled wasm, for emscripten's instantiateWasm.
   async instantiate(imports) {
-    const response = await this.wasm;
-    if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(response, imports);
-    return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+    const module = await this.compiled;
+    return { instance: await WebAssembly.instantiate(module, imports), module };
   }
 
   // The file's response, its body counted into the bar as it is read and failed when it stalls.

@@ -1,5 +1,6 @@
 // window.xiuxian: what the browser tests, the benchmark and the screenshots reach the game
-// through (the driver's commands and scenarios, the save's export and import, the first frame).
+// through (the driver's commands and scenarios, the save's export and import, the first frame
+// and where the time to it went).
 import { withText } from "./GameText.js";
 
 export class TestApi {
@@ -15,6 +16,7 @@ export class TestApi {
   }
 
   get firstFrameMs() { return this.loop.firstFrameMs; }
+  get boot() { return { ...this.loop.boot }; }
   get playing() { return this.loop.started; }
   get lastFrame() { return { ...this.loop.lastFrame }; }
 

@@ -156,4 +156,19 @@ TEST_F(FlickTest, AHiddenListStopsCoasting) {
     EXPECT_EQ(list->speed(), 0);
 }
 
+// The list leaves the screen under a dragging finger (a panel closes): the finger lets go of it,
+// and its further moves and its release scroll nothing and press nothing.
+TEST_F(FlickTest, AListHiddenUnderADraggingFingerIsLetGo) {
+    pointer.Press({540, kViewTop + 800});
+    pointer.Move({540, kViewTop + 700}, false);
+    const float dragged = list->scroll;
+    ASSERT_GT(dragged, 0) << "the drag did not start";
+    list->gameObject().SetActive(false);
+    pointer.Forget({});
+    pointer.Move({540, kViewTop + 600}, false);
+    pointer.Release({540, kViewTop + 500});
+    EXPECT_FLOAT_EQ(list->scroll, dragged);
+    EXPECT_EQ(clicks, 0);
+}
+
 }  // namespace
