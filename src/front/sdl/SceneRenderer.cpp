@@ -311,9 +311,9 @@ void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {
     style_.justify = LabelPlacement::JustifyOf(text.alignment);
     style_.outlinePixels =
         text.outline ? std::max(1, static_cast<int>(std::lround(text.outline->width * view_.scale()))) : 0;
+    // The outline fades with its label as the whole rendered label does, at the label's opacity,
+    // so that a label fading out is not rendered anew at each step.
     style_.outlineColor = text.outline ? text.outline->color : engine::Color::Clear();
-    // The outline fades with its label.
-    style_.outlineColor.a *= text.color.a;
 }
 
 const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, const engine::Text* style) {
