@@ -2,7 +2,7 @@
 
 #include <sys/socket.h>
 
-#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
@@ -190,7 +190,9 @@ void HttpSession<Stream>::Send(HttpHandler::Response response, bool keepAlive) {
     response.prepare_payload();
     sending_ = Serialized(response);
     const size_t sent = SendAtOnce();
-    net::dispatch(stream_.get_executor(), [self = this->shared_from_this(), keepAlive, sent] {
+    // Posted even on the loop's own thread: the next pipelined request then starts afresh, not
+    // one level deeper on the stack of the one before.
+    net::post(stream_.get_executor(), [self = this->shared_from_this(), keepAlive, sent] {
         if (sent == self->sending_.size()) return self->OnSent(keepAlive, {}, sent);
         self->Tcp().expires_after(self->limits_.write);
         net::async_write(self->stream_, net::buffer(self->sending_.data() + sent, self->sending_.size() - sent),

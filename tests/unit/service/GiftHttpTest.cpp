@@ -238,6 +238,15 @@ TEST_P(GiftHttpTest, PipelinedRequestsAreEachAnsweredInOrder) {
     client.Send("GET /no/such/path HTTP/1.1\r\nHost: x\r\n\r\n" + redeem + redeem +
                 "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(Statuses(client.Receive()), (std::vector<int>{404, 200, 409, 200}));
+
+    // As many as the connection takes in: each answered in turn, none deeper than the last.
+    constexpr size_t kMany = 999;
+    std::string many;
+    for (size_t i = 1; i < kMany; ++i) many += "GET / HTTP/1.1\r\n\r\n";
+    many += "GET / HTTP/1.1\r\nConnection: close\r\n\r\n";
+    RawClient busy(port);
+    busy.Send(many);
+    EXPECT_EQ(Statuses(busy.Receive()), std::vector<int>(kMany, 200));
 }
 
 // More silent connections than the service has workers, each within its address's cap, leave
