@@ -392,10 +392,11 @@ TEST_F(PacingCheckTest, EachWorldsFirstMapIsWorthItsGateWithinItsHours) {
         if (c.foughtAt > 0) log.FightsOn(c.foughtAt * 3600, first);
         const auto faults = PacingCheck::WorldGates(targets, "seed 1", log, c.played);
         EXPECT_EQ(faults.size(), c.faults) << c.what;
-        if (c.what == "two days late")
+        if (c.what == "two days late") {
             EXPECT_EQ(faults,
                       std::vector<std::string>{"seed 1: " + first +
                                                " opens at 3.0 d and is first the best at 5.0 d (within 24.0 h)"});
+        }
     }
     EXPECT_TRUE(PacingCheck::WorldGates(Targets(), "seed 1", LogOf({{0, 1, 0}, {72, 150, 13}}), 200).empty())
         << "judged only when the targets name the hours";
