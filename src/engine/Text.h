@@ -43,6 +43,8 @@ struct LegibleGround {
     Color ground;
     double contrast = 0;
     TextPlate plate;
+
+    friend bool operator==(const LegibleGround&, const LegibleGround&) = default;
 };
 
 // A line drawn around every glyph of a label, `width` canvas units wide, in `color`: a label that
@@ -70,6 +72,10 @@ public:
     // that it stays whole on its line (a name in its row, a line of the battle report); only a
     // line too wide even then is broken.
     float fitDownTo = 0;
+    // Set: each run of the text whose colour reads under `contrast` on `ground` (a colour tag of
+    // a text others write) stands on `plate` of its own, as wide as the run; the rest stand on
+    // the ground. The battle report's gains are drawn so.
+    std::optional<LegibleGround> legibleRuns;
 
     // From now on the label keeps readable on `ground` (see LegibleGround).
     void KeepLegibleOn(const LegibleGround& ground);

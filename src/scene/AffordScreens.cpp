@@ -8,6 +8,7 @@
 #include "game/config/UserConfig.h"
 #include "game/guide/MuteLook.h"
 #include "game/panel/panel1/CavePanel.h"
+#include "game/panel/panel1/MagicListPanel.h"
 #include "game/panel/panel1/MagicPanel.h"
 #include "game/panel/panel1/RolePanel.h"
 #include "game/panel/panel1/SectPanel.h"
@@ -18,6 +19,7 @@
 #include "game/panel/panel2/RefineDanPanel.h"
 #include "game/panel/panel2/SkillAttributePanel.h"
 #include "game/panel/panel2/SpiritAttributePanel.h"
+#include "game/prefab/MagicPrefab.h"
 #include "game/rules/Means.h"
 #include "game/tool/ConstValue.h"
 #include "scene/Theme.h"
@@ -86,6 +88,8 @@ void MuteSect(const ScreenContext& context) {
         return !magic.GetMagicConfig() || Means::ArtefactLevel(Profile(), *magic.GetMagicConfig());
     });
     artefact.Add(*magic.wash_Btn, HoldsStone(ConstValue::WASHSTONE_PROP));
+    MuteEntries(magic.magicListPanel->magic_Prefab, &MagicPrefab::up_Btn, &MagicPrefab::GetMagicConfig,
+                &Means::ArtefactLevel);
     MagicWashPanel& wash = PanelIn<MagicWashPanel>(context, "MagicWashPanel");
     MutesOn(wash.gameObject()).Add(*wash.wash_Btn, HoldsStone(ConstValue::WASHSTONE_PROP));
     MuteEntries(PanelIn<RefineDanPanel>(context, "RefineDanPanel").dan_Prefab, &RefineDanPrefab::refine_Btn,

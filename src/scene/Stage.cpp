@@ -1,5 +1,7 @@
 #include "scene/Stage.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "engine/Gradient.h"
@@ -36,7 +38,13 @@ std::vector<engine::Point> BankPoints(const StageShapes::Ridge& low, const Stage
     return points;
 }
 
-// The two columns of the stage and the report between them.
+constexpr float kHeroPlateHeight =
+    LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kRhythmGaugeHeight}, Theme::kGapLine, Theme::kGap);
+constexpr float kEnemyPlateHeight =
+    LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kGaugeHeight}, Theme::kGapLine, Theme::kGap);
+
+// The two columns of the stage, where the plates stand, and the report under the plates between
+// the figures.
 struct StageColumns {
     engine::Rect hero, report, enemy;
 };
@@ -46,7 +54,16 @@ StageColumns Columns() {
     area.SkipTop(Theme::kBattleTitleHeight + Theme::kGap);
     const engine::Rect hero = area.Left(Theme::kStageColumnWidth);
     const engine::Rect enemy = area.Right(Theme::kStageColumnWidth);
-    return {hero, area.Rest(), enemy};
+    const float left = hero.x + Theme::kFigureColumnWidth + Theme::kGap;
+    const float top = hero.y + std::max(kHeroPlateHeight, kEnemyPlateHeight) + Theme::kGapLine;
+    return {hero, {left, top, Theme::kReportRight - left, Theme::kStageFloor - top}, enemy};
+}
+
+// Where a fighter stands: at the outer side of its column, clear of the report.
+engine::Rect SideFigureBox(const engine::Rect& column, bool right) {
+    const float w = StageShapes::kFigureWidth;
+    return {right ? column.x + column.w - w : column.x, Theme::kStageFloor - StageShapes::kFigureHeight, w,
+            StageShapes::kFigureHeight};
 }
 
 // Where a figure of the column stands: centred in it, its feet on the floor (the stage's, unless given).
@@ -79,9 +96,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
     panel.level_Txt = &Widgets::Label(panelObject, "level_Txt", {0, Theme::kGapLine, kWidth, Theme::kBattleTitleHeight},
                                       "", Theme::kTitleText);
 
-    engine::GameObject& heroFigure = Hero(panelObject, FigureBox(columns.hero));
-    constexpr float kHeroPlateHeight =
-        LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kRhythmGaugeHeight}, Theme::kGapLine, Theme::kGap);
+    engine::GameObject& heroFigure = Hero(panelObject, SideFigureBox(columns.hero, false));
     engine::GameObject& heroPlate =
         Plate(panelObject, "hero_plate", {columns.hero.x, columns.hero.y, columns.hero.w, kHeroPlateHeight});
     LayoutCursor hero(LayoutCursor::Inset(LayoutCursor::Bounds(heroPlate), Theme::kGapLine, Theme::kGap),
@@ -92,9 +107,7 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
         &Widgets::Gauge(heroPlate, "rhythm_scrollbar", hero.Top(Theme::kRhythmGaugeHeight), Theme::kJade);
     panel.strikeView.rhythm_scrollbar->size = 0;
 
-    EnemyFigure& enemyFigure = Enemy(panelObject, FigureBox(columns.enemy));
-    constexpr float kEnemyPlateHeight =
-        LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kGaugeHeight}, Theme::kGapLine, Theme::kGap);
+    EnemyFigure& enemyFigure = Enemy(panelObject, SideFigureBox(columns.enemy, true));
     engine::GameObject& enemyPlate =
         Plate(panelObject, "enemy_plate", {columns.enemy.x, columns.enemy.y, columns.enemy.w, kEnemyPlateHeight});
     LayoutCursor enemy(LayoutCursor::Inset(LayoutCursor::Bounds(enemyPlate), Theme::kGapLine, Theme::kGap),
@@ -113,20 +126,25 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
                                          "", Theme::kSmallText.Right());
     panel.enemy_hp_Txt->plate = Theme::kLifePlate;
 
-    const engine::Rect figure = FigureBox(columns.enemy);
-    engine::Text& damage = Widgets::Label(
-        panelObject, "damage_Txt", {columns.enemy.x, figure.y + figure.h / 3, columns.enemy.w, Theme::kDamageHeight},
-        "", Theme::kDamageText);
+    // The damage rises over the enemy, clear of the report: a long number shrinks to stay there.
+    const engine::Rect figure = SideFigureBox(columns.enemy, true);
+    engine::Text& damage =
+        Widgets::Label(panelObject, "damage_Txt", {figure.x, figure.y + figure.h / 3, figure.w, Theme::kDamageHeight},
+                       "", Theme::kDamageText);
     damage.outline = Theme::kDamageOutline;
+    damage.fitDownTo = Theme::kTextSmall;
     damage.gameObject().SetActive(false);
     panel.strikeView.damage_Txt = &damage;
 
     engine::GameObject& report =
         Plate(panelObject, "report_plate",
               {columns.report.x, columns.report.y, columns.report.w, Theme::kStageFloor - columns.report.y});
-    panel.fight_Txt = &Widgets::Label(report, "fight_Txt",
-                                      LayoutCursor::Inset(LayoutCursor::Bounds(report), Theme::kGap, Theme::kGap), "",
-                                      Theme::kReportText);
+    panel.fight_Txt = &Widgets::Label(
+        report, "fight_Txt", LayoutCursor::Inset(LayoutCursor::Bounds(report), Theme::kGapLine, Theme::kGapLine), "",
+        Theme::kReportText);
+    // Each of the report's lines stays whole, and every part of it reads on its plate.
+    panel.fight_Txt->fitDownTo = Theme::kReportSmallest;
+    panel.fight_Txt->legibleRuns = Theme::kReportGround;
     report.SetActive(false);
     panel.strikeView.report_plate = &report;
     StageMotion::Build(panelObject, panel, heroFigure, enemyFigure, coins);

@@ -39,8 +39,10 @@ struct Theme {
     static constexpr const char* kBodyFace = "WenQuanYi Micro Hei";
     static constexpr const char* kDisplayFace = "LXGW WenKai";
 
-    // Text sizes; nothing smaller than kTextSmall.
+    // Text sizes; nothing smaller than kTextSmall, but for a line of the battle report too long for
+    // its box, which shrinks as far as kReportSmallest rather than break.
     static constexpr float kTextSmall = 36;
+    static constexpr float kReportSmallest = 24;
     static constexpr float kText = 42;
     static constexpr float kTextLarge = 52;
     static constexpr float kTitle = 96;
@@ -97,6 +99,10 @@ struct Theme {
     // enemy's at the right (name plate, gauge, figure standing on the floor), the report between.
     static constexpr float kBattleTitleHeight = 64;
     static constexpr float kStageColumnWidth = 300;
+    // The figures stand at the stage's sides in columns this wide, and the report fills the
+    // room between them under the plates, as far as kReportRight.
+    static constexpr float kFigureColumnWidth = 220;
+    static constexpr float kReportRight = kCanvasWidth - kMargin - kFigureColumnWidth - kGap;
     static constexpr float kNamePlateHeight = 60;
     static constexpr float kGaugeHeight = 28;
     static constexpr float kRhythmGaugeHeight = 16;
@@ -149,6 +155,11 @@ struct Theme {
     // The enemy's life stands at the stage's foot on a plate of its own, as wide as its numbers.
     static constexpr engine::TextPlate kLifePlate{kPlateDeep, kPlateDeep, kGap, 0, kGapLine};
     static constexpr TextStyle kReportText{kTextSmall, kParchment, engine::TextAlign::UpperLeft};  // the battle report
+    // A part of the report in a colour of its own that reads faintly on the report's plate (the
+    // gains' dark green) stands on a paper-white plate of its own.
+    static constexpr engine::Color kPaper = engine::Color::FromBytes(0xfb, 0xf7, 0xec);
+    static constexpr float kChipPadding = 4;
+    static constexpr engine::LegibleGround kReportGround{kInkDeep, 4.5, {kPaper, kPaper, kChipPadding, 0, 4}};
 
     // An item's seal: a small rounded square holding the character of its kind, in the grade's
     // colour where the item has one, in cinnabar where it has none.
@@ -186,10 +197,11 @@ struct Theme {
     static constexpr engine::TextPlate kTowerPlate{kPlateDeep, kPlateDeep, kGap, 0};
     // A moment on the stage: a banner in the display face and its line, or a drawn item's card
     // (its seal and grade over its name, framed in the grade's colour), over a burst of light. It
-    // stands low at the enemy's side: clear of the hero, the plates, the report and the floating
-    // messages that rise up the middle (a message of twelve characters is as wide as they come).
+    // stands low at the enemy's side, right of the report: clear of the hero, the plates, the
+    // report and the floating messages that rise up the middle (a message of twelve characters is
+    // as wide as they come).
     static constexpr float kMomentTop = 336;
-    static constexpr float kMomentWidth = 272;
+    static constexpr float kMomentWidth = kCanvasWidth - kMargin - kReportRight - kGapLine;
     static constexpr float kMomentHeight = 160;
     static constexpr float kMomentBannerHeight = 100;
     static constexpr float kMomentBanner = 84;
@@ -214,7 +226,8 @@ struct Theme {
     static constexpr float kWelcomeLineHeight = 64;
     static constexpr engine::Color kWelcomeTop = kInkDeep;
     static constexpr engine::Color kWelcomeFoot = engine::Color::FromBytes(0x2a, 0x24, 0x18);
-    static constexpr float kWelcomeBurstRadius = 120;
+    static constexpr float kWelcomeBurstRadius = 190;
+    static constexpr engine::Color kWelcomeBurst = engine::Color::FromBytes(0xff, 0xe6, 0x9a, 0x24);
     static constexpr TextStyle kWelcomeDetailText{kTextLarge, kParchment, kCentred, kDisplay};
     static constexpr TextStyle kWelcomeNoteText{kText, kGold, kCentred};
     // A red dot at a button's top right corner where a tap pays now.

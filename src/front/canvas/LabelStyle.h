@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Color.h"
@@ -19,6 +20,8 @@ struct LabelStyle {
     Justify justify = Justify::Left;
     int outlinePixels = 0;  // 0 for no outline
     engine::Color outlineColor;
+    std::optional<engine::LegibleGround> legibleRuns;  // the label's (engine::Text::legibleRuns)
+    float scale = 1;                                   // pixels per canvas unit, for the runs' plates
 
     friend bool operator==(const LabelStyle&, const LabelStyle&) = default;
 };

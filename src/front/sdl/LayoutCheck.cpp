@@ -203,12 +203,15 @@ void CheckContrast(const Label& label, const Picture& picture, std::vector<std::
     const engine::Color ground = Behind(*picture.surface, label.shown);
     const engine::Color behind = text && text->outline ? Over(text->outline->color, ground) : ground;
     const double bar = label.fontSize >= LayoutCheck::kLargeText ? LayoutCheck::kLargeContrast : LayoutCheck::kContrast;
-    for (const engine::Color& color : label.colors) {
-        const double ratio = engine::Color::Contrast(Over(color, behind), behind);
+    for (size_t i = 0; i < label.colors.size(); ++i) {
+        const engine::Color& color = label.colors[i];
+        // A run on a plate of its own reads against that plate.
+        const engine::Color under = label.grounds[i] ? Over(*label.grounds[i], behind) : behind;
+        const double ratio = engine::Color::Contrast(Over(color, under), under);
         if (ratio >= bar) continue;
         char figures[64];
         std::snprintf(figures, sizeof figures, "%.2f:1, under %.1f:1", ratio, bar);
-        faults.push_back(PathOf(*label.object) + ": " + Hex(color) + " on " + Hex(behind) + " has a contrast of " +
+        faults.push_back(PathOf(*label.object) + ": " + Hex(color) + " on " + Hex(under) + " has a contrast of " +
                          figures);
     }
 }

@@ -10,6 +10,7 @@
 #include "front/canvas/LabelPlacement.h"
 #include "front/canvas/PlacementSignature.h"
 #include "front/canvas/PlateShape.h"
+#include "front/canvas/RunPlates.h"
 #include "front/sdl/BlendedFill.h"
 
 namespace {
@@ -305,12 +306,14 @@ void SceneRenderer::LabelStyle(const engine::Text& text, const SDL_Rect& area) {
     style_.face = text.face;
     style_.wrapWidth = area.w;
     style_.fitPixels = text.fitDownTo > 0 ? static_cast<int>(std::lround(text.fitDownTo * view_.scale())) : 0;
+    style_.legibleRuns = text.legibleRuns;
+    style_.scale = view_.scale();
     style_.justify = LabelPlacement::JustifyOf(text.alignment);
     style_.outlinePixels =
         text.outline ? std::max(1, static_cast<int>(std::lround(text.outline->width * view_.scale()))) : 0;
+    // The outline fades with its label as the whole rendered label does, at the label's opacity,
+    // so that a label fading out is not rendered anew at each step.
     style_.outlineColor = text.outline ? text.outline->color : engine::Color::Clear();
-    // The outline fades with its label.
-    style_.outlineColor.a *= text.color.a;
 }
 
 const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, const engine::Text* style) {
@@ -325,6 +328,7 @@ const TextStyle& SceneRenderer::FieldStyle(const engine::InputField& field, cons
     style_.face = style ? style->face : engine::TextFace::Body;
     style_.wrapWidth = 0;
     style_.fitPixels = 0;
+    style_.legibleRuns.reset();
     style_.justify = LabelPlacement::JustifyOf(alignment);
     style_.outlinePixels = 0;
     return style_;
@@ -427,13 +431,20 @@ std::vector<SceneRenderer::DrawnLabel> SceneRenderer::Labels() {
         if (shape.field) {
             label.fontSize = shape.text ? shape.text->fontSize : ControlLook::kFieldFontSize;
             label.colors.push_back(FieldStyle(*shape.field, shape.text).color);
+            label.grounds.emplace_back();
         } else {
             label.fontSize = shape.text->fontSize;
             const std::vector<engine::TextRun> runs =
                 shape.text->richText ? engine::RichText::Parse(shape.text->text, shape.text->color)
                                      : std::vector<engine::TextRun>{{shape.text->text, shape.text->color}};
-            for (const engine::TextRun& run : runs)
-                if (run.text.find_first_not_of(" \n") != std::string::npos) label.colors.push_back(run.color);
+            for (const engine::TextRun& run : runs) {
+                if (run.text.find_first_not_of(" \n") == std::string::npos) continue;
+                label.colors.push_back(run.color);
+                const auto& runs = shape.text->legibleRuns;
+                label.grounds.push_back(runs && RunPlates::Plated(*runs, run.color)
+                                            ? std::optional<engine::Color>(runs->plate.fill)
+                                            : std::nullopt);
+            }
         }
         labels.push_back(std::move(label));
     }

@@ -61,9 +61,10 @@ public:
         SDL_Rect shown{0, 0, 0, 0};
         bool veiled = false;
         std::vector<engine::Color> colors;
-        std::optional<SDL_Rect> plate;  // where its plate is drawn, if it stands on one
-        bool wrapped = false;           // broken into more lines than its text has
-        int unwrappedWidth = 0;         // its widest line unbroken, in pixels
+        std::vector<std::optional<engine::Color>> grounds;  // for each colour, the plate of its own runs
+        std::optional<SDL_Rect> plate;                      // where its plate is drawn, if it stands on one
+        bool wrapped = false;                               // broken into more lines than its text has
+        int unwrappedWidth = 0;                             // its widest line unbroken, in pixels
     };
     std::vector<DrawnLabel> Labels();
     // Whether Draw puts the labels' text on the picture; plates, fields' wells and every fill are

@@ -7,6 +7,8 @@
 
 #include "engine/RichText.h"
 #include "front/canvas/LabelPlacement.h"
+#include "front/canvas/PlateShape.h"
+#include "front/canvas/RunPlates.h"
 #include "front/canvas/TextLayout.h"
 
 namespace {
@@ -27,6 +29,18 @@ void BlitPiece(TTF_Font& font, const TextPiece& piece, SDL_Surface& block, int x
     SDL_Rect at{x, y, rendered->w, rendered->h};
     SDL_BlitSurface(rendered, nullptr, &block, &at);
     SDL_FreeSurface(rendered);
+}
+
+// The plates of the faint runs, painted into the block under the text.
+void PaintRunPlates(const engine::LegibleGround& ground, const std::vector<TextLine>& lines,
+                    const std::vector<int>& lineX, int top, int lineSkip, const TextLayout::Measure& measure,
+                    float scale, SDL_Surface& block) {
+    for (const PixelRect& at : RunPlates::Of(ground, lines, lineX, top, lineSkip, measure, scale))
+        for (const PlateShape::Piece& piece : PlateShape::Pieces(ground.plate, at, scale, 1)) {
+            const SDL_Color c = ToSdl(piece.color);
+            const SDL_Rect rect{piece.at.x, piece.at.y, piece.at.w, piece.at.h};
+            SDL_FillRect(&block, &rect, SDL_MapRGBA(block.format, c.r, c.g, c.b, c.a));
+        }
 }
 
 }  // namespace
@@ -82,40 +96,45 @@ RenderedText TextCache::Render(const TextStyle& style) {
             return w;
         };
     };
-    const int pixels = TextLayout::FittingPixels(runs, style.wrapWidth, style.pixels, style.fitPixels, measureAt);
+    // The runs' plates take their padding at either side of the room the text has.
+    const int margin = style.legibleRuns ? RunPlates::Margin(*style.legibleRuns, style.scale) : 0;
+    const int room = style.wrapWidth > 0 ? std::max(1, style.wrapWidth - 2 * margin) : 0;
+    const int pixels = TextLayout::FittingPixels(runs, room, style.pixels, style.fitPixels, measureAt);
     TTF_Font& font = fonts_.AtSize(style.face, pixels);
-    const std::vector<TextLine> lines = TextLayout::Wrap(runs, style.wrapWidth, measureAt(pixels));
+    const std::vector<TextLine> lines = TextLayout::Wrap(runs, room, measureAt(pixels));
     const std::vector<TextLine> unwrapped = TextLayout::Wrap(runs, 0, measureAt(pixels));
     int unwrappedWidth = 0;
     for (const TextLine& line : unwrapped) unwrappedWidth = std::max(unwrappedWidth, line.width);
-    // An outline widens the block by its width at every side.
+    // An outline widens the block by its width at every side, and the runs' plates by their padding.
     const int rim = style.outlinePixels;
     int width = 1;
     for (const TextLine& line : lines) width = std::max(width, line.width);
-    width += 2 * rim;
+    const int textWidth = width;
+    width += 2 * rim + 2 * margin;
     const int lineSkip = TTF_FontLineSkip(&font);
     const int height = lineSkip * static_cast<int>(lines.size()) + 2 * rim;
+    std::vector<int> lineX;
+    for (const TextLine& line : lines)
+        lineX.push_back(rim + margin + LabelPlacement::LineOffset(style.justify, textWidth, line.width));
 
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return {};
     SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 0, 0, 0, 0));
+    if (style.legibleRuns)
+        PaintRunPlates(*style.legibleRuns, lines, lineX, rim, lineSkip, measureAt(pixels), style.scale, *block);
     if (rim > 0) {
         TTF_SetFontOutline(&font, rim);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const int x = LabelPlacement::LineOffset(style.justify, width - 2 * rim, lines[i].width);
+        for (size_t i = 0; i < lines.size(); ++i)
             for (TextPiece piece : lines[i].pieces) {
                 piece.color = style.outlineColor;
-                BlitPiece(font, piece, *block, x + piece.x, static_cast<int>(i) * lineSkip);
+                BlitPiece(font, piece, *block, lineX[i] - rim + piece.x, static_cast<int>(i) * lineSkip);
             }
-        }
         TTF_SetFontOutline(&font, 0);
     }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const int x = rim + LabelPlacement::LineOffset(style.justify, width - 2 * rim, lines[i].width);
+    for (size_t i = 0; i < lines.size(); ++i)
         for (const TextPiece& piece : lines[i].pieces)
-            BlitPiece(font, piece, *block, x + piece.x, rim + static_cast<int>(i) * lineSkip,
-                      rim > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    }
+            BlitPiece(font, piece, *block, lineX[i] + piece.x, rim + static_cast<int>(i) * lineSkip,
+                      rim > 0 || style.legibleRuns ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, block);
     SDL_FreeSurface(block);
     if (!texture) return {};

@@ -122,6 +122,8 @@ void CanvasDrawer::DrawLabel(const engine::Text& text, const PixelRect& area) {
     style.face = text.face;
     style.wrapWidth = area.w;
     style.fitPixels = text.fitDownTo > 0 ? static_cast<int>(std::lround(text.fitDownTo * scale_)) : 0;
+    style.legibleRuns = text.legibleRuns;
+    style.scale = scale_;
     style.justify = LabelPlacement::JustifyOf(text.alignment);
     if (text.outline) {
         style.outlinePixels = std::max(1, static_cast<int>(std::lround(text.outline->width * scale_)));
@@ -179,9 +181,14 @@ void CanvasDrawer::DrawField(const engine::InputField& field, const engine::Text
 }
 
 void CanvasDrawer::DrawLines(const LaidOutLabel& label, const LabelStyle& style, int left, int top) const {
+    for (const PixelRect& plate : label.runPlates)
+        for (const PlateShape::Piece& piece : PlateShape::Pieces(
+                 style.legibleRuns->plate, {left + plate.x, top + plate.y, plate.w, plate.h}, scale_, style.color.a))
+            WebCanvas::Fill(piece.at, 0, piece.color);
     for (size_t i = 0; i < label.lines.size(); ++i) {
         const TextLine& line = label.lines[i];
-        const int x = left + LabelPlacement::LineOffset(style.justify, label.width, line.width);
+        const int x =
+            left + label.margin + LabelPlacement::LineOffset(style.justify, label.width - 2 * label.margin, line.width);
         for (const TextPiece& piece : line.pieces)
             WebCanvas::DrawText(piece.text, style.face, label.pixels, x + piece.x,
                                 top + static_cast<int>(i) * label.lineSkip, piece.color, style.outlinePixels,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "front/canvas/LabelStyle.h"
+#include "front/canvas/PixelRect.h"
 #include "front/canvas/TextLayout.h"
 
 // A label broken into lines by the browser's text measures, `width` x `height` pixels.
@@ -13,7 +14,9 @@ struct LaidOutLabel {
     int width = 0;
     int height = 0;
     int lineSkip = 0;
-    int pixels = 0;  // the size it is drawn at: its style's, or less for a line to fit
+    int pixels = 0;                    // the size it is drawn at: its style's, or less for a line to fit
+    int margin = 0;                    // pixels at either side for the plates of its runs
+    std::vector<PixelRect> runPlates;  // from the block's top left
 };
 
 // The laid-out labels of the controls shown, one per control, laid out again only when its text,

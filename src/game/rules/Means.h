@@ -10,7 +10,7 @@ class ShopConfig;
 
 // Whether the player holds what an action spends (gold, diamonds, a pill, a stone, a spare copy,
 // a refining of the day), how much of it, and the most a purchase can take. The red dots, the
-// muted buttons and the dialogs' holdings read it; the panels' own checks stay as they are.
+// muted buttons, the dialogs' holdings and the panels' checks before a purchase read it.
 class Means {
 public:
     Means() = delete;
@@ -21,6 +21,10 @@ public:
     // The most a count typed into an amount dialog can be when `held` pays `price` each: no more
     // than a 32-bit count; a free item is held back by nothing else.
     static int32_t MostFor(int64_t held, int64_t price);
+
+    // The gold, or the diamonds, for a price.
+    static bool GoldCovers(const UserConfig& profile, int64_t price);
+    static bool DiamondsCover(const UserConfig& profile, int64_t price);
 
     // The breakthrough's cultivation and its 筑基丹.
     static bool Breakthrough(const UserConfig& profile);

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "game/config/UserConfig.h"
+#include "game/rules/Means.h"
 #include "game/tool/ConstValue.h"
 #include "game/tool/Refuse.h"
 
 bool PurchaseCheck::GoldCovers(int64_t price) {
-    return UserConfig::Instance().Gold() >= price || Refused(ConstValue::GOLD_AMOUNT_NOT_ENOUGH_MSG);
+    return Means::GoldCovers(UserConfig::Instance(), price) || Refused(ConstValue::GOLD_AMOUNT_NOT_ENOUGH_MSG);
 }
 
 bool PurchaseCheck::SectReaches(int32_t grade) {
@@ -19,7 +20,7 @@ bool PurchaseCheck::LevelUp(int32_t price, int32_t grade, int32_t maxgrade) {
 }
 
 bool PurchaseCheck::DiamondsCover(int64_t price) {
-    return UserConfig::Instance().Diamond() >= price || Refused(ConstValue::DIAMOND_AMOUNT_NOT_ENOUGH_MSG);
+    return Means::DiamondsCover(UserConfig::Instance(), price) || Refused(ConstValue::DIAMOND_AMOUNT_NOT_ENOUGH_MSG);
 }
 
 bool PurchaseCheck::SpiritFits(int64_t price) {
