@@ -13,10 +13,10 @@
 // character sheet and on each amount dialog.
 class HoldingsLook : public ProfileWatch {
 public:
+    HoldingsLook() : ProfileWatch(true) {}
+
     // Keeps `label` reading what `line` says of the profile now.
     void Add(engine::Text& label, std::function<std::string()> line) { lines_.emplace_back(&label, std::move(line)); }
-
-    void OnEnable() override {}
 
 protected:
     void Refresh() override {

@@ -15,10 +15,10 @@
 // looked at. The scene puts one on each panel or entry whose buttons cost something.
 class MuteLook : public ProfileWatch {
 public:
+    MuteLook() : ProfileWatch(true) {}
+
     // Draws `button` muted while `payable` is false; the button keeps its own colours otherwise.
     void Add(engine::Button& button, std::function<bool()> payable);
-
-    void OnEnable() override {}
 
     // Set by the scene.
     BuiltLook::Look muted{};

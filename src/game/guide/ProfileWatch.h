@@ -9,17 +9,24 @@
 // The base of every look derived from the profile (the map and boss verdicts, the red dots, the
 // muted buttons): it computes its look when its object shows and again only when the profile's
 // revision has moved; a frame without a change costs one comparison. Nothing is computed before
-// the scene's start, which brings up the profile.
+// the scene's start, which brings up the profile. A look of a panel that is given its record just
+// after it shows waits for the next frame instead, so that it reads that record.
 class ProfileWatch : public engine::Behaviour {
 public:
     void OnEnable() override {
-        if (const engine::Scene* scene = gameObject().scene(); scene && scene->started()) Look();
+        if (lookNextFrame_)
+            looked_ = false;
+        else if (const engine::Scene* scene = gameObject().scene(); scene && scene->started())
+            Look();
     }
     void Update() override {
         if (!looked_ || ProfileRevision::Now() != seen_) Look();
     }
 
 protected:
+    ProfileWatch() = default;
+    explicit ProfileWatch(bool lookNextFrame) : lookNextFrame_(lookNextFrame) {}
+
     // Puts the look into the controls from the profile as it is now.
     virtual void Refresh() = 0;
 
@@ -32,4 +39,5 @@ private:
 
     uint64_t seen_ = 0;
     bool looked_ = false;
+    bool lookNextFrame_ = false;
 };
