@@ -185,11 +185,12 @@ void AddWelcome(const ScreenContext& context) {
     auto& overlay = head.AddComponent<MomentOverlay>();
     overlay.queue = &welcome.Queue();
     engine::GameObject& root = head.CreateChild("welcome_root");
-    root.rect = LayoutCursor::Inset(LayoutCursor::Bounds(head), Theme::kGapLine, Theme::kGapLine);
+    root.rect = LayoutCursor::Bounds(head);
     auto& ground = root.AddComponent<engine::Gradient>();
     ground.top = Theme::kWelcomeTop;
     ground.bottom = Theme::kWelcomeFoot;
     AddBurst(root, overlay, Theme::kWelcomeBurstRadius, 0, root.rect.h);
+    overlay.burst->color = overlay.burstLight = Theme::kWelcomeBurst;
     MomentOverlay::BannerFace& face = overlay.banner;
     face.root = &root.CreateChild("welcome_lines");
     face.root->rect = LayoutCursor::Bounds(root);

@@ -226,7 +226,8 @@ struct Theme {
     static constexpr float kWelcomeLineHeight = 64;
     static constexpr engine::Color kWelcomeTop = kInkDeep;
     static constexpr engine::Color kWelcomeFoot = engine::Color::FromBytes(0x2a, 0x24, 0x18);
-    static constexpr float kWelcomeBurstRadius = 120;
+    static constexpr float kWelcomeBurstRadius = 190;
+    static constexpr engine::Color kWelcomeBurst = engine::Color::FromBytes(0xff, 0xe6, 0x9a, 0x24);
     static constexpr TextStyle kWelcomeDetailText{kTextLarge, kParchment, kCentred, kDisplay};
     static constexpr TextStyle kWelcomeNoteText{kText, kGold, kCentred};
     // A red dot at a button's top right corner where a tap pays now.

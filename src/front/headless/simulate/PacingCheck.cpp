@@ -332,6 +332,31 @@ std::vector<std::string> PacingCheck::Maps(const PacingTargets& targets, const s
     return faults;
 }
 
+std::vector<std::string> PacingCheck::WorldGates(const PacingTargets& targets, const std::string& seed,
+                                                 const ProgressLog& log, double playedHours) {
+    if (!targets.firstMapOfAWorldWithinHours) return {};
+    std::vector<std::string> faults;
+    const auto& maps = JsonManager::Instance().MapConfigs();
+    for (const auto& [world, gate] :
+         {std::pair{MapType::灵界, ::Gates::SPIRIT_MAPS}, {MapType::仙界, ::Gates::FAIRYLAND_MAPS}}) {
+        const MapType type = world;
+        const auto level = log.HoursTo(Kind::Level, gate.grade);
+        const auto realm = log.HoursTo(Kind::Realm, static_cast<int32_t>(gate.realm));
+        const auto first =
+            std::find_if(maps.begin(), maps.end(), [&](const MapConfig& map) { return map.type == type; });
+        if (!level || !realm || first == maps.end()) continue;
+        const double opened = std::max(*level, *realm);
+        const double by = opened + *targets.firstMapOfAWorldWithinHours;
+        const auto fought = log.HoursToFirstFightOn(first->name.value_or(""));
+        if ((fought && *fought <= by) || (!fought && playedHours < by)) continue;
+        faults.push_back(
+            Named(seed, first->name.value_or("") + " opens at " + Hours(opened) +
+                            (fought ? " and is first the best at " + Hours(*fought) : " and is never the best") +
+                            " (within " + Hours(*targets.firstMapOfAWorldWithinHours) + ")"));
+    }
+    return faults;
+}
+
 std::vector<std::string> PacingCheck::Jumps(const PacingTargets& targets, const std::string& seed,
                                             const ProgressLog& log) {
     const ProgressLog::Jump jump = log.LargestJump(MilestoneTable::JUMP_WINDOW_HOURS, MilestoneTable::JUMP_FROM_HOURS);
@@ -400,6 +425,7 @@ std::vector<std::string> PacingCheck::Run(const std::function<void(const std::st
         add(Refinings(targets_, name, log, hours_));
         add(LateDays(targets_, name, log, hours_));
         if (hours_ >= targets_.hours) add(Maps(targets_, name, log));
+        add(WorldGates(targets_, name, log, hours_));
         add(Jumps(targets_, name, log));
         add(Quiet(targets_, name, log, hours_));
         if (const auto spent = log.HoursTo(Kind::Level, targets_.idleLevel)) {

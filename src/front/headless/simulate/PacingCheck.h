@@ -49,6 +49,9 @@ public:
     // Every map the best place to fight for a while (when the targets say how long), and the maps
     // first fought in table order, once a whole run is played.
     static std::vector<std::string> Maps(const PacingTargets& targets, const std::string& seed, const ProgressLog& log);
+    // Each world's first map the best place within the targets' hours of the world's gate opening.
+    static std::vector<std::string> WorldGates(const PacingTargets& targets, const std::string& seed,
+                                               const ProgressLog& log, double playedHours);
     static std::vector<std::string> Jumps(const PacingTargets& targets, const std::string& seed,
                                           const ProgressLog& log);
     static std::vector<std::string> Casual(const PacingTargets& targets, const std::string& seed,

@@ -41,6 +41,8 @@ PacingTargets PacingTargets::Load(const std::filesystem::path& file) {
         targets.realmRisesWithinEveryDay = json.value("realm_rises_within_every_day", false);
         if (json.contains("least_refinings_used_each_day"))
             targets.leastRefiningsUsedEachDay = json.at("least_refinings_used_each_day").get<int32_t>();
+        if (json.contains("first_map_of_a_world_within_hours"))
+            targets.firstMapOfAWorldWithinHours = json.at("first_map_of_a_world_within_hours").get<double>();
         if (json.contains("something_improves_every_day_from_level"))
             targets.dailyGainFromLevel = json.at("something_improves_every_day_from_level").get<int32_t>();
         return targets;

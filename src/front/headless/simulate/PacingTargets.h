@@ -44,6 +44,8 @@ struct PacingTargets {
     bool realmRisesWithinEveryDay = false;
     std::optional<int32_t> leastRefiningsUsedEachDay;
     std::optional<int32_t> dailyGainFromLevel;
+    // The hours after a world's map gate opens within which its first map must be the best.
+    std::optional<double> firstMapOfAWorldWithinHours;
 
     // std::runtime_error naming the file and what is wrong with it.
     static PacingTargets Load(const std::filesystem::path& file);

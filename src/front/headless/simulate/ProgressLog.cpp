@@ -79,10 +79,17 @@ void ProgressLog::Spent(const UserInfo& info, int64_t goldGained, int64_t diamon
 
 void ProgressLog::FightsOn(double seconds, const std::string& place) {
     if (!place_.empty()) hoursOn_[place_] += (seconds - placeSince_) / 3600;
-    if (!place.empty() && std::find(placesInOrder_.begin(), placesInOrder_.end(), place) == placesInOrder_.end())
+    if (!place.empty() && std::find(placesInOrder_.begin(), placesInOrder_.end(), place) == placesInOrder_.end()) {
         placesInOrder_.push_back(place);
+        firstFoughtOn_[place] = seconds / 3600;
+    }
     place_ = place;
     placeSince_ = seconds;
+}
+
+std::optional<double> ProgressLog::HoursToFirstFightOn(const std::string& place) const {
+    const auto found = firstFoughtOn_.find(place);
+    return found == firstFoughtOn_.end() ? std::nullopt : std::optional<double>(found->second);
 }
 
 double ProgressLog::HoursOn(const std::string& place) const {
@@ -135,8 +142,8 @@ std::optional<double> ProgressLog::HoursTo(Kind kind, int32_t value, const std::
 }
 
 void ProgressLog::WriteCsv(std::ostream& out) const {
-    out << "hours,level,realm,attack,gold,diamond,gold_earned,diamond_earned\n";
+    out << "hours,level,realm,attack,gold,diamond,gold_earned,diamond_earned,refinings\n";
     for (const Sample& s : samples_)
         out << s.hours << ',' << s.level << ',' << s.realm << ',' << s.attack << ',' << s.gold << ',' << s.diamond
-            << ',' << s.goldEarned << ',' << s.diamondEarned << '\n';
+            << ',' << s.goldEarned << ',' << s.diamondEarned << ',' << s.refinings << '\n';
 }

@@ -66,8 +66,9 @@ public:
     static inline const std::string TOWER = "tower";
     // Game hours spent fighting on a place.
     double HoursOn(const std::string& place) const;
-    // The places fought on, in the order the player first went to each.
+    // The places fought on, in the order the player first went to each, and when it first went.
     const std::vector<std::string>& PlacesInOrder() const { return placesInOrder_; }
+    std::optional<double> HoursToFirstFightOn(const std::string& place) const;
 
     // The largest factor by which the attack grew within `windowHours`, counted from samples
     // taken at `fromHours` or later, and the hours at which that stretch ended.
@@ -106,6 +107,7 @@ private:
     std::vector<Sample> samples_;
     std::map<std::string, double> hoursOn_;
     std::vector<std::string> placesInOrder_;
+    std::map<std::string, double> firstFoughtOn_;
     std::string place_;
     double placeSince_ = 0;
     std::vector<Event> events_;

@@ -76,6 +76,11 @@ Simulation::Result Simulation::Run(const Options& options, const std::function<v
     if (!options.tables.empty()) {
         assets = std::make_unique<ScratchFolder>("assets");
         std::filesystem::create_directory_symlink(std::filesystem::absolute(options.tables), assets->path / "json");
+        // The rest of the shipped assets (the stage's resources, say) as they are.
+        for (const auto& entry : std::filesystem::directory_iterator(shippedAssets))
+            if (entry.path().filename() != "json")
+                std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),
+                                                assets->path / entry.path().filename());
         engine::Application::SetAssetsPath(assets->path);
     }
     GameClock clock;

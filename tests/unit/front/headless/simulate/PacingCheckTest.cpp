@@ -367,6 +367,40 @@ TEST_F(PacingCheckTest, EveryMapIsTheBestPlaceForAWhileInTheOrderOfTheTable) {
     }
 }
 
+TEST_F(PacingCheckTest, EachWorldsFirstMapIsWorthItsGateWithinItsHours) {
+    PacingTargets targets = Targets();
+    targets.firstMapOfAWorldWithinHours = 24;
+    std::string first;
+    for (const MapConfig& map : JsonManager::Instance().MapConfigs())
+        if (map.type == MapType::灵界 && first.empty()) first = map.name.value_or("");
+    ASSERT_FALSE(first.empty());
+    struct Case {
+        std::string what;
+        double foughtAt;  // 0 for never
+        double played;
+        size_t faults;
+    };
+    const std::vector<Case> cases = {
+        {"within a day of the gate", 80, 200, 0},
+        {"two days late", 120, 200, 1},
+        {"never, in a long run", 0, 200, 1},
+        {"not yet, the run ends first", 0, 90, 0},
+    };
+    for (const Case& c : cases) {
+        // The realm the gate asks for at 70 h, its level at 72 h.
+        ProgressLog log = LogOf({{0, 1, 0}, {70, 140, 13}, {72, 150, 13}});
+        if (c.foughtAt > 0) log.FightsOn(c.foughtAt * 3600, first);
+        const auto faults = PacingCheck::WorldGates(targets, "seed 1", log, c.played);
+        EXPECT_EQ(faults.size(), c.faults) << c.what;
+        if (c.what == "two days late")
+            EXPECT_EQ(faults,
+                      std::vector<std::string>{"seed 1: " + first +
+                                               " opens at 3.0 d and is first the best at 5.0 d (within 24.0 h)"});
+    }
+    EXPECT_TRUE(PacingCheck::WorldGates(Targets(), "seed 1", LogOf({{0, 1, 0}, {72, 150, 13}}), 200).empty())
+        << "judged only when the targets name the hours";
+}
+
 TEST_F(PacingCheckTest, TheAttackMayNotMoreThanDoubleInHalfAnHour) {
     PacingTargets targets = Targets();
     targets.mostAttackGrowthInHalfAnHour = 2;

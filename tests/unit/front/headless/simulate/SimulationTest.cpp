@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -51,6 +53,19 @@ TEST_F(SimulationTest, LargeFramesPlayAsSixtiethsOfASecondDo) {
         coarse.frameSeconds = frame;
         EXPECT_EQ(expected, CsvOf(Simulation::Run(coarse))) << "frames of " << frame << " s";
     }
+}
+
+// A folder of tables of its own plays with the rest of the shipped assets (the stage's resources).
+TEST_F(SimulationTest, ACopyOfTheShippedTablesPlaysAsTheShippedOnesDo) {
+    const std::filesystem::path tables =
+        std::filesystem::temp_directory_path() / ("xiuxian-simulation-test-tables-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(tables);
+    std::filesystem::copy(std::filesystem::path(XIUXIAN_ASSETS_DIR) / "json", tables);
+    Simulation::Options copied = Played(1, "idle");
+    copied.tables = tables;
+    const std::string played = CsvOf(Simulation::Run(copied));
+    std::filesystem::remove_all(tables);
+    EXPECT_EQ(played, CsvOf(Simulation::Run(Played(1, "idle"))));
 }
 
 TEST_F(SimulationTest, TheIdlePlayerSpendsNothingAndTheSpenderGrowsFaster) {
