@@ -440,9 +440,9 @@ std::vector<SceneRenderer::DrawnLabel> SceneRenderer::Labels() {
             for (const engine::TextRun& run : runs) {
                 if (run.text.find_first_not_of(" \n") == std::string::npos) continue;
                 label.colors.push_back(run.color);
-                const auto& runs = shape.text->legibleRuns;
-                label.grounds.push_back(runs && RunPlates::Plated(*runs, run.color)
-                                            ? std::optional<engine::Color>(runs->plate.fill)
+                const auto& legible = shape.text->legibleRuns;
+                label.grounds.push_back(legible && RunPlates::Plated(*legible, run.color)
+                                            ? std::optional<engine::Color>(legible->plate.fill)
                                             : std::nullopt);
             }
         }
