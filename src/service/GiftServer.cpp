@@ -73,7 +73,8 @@ GiftServer::GiftServer(GiftStore& store, const GiftSettings& settings, AccessLog
       // Behind a proxy every connection comes from the proxy.
       cap_(ConnectionsAllowed(settings.maxConnections),
            settings.trustForwardedFor ? 0 : settings.maxConnectionsPerAddress),
-      workers_(std::make_unique<boost::asio::thread_pool>(settings.workers)),
+      // Workers beyond what the database serves at once would only wait for it.
+      workers_(std::make_unique<boost::asio::thread_pool>(store.CallersAtOnce(settings.workers))),
       listener_(std::make_unique<HttpListener>(static_cast<HttpHandler&>(*this), limits_, cap_, ConnectionThreads(),
                                                settings.certificate, settings.privateKey)) {}
 

@@ -31,7 +31,8 @@ struct GiftSettings {
     // proxy every connection comes from the proxy, and the cap per address is not applied).
     size_t maxConnections = 10000;
     size_t maxConnectionsPerAddress = 64;
-    // Threads that run the database work of requests; the connections themselves need none.
+    // Threads that run the database work of requests, on PostgreSQL at most one a database
+    // connection; the connections themselves need none.
     size_t workers = 128;
     // Connections to a PostgreSQL database the workers share (SQLite keeps one): enough that the
     // commits of 64 players at once share the server's syncs to the disk.

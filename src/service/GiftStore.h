@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -71,6 +72,9 @@ public:
     // Connections leased now, and the most there may be.
     size_t ConnectionsInUse() { return pool_.InUse(); }
     size_t ConnectionsMax() const { return pool_.Size(); }
+    // How many threads may call at once to any use: each takes a connection of its own, except
+    // on SQLite, where the redemptions of many callers share one transaction.
+    size_t CallersAtOnce(size_t wanted) const { return together_ ? wanted : std::min(wanted, pool_.Size()); }
     // Every code, oldest first, with how often it was redeemed.
     std::vector<GiftCodeRecord> List();
     // Refuses the code from now on; false when there is no such code.

@@ -54,15 +54,15 @@ TextCache::~TextCache() {
 
 const RenderedText& TextCache::Get(const void* owner, const TextStyle& style) {
     // Rendered opaque and drawn at the label's opacity: a label fading out is not rendered anew.
-    TextStyle opaque = style;
-    opaque.color.a = 1;
+    opaque_ = style;
+    opaque_.color.a = 1;
     const auto opacity = static_cast<Uint8>(std::lround(std::clamp(style.color.a, 0.0f, 1.0f) * 255));
     auto found = entries_.find(owner);
-    if (found == entries_.end() || !(found->second.style == opaque)) {
+    if (found == entries_.end() || !(found->second.style == opaque_)) {
         if (found != entries_.end() && found->second.rendered.texture)
             SDL_DestroyTexture(found->second.rendered.texture);
         Entry& entry = entries_[owner];
-        entry = Entry{opaque, Render(opaque), true};
+        entry = Entry{opaque_, Render(opaque_), true};
         found = entries_.find(owner);
     }
     Entry& entry = found->second;

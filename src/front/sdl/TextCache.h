@@ -52,5 +52,7 @@ private:
     SDL_Renderer& renderer_;
     FontSet& fonts_;
     std::unordered_map<const void*, Entry> entries_;
+    // The style asked for, made opaque: kept between asks so that comparing it allocates nothing.
+    TextStyle opaque_;
     size_t renders_ = 0;
 };
