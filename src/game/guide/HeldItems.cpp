@@ -54,6 +54,8 @@ HeldItems HeldItems::Now() {
     return held;
 }
 
+void HeldItems::FollowDiamonds() { diamonds_ = UserConfig::Instance().Diamond(); }
+
 std::optional<HeldItems::Gained> HeldItems::GainedBetween(const HeldItems& before, const HeldItems& now) {
     UserConfig& profile = UserConfig::Instance();
     if (const auto id = RisenId(before.weapons_, now.weapons_))

@@ -16,6 +16,8 @@ class HeldItems {
 public:
     // The profile's holdings now.
     static HeldItems Now();
+    // Takes the profile's diamonds now and keeps the items as they were.
+    void FollowDiamonds();
     // The draw that `now` shows after `before`: the diamonds fell (only the shop spends them) and
     // one item came; none otherwise. Its worth grows with the item's grade and with the price.
     static std::optional<MomentQueue::Moment> DrawBetween(const HeldItems& before, const HeldItems& now);

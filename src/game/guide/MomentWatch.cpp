@@ -1,5 +1,6 @@
 #include "game/guide/MomentWatch.h"
 
+#include "engine/Button.h"
 #include "game/config/UserConfig.h"
 #include "game/rules/Gates.h"
 
@@ -19,7 +20,6 @@ MomentWatch::Seen MomentWatch::Now() {
     seen.floor = profile.Endless_Index();
     seen.bossesLeft = profile.ChallengeList().size() + profile.GetUserInfo().all_challenge_List.size();
     if (!profile.ChallengeList().empty()) seen.firstBoss = profile.ChallengeList().front()->enemy.name.value_or("");
-    seen.held = HeldItems::Now();
     return seen;
 }
 
@@ -27,6 +27,23 @@ void MomentWatch::Refresh() {
     const Seen now = Now();
     if (seen_) Compare(*seen_, now);
     seen_ = now;
+    LookAtHoldings();
+}
+
+// Weapons, techniques and spirits come and go only by a tap (a draw, a purchase, an upgrade), so
+// the whole bag is looked at again only after one; between taps only the diamonds are followed
+// (the tower pays them), and the idle income's revisions cost no walk of a long bag.
+void MomentWatch::LookAtHoldings() {
+    const uint64_t clicks = engine::Button::Clicks();
+    if (held_ && clicks == heldAtClicks_) {
+        held_->FollowDiamonds();
+        return;
+    }
+    HeldItems now = HeldItems::Now();
+    if (held_)
+        if (auto draw = HeldItems::DrawBetween(*held_, now)) queue_.Push(std::move(*draw));
+    held_ = std::move(now);
+    heldAtClicks_ = clicks;
 }
 
 void MomentWatch::Compare(const Seen& before, const Seen& now) {
@@ -37,7 +54,6 @@ void MomentWatch::Compare(const Seen& before, const Seen& now) {
         queue_.Push(
             {"tower", "镇妖塔", "登上第" + std::to_string(now.floor / TOWER_MILESTONE * TOWER_MILESTONE) + "层", 0.5f});
     Unlocks(before, now);
-    if (auto draw = HeldItems::DrawBetween(before.held, now.held)) queue_.Push(std::move(*draw));
 }
 
 void MomentWatch::Unlocks(const Seen& before, const Seen&) {

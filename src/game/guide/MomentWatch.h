@@ -30,13 +30,15 @@ private:
         int32_t floor = 0;
         size_t bossesLeft = 0;
         std::string firstBoss;
-        HeldItems held;
     };
 
     static Seen Now();
     void Compare(const Seen& before, const Seen& now);
     void Unlocks(const Seen& before, const Seen& now);
+    void LookAtHoldings();
 
     MomentQueue queue_;
     std::optional<Seen> seen_;
+    std::optional<HeldItems> held_;
+    uint64_t heldAtClicks_ = 0;  // the taps counted when held_ last looked at the whole bag
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -182,6 +183,7 @@ struct DrawCase {
     std::function<void(UserConfig&)> give;
     const char* glyph;
     float leastWorth, mostWorth;
+    int64_t paidBeforeTheTap = 0;  // diamonds the tower pays between taps, before the draw
 };
 
 TEST_F(MomentTest, EachShopDrawShowsItsItemWithAWorthByGradeAndPriceAndAGiftShowsNone) {
@@ -212,6 +214,12 @@ TEST_F(MomentTest, EachShopDrawShowsItsItemWithAWorthByGradeAndPriceAndAGiftShow
          "功", 0.3f, 0.5f},
         {"a weapon given without a draw", [&](UserConfig& profile) { profile.Equipment_UpdateAmount(worstWeapon); },
          nullptr, 0, 0},
+        {"the worst weapon for 80 after the tower paid 500",
+         [&](UserConfig& profile) {
+             profile.Diamond_Update(-80);
+             profile.Equipment_UpdateAmount(worstWeapon);
+         },
+         "剑", 0.0f, 0.25f, 500},
     };
     std::vector<MomentQueue::Moment> moments;
     Object("BattleArea/stage_guide").GetComponent<MomentWatch>()->Queue().Listen([&moments](const auto& moment) {
@@ -221,8 +229,12 @@ TEST_F(MomentTest, EachShopDrawShowsItsItemWithAWorthByGradeAndPriceAndAGiftShow
         Info().diamond = 1000;
         Profile().GoldUpdate(0);
         scene->Tick(0.01f);
+        Profile().Diamond_Update(c.paidBeforeTheTap);
+        scene->Tick(0.01f);
         moments.clear();
-        c.give(Profile());
+        engine::Button shopButton;  // the bag changes only by a tap: a draw is a button's work
+        shopButton.AddListener([&] { c.give(Profile()); });
+        shopButton.Click();
         scene->Tick(0.01f);
         if (!c.glyph) {
             EXPECT_TRUE(moments.empty()) << c.draw;
