@@ -183,7 +183,7 @@ struct DrawCase {
     std::function<void(UserConfig&)> give;
     const char* glyph;
     float leastWorth, mostWorth;
-    int64_t paidBeforeTheTap = 0;  // diamonds the tower pays between taps, before the draw
+    int32_t paidBeforeTheTap = 0;  // diamonds the tower pays between taps, before the draw
 };
 
 TEST_F(MomentTest, EachShopDrawShowsItsItemWithAWorthByGradeAndPriceAndAGiftShowsNone) {
