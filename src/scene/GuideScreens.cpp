@@ -130,7 +130,7 @@ MomentOverlay::BannerFace StageBanner(engine::GameObject& root) {
     face.detail_Txt = &Widgets::Label(*face.root, "moment_detail_Txt", lines.Top(Theme::kGuideNameHeight), "",
                                       Theme::kMomentDetailText);
     face.detail_Txt->plate = Theme::kMomentPlate;
-    face.detail_Txt->fitDownTo = Theme::kTextSmall;
+    face.detail_Txt->fitDownTo = Theme::kMomentDetailSmallest;
     return face;
 }
 

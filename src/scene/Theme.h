@@ -210,6 +210,8 @@ struct Theme {
     static constexpr engine::Color kMomentBurst = engine::Color::FromBytes(0xff, 0xe6, 0x9a, 0x70);
     static constexpr TextStyle kMomentBannerText{kMomentBanner, kGold, kCentred, kDisplay};
     static constexpr TextStyle kMomentDetailText{kText, kParchment, kCentred, kDisplay};
+    // A moment's line (a realm, a boss, what opened) shrinks this far to stay on its plate.
+    static constexpr float kMomentDetailSmallest = kReportSmallest;
     static constexpr engine::TextPlate kMomentPlate{kPlateDeep, kGold, kGap, 2};
     static constexpr float kCardEdge = 5;   // the drawn item card's frame
     static constexpr float kCardCut = 14;   // its corners' cut
