@@ -80,6 +80,7 @@ FightAdvice::Moment FightAdvice::Now() const {
         return moment;
     }
     moment.fails = moment.panel->FailsInARow();
+    moment.reported = moment.panel->fight_Txt && !moment.panel->fight_Txt->text.empty();
     moment.hp = moment.panel->GetEnemyConfig().hp;
     moment.revision = ProfileRevision::Now();
     return moment;
@@ -101,5 +102,5 @@ void FightAdvice::Draw(const Moment& moment) {
     advice_Txt->text = advice;
     advice_plate->SetActive(!advice.empty());
     tower_Txt->text = tower;
-    tower_plate->SetActive(advice.empty() && !tower.empty());
+    tower_plate->SetActive(advice.empty() && !tower.empty() && !moment.reported);
 }

@@ -15,9 +15,9 @@ class RoleConfig;
 // Tells the player on the stage when the enemy is too strong and what to do: after three failed
 // strikes in a row, or after the first when no strike can kill, a caption drawn on the stage names
 // the damage against the enemy's life and where to go instead; a kill takes it down. While the
-// tower is fought and no advice stands, a line says what the floor's enemy leaves to chance, what
-// a floor pays and the next floor's life. It draws only its own labels. The scene puts it on the
-// battle area.
+// tower is fought and no advice or battle report stands, a line says what the floor's enemy
+// leaves to chance, what a floor pays and the next floor's life. It draws only its own labels. The
+// scene puts it on the battle area.
 class FightAdvice : public engine::Behaviour {
 public:
     // Failed strikes in a row after which the caption shows, however the odds stand.
@@ -50,6 +50,7 @@ private:
         int32_t fails = -1;
         int32_t hp = -1;
         int32_t floor = -1;
+        bool reported = false;  // the report of a strike stands, over the foot of the stage
         uint64_t revision = 0;
         friend bool operator==(const Moment&, const Moment&) = default;
     };

@@ -197,4 +197,20 @@ TEST_F(GuideTest, TheTowerSaysTheFloorsOddsItsPayAndTheNextFloorsLife) {
     EXPECT_FALSE(Active("BattleArea/tower_plate")) << "the advice stands in the tower line's place";
 }
 
+TEST_F(GuideTest, TheTowerLineStandsDownWhileAStrikesReportReachesTheStagesFoot) {
+    Role().grade = 50;
+    SetAttack(JsonManager::Instance().EndlessConfigs().at(0).hp);
+    Tap("MapPanel/yao_Btn");
+    scene->Tick(0.01f);
+    ASSERT_TRUE(Active("BattleArea/tower_plate"));
+    scene->Tick(4.0f);
+    scene->Tick(0.01f);
+    ASSERT_FALSE(TextOf("BattleArea/EndlessPanel/report_plate/fight_Txt").empty()) << "the kill's report stands";
+    EXPECT_FALSE(Active("BattleArea/tower_plate"));
+    scene->Tick(2.0f);
+    scene->Tick(0.01f);
+    ASSERT_TRUE(TextOf("BattleArea/EndlessPanel/report_plate/fight_Txt").empty()) << "the next floor's enemy came";
+    EXPECT_TRUE(Active("BattleArea/tower_plate"));
+}
+
 }  // namespace
