@@ -1,9 +1,16 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "engine/Backdrop.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/Text.h"
+#include "game/guide/MuteLook.h"
+#include "game/panel/panel3/AmountCount.h"
 #include "scene/Field.h"
 #include "scene/LayoutCursor.h"
 #include "scene/TabBar.h"
@@ -62,5 +69,16 @@ public:
         controls.cancel.Wire(
             panel, Widgets::Button(card, controls.cancel.name, buttons[1], controls.cancel.caption, Theme::kJadeDeep));
         return held;
+    }
+
+    // Draws the dialog's confirm button muted while the count typed is above `most`, the most the
+    // player can take or buy; a tap still answers as its panel does.
+    static void MuteAbove(engine::GameObject& dialog, engine::InputField& field, engine::Button& confirm,
+                          std::function<int32_t()> most) {
+        auto& look = dialog.AddComponent<MuteLook>();
+        look.muted = {Theme::kMutedLook.fill, Theme::kMutedLook.caption};
+        look.Add(confirm,
+                 [&field, most = std::move(most)] { return AmountCount::Read(field.text()).Positive() <= most(); });
+        field.AddValueChangedListener([&look](const std::string&) { look.LookAgain(); });
     }
 };

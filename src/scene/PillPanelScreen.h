@@ -12,8 +12,8 @@
 #include "scene/Widgets.h"
 
 // A pill-feeding panel is the amount dialog over the panel area: the fed record's name as its
-// title, the count of pills, the yield preview, the pills held, and use and back, over the panel
-// it was opened from. The role and spirit screens build their pill panels with it.
+// title, the count of pills, the yield preview, the pills held, and use (muted above them) and
+// back, over the panel it was opened from. The role and spirit screens build their pill panels with it.
 template <class Panel>
 void AddPillPanel(const ScreenContext& context, engine::GameObject& openedFrom, const char* name,
                   const std::string& pill, const char* use) {
@@ -31,5 +31,7 @@ void AddPillPanel(const ScreenContext& context, engine::GameObject& openedFrom, 
     object->template AddComponent<HoldingsLook>().Add(held, [&pill, verb = std::string(use)] {
         return HoldingLines::Pills(Means::PillsHeld(UserConfig::Instance(), pill), verb);
     });
+    AmountDialog::MuteAbove(*object, *panel.inputField, *panel.use_Btn,
+                            [&pill] { return Means::PillsHeld(UserConfig::Instance(), pill); });
     context.AddPanel(std::move(object));
 }

@@ -274,8 +274,8 @@ engine::GameObject& AddServiceList(const ScreenContext& context, const char* nam
 }
 
 // An amount panel is the amount dialog over the panel area: the item's name as its title, the
-// count, the gold it costs, the gold held and the most it buys, and buy and back, over the list it
-// was opened from.
+// count, the gold it costs, the gold held and the most it buys, and buy (muted above that most)
+// and back, over the list it was opened from.
 template <class Panel>
 void AddGoodsAmountPanel(const ScreenContext& context, engine::GameObject& openedFrom, const char* name,
                          const char* hint, const char* buy, int32_t (*most)(const Panel&), const char* unit) {
@@ -292,6 +292,7 @@ void AddGoodsAmountPanel(const ScreenContext& context, engine::GameObject& opene
     object->template AddComponent<HoldingsLook>().Add(held, [&panel, most, buy, unit] {
         return HoldingLines::Goods(UserConfig::Instance().Gold(), most(panel), buy, unit);
     });
+    AmountDialog::MuteAbove(*object, *panel.inputField, *panel.buy_Btn, [&panel, most] { return most(panel); });
     context.AddPanel(std::move(object));
 }
 

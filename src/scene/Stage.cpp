@@ -43,8 +43,8 @@ constexpr float kHeroPlateHeight =
 constexpr float kEnemyPlateHeight =
     LayoutCursor::StackHeight({Theme::kNamePlateHeight, Theme::kGaugeHeight}, Theme::kGapLine, Theme::kGap);
 
-// The two columns of the stage, where the plates stand, and the report under the plates between
-// the figures.
+// The two columns of the stage, where the plates stand, and the report under the plates: from the
+// stage's left edge, the hero standing under its translucent plate, to the enemy's figure.
 struct StageColumns {
     engine::Rect hero, report, enemy;
 };
@@ -54,9 +54,8 @@ StageColumns Columns() {
     area.SkipTop(Theme::kBattleTitleHeight + Theme::kGap);
     const engine::Rect hero = area.Left(Theme::kStageColumnWidth);
     const engine::Rect enemy = area.Right(Theme::kStageColumnWidth);
-    const float left = hero.x + Theme::kFigureColumnWidth + Theme::kGap;
     const float top = hero.y + std::max(kHeroPlateHeight, kEnemyPlateHeight) + Theme::kGapLine;
-    return {hero, {left, top, Theme::kReportRight - left, Theme::kStageFloor - top}, enemy};
+    return {hero, {hero.x, top, Theme::kReportRight - hero.x, Theme::kStageFloor - top}, enemy};
 }
 
 // Where a fighter stands: at the outer side of its column, clear of the report.
@@ -120,7 +119,8 @@ void Stage::Actors(engine::GameObject& panelObject, BattlePanel& panel, EnemyFig
     panel.hp_scrollbar = &Widgets::Gauge(enemyPlate, "hp_scrollbar", enemy.Top(Theme::kGaugeHeight), Theme::kCinnabar);
     // The enemy's life, as long as its numbers grow, along the stage's foot under the report and the
     // enemy; its plate reaches out to the enemy column's edge, as the plate above it does.
-    const float hpLeft = columns.report.x, hpRight = columns.enemy.x + columns.enemy.w - Theme::kLifePlate.padding;
+    const float hpLeft = columns.hero.x + Theme::kFigureColumnWidth + Theme::kGap,
+                hpRight = columns.enemy.x + columns.enemy.w - Theme::kLifePlate.padding;
     panel.enemy_hp_Txt = &Widgets::Label(panelObject, "enemy_hp_Txt",
                                          {hpLeft, Theme::kStageFloor, hpRight - hpLeft, kHeight - Theme::kStageFloor},
                                          "", Theme::kSmallText.Right());

@@ -99,8 +99,8 @@ struct Theme {
     // enemy's at the right (name plate, gauge, figure standing on the floor), the report between.
     static constexpr float kBattleTitleHeight = 64;
     static constexpr float kStageColumnWidth = 300;
-    // The figures stand at the stage's sides in columns this wide, and the report fills the
-    // room between them under the plates, as far as kReportRight.
+    // The figures stand at the stage's sides in columns this wide; the report stands under the
+    // plates over the hero's column (its longest line needs the room), as far as kReportRight.
     static constexpr float kFigureColumnWidth = 220;
     static constexpr float kReportRight = kCanvasWidth - kMargin - kFigureColumnWidth - kGap;
     static constexpr float kNamePlateHeight = 60;

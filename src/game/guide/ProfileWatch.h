@@ -22,6 +22,8 @@ public:
     void Update() override {
         if (!looked_ || ProfileRevision::Now() != seen_) Look();
     }
+    // Looks again at the next frame, for a look that also reads something outside the profile.
+    void LookAgain() { looked_ = false; }
 
 protected:
     ProfileWatch() = default;

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/Image.h"
+#include "engine/InputField.h"
 #include "game/config/UserConfig.h"
 #include "game/manager/JsonManager.h"
+#include "game/rules/Means.h"
 #include "game/tool/ConstValue.h"
 #include "scene/Theme.h"
 #include "unit/scene/CombatGame.h"
@@ -228,6 +230,72 @@ TEST_F(AffordTest, TheAmountDialogsShowWhatIsHeldAndTheMostACountCanBe) {
     Open({"DanAmountPanel/back_Btn", "DownPanel/sect_Btn", "SectPanel/shop_Btn",
           "SectShopPanel/SectShopPrefab[0]/buy_Btn"});
     EXPECT_EQ(TextOf("SectShopAmountPanel/held_Txt"), "持有金币" + std::to_string(Info().gold) + "，最多可购买2个");
+}
+
+struct TypedCase {
+    const char* state;
+    std::vector<std::string> open;
+    const char* dialog;
+    const char* confirm;
+    std::function<void(UserInfo&)> set;
+    const char* typed;
+    bool muted;
+};
+
+TEST_F(AffordTest, AnAmountDialogMutesItsConfirmWhileTheCountTypedIsAboveTheMost) {
+    const std::vector<std::string> pills = {"DownPanel/role_Btn", "RolePanel/ep_Btn"};
+    const std::vector<std::string> refining = {"DownPanel/sect_Btn", "SectPanel/refinedan_Btn",
+                                               "RefineDanPanel/RefineDanPrefab[0]/refine_Btn"};
+    const std::vector<std::string> shop = {"DownPanel/sect_Btn", "SectPanel/shop_Btn",
+                                           "SectShopPanel/SectShopPrefab[0]/buy_Btn"};
+    const auto threePills = [](UserInfo&) {
+        for (int i = 0; i < 3; ++i) GivePill(ConstValue::ZHENYUAN_DAN);
+    };
+    const auto sevenRefinings = [](UserInfo& info) {
+        info.gold = int64_t{JsonManager::Instance().DanConfigs().front()->gold} * 7 + 1;
+        info.sectconfig->refineamount = 50;
+    };
+    const auto fourLeftToday = [](UserInfo& info) {
+        info.gold = int64_t{JsonManager::Instance().DanConfigs().front()->gold} * 7;
+        info.sectconfig->refineamount = 4;
+    };
+    const auto twoProps = [](UserInfo& info) {
+        const auto& prop = JsonManager::Instance().PropConfigs().front();
+        info.gold = int64_t{prop->gold} * 2;
+        info.sectconfig->grade = prop->grade;
+    };
+    const TypedCase cases[] = {
+        {"nothing typed", pills, "RoleEpPanel", "use_Btn", threePills, "", false},
+        {"every pill held", pills, "RoleEpPanel", "use_Btn", threePills, "3", false},
+        {"a pill more than held", pills, "RoleEpPanel", "use_Btn", threePills, "4", true},
+        {"a pill with none held", pills, "RoleEpPanel", "use_Btn", [](UserInfo&) {}, "1", true},
+        {"what the gold refines", refining, "DanAmountPanel", "buy_Btn", sevenRefinings, "7", false},
+        {"a pill more than the gold refines", refining, "DanAmountPanel", "buy_Btn", sevenRefinings, "8", true},
+        {"a refining more than today's", refining, "DanAmountPanel", "buy_Btn", fourLeftToday, "5", true},
+        {"what the gold buys", shop, "SectShopAmountPanel", "buy_Btn", twoProps, "2", false},
+        {"a prop more than the gold buys", shop, "SectShopAmountPanel", "buy_Btn", twoProps, "3", true},
+    };
+    for (const TypedCase& c : cases) {
+        Broke();
+        c.set(Info());
+        Open(c.open);
+        Object(std::string(c.dialog) + "/inputField").GetComponent<engine::InputField>()->SetText(c.typed);
+        scene->Tick(0.01f);
+        EXPECT_EQ(Muted(std::string(c.dialog) + "/" + c.confirm), c.muted) << c.state;
+        Tap(std::string(c.dialog) + "/back_Btn");
+    }
+}
+
+TEST_F(AffordTest, AMutedConfirmStillAnswersWithItsPanelsRefusal) {
+    Broke();
+    GivePill(ConstValue::ZHENYUAN_DAN);
+    Open({"DownPanel/role_Btn", "RolePanel/ep_Btn"});
+    Object("RoleEpPanel/inputField").GetComponent<engine::InputField>()->SetText("2");
+    scene->Tick(0.01f);
+    ASSERT_TRUE(Muted("RoleEpPanel/use_Btn"));
+    Tap("RoleEpPanel/use_Btn");
+    EXPECT_EQ(Messages(), std::vector<std::string>{ConstValue::AMOUNT_NOT_ENOUGH});
+    EXPECT_EQ(Means::PillsHeld(Profile(), ConstValue::ZHENYUAN_DAN), 1);
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ TEST_F(BattleReportTest, EachLineStaysWholeAndEveryPartReadsOnItsPlate) {
         "叶玄造成伤害123456,伤害少于花斑蛇的生命值\n挑战失败",
         "叶玄造成伤害123456789,击杀了九头蛇君\n",
         "叶玄造成伤害1234567,伤害少于九头蛇君的生命值\n挑战失败",
+        // The tower's longest names, against the most a strike can do.
+        "叶玄造成伤害2147483647,伤害少于镇妖塔·赤练蛇母的生命值\n挑战失败",
+        "叶玄造成伤害2147483647,击杀了镇妖塔·镇塔之主\n",
     };
     for (const char* line : lines) {
         const std::string text = head + line + (std::string(line).ends_with("\n") ? gains : "");
