@@ -94,11 +94,11 @@ void StageMotion::Update() {
         time_ -= kBreathSeconds;
         nextBreath_ -= kBreathSeconds;
     }
-    const std::string& name = panel_->enemy_name_Txt->text;
-    if ((roundEnded_ && !panel_->RoundEnded()) || name != enemyName_) {
+    const uint32_t enemyChanges = panel_->EnemyChanges();
+    if ((roundEnded_ && !panel_->RoundEnded()) || enemyChanges != enemyChanges_) {
         walkAge_ = 0;
         killed_ = false;
-        enemyName_ = name;
+        enemyChanges_ = enemyChanges;
     } else if (walkAge_ && (*walkAge_ += dt) >= kWalkSeconds) {
         walkAge_.reset();
     }

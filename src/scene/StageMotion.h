@@ -84,5 +84,5 @@ private:
     bool killed_ = false;
     std::optional<float> walkAge_;  // seconds since the next enemy came, while it walks in
     bool roundEnded_ = false;
-    std::string enemyName_;
+    uint32_t enemyChanges_ = 0;  // the panel's count of enemy changes when last seen
 };

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/Polygon.h"
+#include "game/config/EnemyConfig.h"
 #include "game/config/MapConfig.h"
+#include "game/panel/panel1/LevelPanel.h"
 #include "scene/EnemyFigure.h"
 #include "scene/StageMotion.h"
 #include "unit/scene/CombatGame.h"
@@ -123,6 +125,30 @@ TEST_F(StageMotionTest, TheNextEnemyWalksInWhenItsRoundBegins) {
     Pass(StageMotion::kWalkSeconds);
     EXPECT_EQ(EnemyX(), enemyRest);
 }
+
+// The plate given an enemy in the middle of a round, away from any strike: one of another name
+// walks in from the next frame on, one of the same name stands where it is.
+struct EnemyArrival {
+    const char* name;
+    bool walks;
+    friend void PrintTo(const EnemyArrival& c, std::ostream* out) { *out << (c.walks ? "AnotherName" : "SameName"); }
+};
+
+class EnemyArrivalTest : public StageMotionTest, public testing::WithParamInterface<EnemyArrival> {};
+
+TEST_P(EnemyArrivalTest, AnEnemyOfAnotherNameWalksInTheFrameAfterItComes) {
+    StrikeOnce(false);
+    Pass(2.0f + StageMotion::kWalkSeconds + 0.1f);  // the next round has come and its enemy stands
+    ASSERT_EQ(EnemyX(), enemyRest);
+    Object("LevelPanel").GetComponent<LevelPanel>()->SetEnemyConfig(EnemyConfig{GetParam().name, 5, 5});
+    scene->Tick(1.0f / 60);
+    EXPECT_EQ(EnemyX() > enemyRest, GetParam().walks);
+    Pass(StageMotion::kWalkSeconds);
+    EXPECT_EQ(EnemyX(), enemyRest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EnemyArrivalTest,
+                         testing::Values(EnemyArrival{"灰毛狼", false}, EnemyArrival{"赤眼妖狐", true}));
 
 TEST_F(StageMotionTest, TheHeroBreathesBetweenStrikesWithinItsBreath) {
     StrikeOnce(false);

@@ -43,7 +43,9 @@ void BattlePanel::Update() {
 
 void BattlePanel::SetEnemyConfig(const EnemyConfig& enemy) {
     enemyConfig = enemy;
-    enemy_name_Txt->text = enemyConfig.name.value_or("");
+    const std::string name = enemyConfig.name.value_or("");
+    if (name != enemy_name_Txt->text) ++enemyChanges;
+    enemy_name_Txt->text = name;
     enemy_hp_Txt->text = HpText(enemyConfig.hp);
     hp_scrollbar->size = 1;
 }

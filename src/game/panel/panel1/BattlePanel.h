@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Scrollbar.h"
@@ -23,6 +24,9 @@ public:
     // Strikes in a row that failed to kill, since the last kill or the fight's start; the stage's
     // advice reads it.
     int32_t FailsInARow() const { return failsInARow; }
+    // How many times the enemy on the plate has changed its name since the fight was built; the
+    // stage's motion reads it to walk the next enemy in without comparing names every frame.
+    uint32_t EnemyChanges() const { return enemyChanges; }
 
     // Set by the scene.
     engine::Text* level_Txt = nullptr;
@@ -47,6 +51,8 @@ protected:
     int32_t failsInARow = 0;
 
 private:
+    uint32_t enemyChanges = 0;
+
     void Strike();
     void ReportFail(int32_t damage);
     void ReportKill(int32_t damage);
