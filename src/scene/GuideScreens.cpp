@@ -277,21 +277,25 @@ void GuideScreens::Build(const ScreenContext& context) {
 
     // On the stage's last child, so that it reads a strike in the frame the strike comes.
     engine::GameObject& guide = context.battleArea.CreateChild("stage_guide");
+    const float adviceTop = Theme::kStageFloor - Theme::kAdviceHeight;
+    engine::Text& adviceLine =
+        StageLine(context.battleArea, "advice_plate", "advice_Txt",
+                  {Theme::kMargin, adviceTop, kStageWidth - 2 * Theme::kMargin, Theme::kAdviceHeight},
+                  Theme::kAdviceText, Theme::kAdvicePlate);
+    engine::Text& towerLine = StageLine(context.battleArea, "tower_plate", "tower_Txt",
+                                        {Theme::kMargin, Theme::kStageFloor - Theme::kGuideNameHeight,
+                                         kStageWidth - 2 * Theme::kMargin, Theme::kGuideNameHeight},
+                                        Theme::kTowerLineText, Theme::kTowerPlate);
+    AddMoments(context.battleArea, guide);
+    // After the moments' overlay, so that it sees a moment in the frame the moment begins.
     auto& advice = guide.AddComponent<FightAdvice>();
     advice.levelPanel = context.uiManager.levelPanel;
     advice.endlessPanel = context.uiManager.endlessPanel;
-    const float adviceTop = Theme::kStageFloor - Theme::kAdviceHeight;
-    advice.advice_Txt = &StageLine(context.battleArea, "advice_plate", "advice_Txt",
-                                   {Theme::kMargin, adviceTop, kStageWidth - 2 * Theme::kMargin, Theme::kAdviceHeight},
-                                   Theme::kAdviceText, Theme::kAdvicePlate);
-    advice.tower_Txt = &StageLine(context.battleArea, "tower_plate", "tower_Txt",
-                                  {Theme::kMargin, Theme::kStageFloor - Theme::kGuideNameHeight,
-                                   kStageWidth - 2 * Theme::kMargin, Theme::kGuideNameHeight},
-                                  Theme::kTowerLineText, Theme::kTowerPlate);
-    advice.tower_plate = advice.tower_Txt->gameObject().parent();
-    advice.advice_plate = advice.advice_Txt->gameObject().parent();
-
-    AddMoments(context.battleArea, guide);
+    advice.advice_Txt = &adviceLine;
+    advice.advice_plate = adviceLine.gameObject().parent();
+    advice.tower_Txt = &towerLine;
+    advice.tower_plate = towerLine.gameObject().parent();
+    advice.moment_root = context.battleArea.Find("moment_root");
     AddWelcome(context);
     AddDots(context);
     AddShopDots(context);

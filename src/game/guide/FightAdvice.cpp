@@ -81,6 +81,7 @@ FightAdvice::Moment FightAdvice::Now() const {
     }
     moment.fails = moment.panel->FailsInARow();
     moment.reported = moment.panel->fight_Txt && !moment.panel->fight_Txt->text.empty();
+    moment.celebrated = moment_root && moment_root->activeSelf();
     moment.hp = moment.panel->GetEnemyConfig().hp;
     moment.revision = ProfileRevision::Now();
     return moment;
@@ -102,5 +103,5 @@ void FightAdvice::Draw(const Moment& moment) {
     advice_Txt->text = advice;
     advice_plate->SetActive(!advice.empty());
     tower_Txt->text = tower;
-    tower_plate->SetActive(advice.empty() && !tower.empty() && !moment.reported);
+    tower_plate->SetActive(advice.empty() && !tower.empty() && !moment.reported && !moment.celebrated);
 }

@@ -15,7 +15,7 @@ class RoleConfig;
 // Tells the player on the stage when the enemy is too strong and what to do: after three failed
 // strikes in a row, or after the first when no strike can kill, a caption drawn on the stage names
 // the damage against the enemy's life and where to go instead; a kill takes it down. While the
-// tower is fought and no advice or battle report stands, a line says what the floor's enemy
+// tower is fought and no advice, battle report or moment stands, a line says what the floor's enemy
 // leaves to chance, what a floor pays and the next floor's life. It draws only its own labels. The
 // scene puts it on the battle area.
 class FightAdvice : public engine::Behaviour {
@@ -41,6 +41,7 @@ public:
     engine::Text* advice_Txt = nullptr;
     engine::GameObject* tower_plate = nullptr;
     engine::Text* tower_Txt = nullptr;
+    const engine::GameObject* moment_root = nullptr;  // the moments' overlay, low over the tower line
 
 private:
     // What the stage stands at: which fight, how many failures, which enemy; the labels are
@@ -50,7 +51,8 @@ private:
         int32_t fails = -1;
         int32_t hp = -1;
         int32_t floor = -1;
-        bool reported = false;  // the report of a strike stands, over the foot of the stage
+        bool reported = false;    // the report of a strike stands, over the foot of the stage
+        bool celebrated = false;  // a moment's overlay stands there
         uint64_t revision = 0;
         friend bool operator==(const Moment&, const Moment&) = default;
     };

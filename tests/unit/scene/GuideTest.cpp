@@ -188,7 +188,8 @@ TEST_F(GuideTest, TheTowerSaysTheFloorsOddsItsPayAndTheNextFloorsLife) {
     SetAttack(0);
     Tap("MapPanel/yao_Btn");
     scene->Tick(0.01f);
-    ASSERT_TRUE(Active("BattleArea/tower_plate"));
+    // The line is written at once; it shows once the jump to level 50 is no longer celebrated.
+    EXPECT_NE(Active("BattleArea/tower_plate"), Active("BattleArea/moment_root"));
     const auto& floors = JsonManager::Instance().EndlessConfigs();
     EXPECT_EQ(TextOf("BattleArea/tower_Txt"), "本层击杀率0% · 每层经验" + std::to_string(floors.at(0).ep) +
                                                   " 钻石100 · 下一层生命" + std::to_string(floors.at(1).hp));
@@ -197,20 +198,26 @@ TEST_F(GuideTest, TheTowerSaysTheFloorsOddsItsPayAndTheNextFloorsLife) {
     EXPECT_FALSE(Active("BattleArea/tower_plate")) << "the advice stands in the tower line's place";
 }
 
-TEST_F(GuideTest, TheTowerLineStandsDownWhileAStrikesReportReachesTheStagesFoot) {
+// The jump to level 50 shows its moments, then a floor falls and its report stands: in every frame
+// the tower line shows exactly while neither covers the stage's foot.
+TEST_F(GuideTest, TheTowerLineStandsDownWhileAReportOrAMomentCoversTheStagesFoot) {
     Role().grade = 50;
     SetAttack(JsonManager::Instance().EndlessConfigs().at(0).hp);
     Tap("MapPanel/yao_Btn");
-    scene->Tick(0.01f);
-    ASSERT_TRUE(Active("BattleArea/tower_plate"));
-    scene->Tick(4.0f);
-    scene->Tick(0.01f);
-    ASSERT_FALSE(TextOf("BattleArea/EndlessPanel/report_plate/fight_Txt").empty()) << "the kill's report stands";
-    EXPECT_FALSE(Active("BattleArea/tower_plate"));
-    scene->Tick(2.0f);
-    scene->Tick(0.01f);
-    ASSERT_TRUE(TextOf("BattleArea/EndlessPanel/report_plate/fight_Txt").empty()) << "the next floor's enemy came";
-    EXPECT_TRUE(Active("BattleArea/tower_plate"));
+    int lined = 0, celebrated = 0, reported = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        scene->Tick(0.1f);
+        const bool moment = Active("BattleArea/moment_root");
+        const bool report = !TextOf("BattleArea/EndlessPanel/report_plate/fight_Txt").empty();
+        const bool line = Active("BattleArea/tower_plate");
+        EXPECT_EQ(line, !moment && !report) << "frame " << frame;
+        lined += line;
+        celebrated += moment;
+        reported += report;
+    }
+    EXPECT_GT(lined, 0);
+    EXPECT_GT(celebrated, 0);
+    EXPECT_GT(reported, 0);
 }
 
 }  // namespace
