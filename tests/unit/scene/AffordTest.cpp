@@ -29,16 +29,8 @@ protected:
     // Nothing to pay with: no gold, diamonds, cultivation, pills, stones, spare copies or refinings
     // left, the sect open.
     void Broke() {
-        UserInfo& info = Info();
-        info.gold = 0;
-        info.diamond = 0;
-        info.sectconfig->refineamount = 0;
+        HoldNothing();
         Role().grade = 10;
-        Role().accumulation = 0;
-        for (auto& pill : Profile().DanList()) pill->amount = 0;
-        for (auto& stone : Profile().PropList()) stone->amount = 0;
-        for (auto& item : Profile().EquipmentList()) item->amount = 1;
-        for (auto& item : Profile().SkillList()) item->amount = 1;
     }
 
     static void GivePill(const std::string& name) {

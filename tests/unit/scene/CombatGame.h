@@ -65,6 +65,20 @@ protected:
         Profile().Spirit_UpdateAmount(JsonManager::Instance().SpiritConfigs().front());
     }
 
+    // Leaves the player nothing to spend: no gold, diamonds, pills, stones or refinings today, and a
+    // single copy of each weapon and technique (none to spare for an upgrade).
+    void HoldNothing() {
+        UserInfo& info = Info();
+        info.gold = 0;
+        info.diamond = 0;
+        info.sectconfig->refineamount = 0;
+        Role().accumulation = 0;
+        for (auto& pill : Profile().DanList()) pill->amount = 0;
+        for (auto& stone : Profile().PropList()) stone->amount = 0;
+        for (auto& item : Profile().EquipmentList()) item->amount = 1;
+        for (auto& item : Profile().SkillList()) item->amount = 1;
+    }
+
     // The record of a game table named `name` (a pill, a stone).
     template <class Row>
     static std::shared_ptr<Row> TableNamed(const std::vector<std::shared_ptr<Row>>& table, const std::string& name) {

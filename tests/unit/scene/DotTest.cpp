@@ -32,17 +32,10 @@ protected:
         info.signin_time = today;
         info.offline_minutes = 0;
         info.ad_amount = 0;
-        info.gold = 0;
-        info.diamond = 0;
+        HoldNothing();
         info.sectconfig->cave->gettime = today;
         info.sectconfig->grade = 1;
-        info.sectconfig->refineamount = 0;
         Role().grade = 1;
-        Role().accumulation = 0;
-        for (auto& item : Profile().EquipmentList()) item->amount = 1;
-        for (auto& item : Profile().SkillList()) item->amount = 1;
-        for (auto& pill : Profile().DanList()) pill->amount = 0;
-        for (auto& stone : Profile().PropList()) stone->amount = 0;
         info.spirit_List.clear();
         for (size_t i = 0; i < prices_.size(); ++i) Profile().ShopList()[i]->diamond = prices_[i];
     }

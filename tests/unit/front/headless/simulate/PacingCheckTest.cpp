@@ -75,6 +75,13 @@ PacingTargets Targets() {
     return targets;
 }
 
+// A judge's case over two game days: what the player did, and the faults the judge must name.
+struct DayCase {
+    std::string what;
+    std::vector<State> states;
+    std::vector<std::string> faults;
+};
+
 class PacingCheckTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -233,18 +240,13 @@ TEST_F(PacingCheckTest, NoSinglePurchaseMultipliesTheAttackPastItsLimit) {
 TEST_F(PacingCheckTest, TheRealmRisesWithinEveryDayNotOnlyAtTheRestart) {
     PacingTargets targets = Targets();
     targets.realmRisesWithinEveryDay = true;
-    struct Case {
-        std::string what;
-        std::vector<State> states;
-        std::vector<std::string> faults;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<DayCase> cases = {
         {"every day", {{0, 1, 0}, {5, 20, 1}, {30, 40, 2}}, {}},
         {"only at the restart",
          {{0, 1, 0}, {5, 20, 1}, {24.2, 40, 2}},
          {"seed 1: the realm stays at 1 through day 2 but for the restart's hour"}},
     };
-    for (const Case& c : cases)
+    for (const DayCase& c : cases)
         EXPECT_EQ(PacingCheck::RealmDays(targets, "seed 1", LogOf(c.states), 48), c.faults) << c.what;
     EXPECT_TRUE(PacingCheck::RealmDays(Targets(), "seed 1", LogOf(cases[1].states), 48).empty())
         << "judged only when the targets ask";
@@ -253,38 +255,28 @@ TEST_F(PacingCheckTest, TheRealmRisesWithinEveryDayNotOnlyAtTheRestart) {
 TEST_F(PacingCheckTest, TheDailyRefiningsAreUsedEveryDayOnceTheSectIsOpen) {
     PacingTargets targets = Targets();
     targets.leastRefiningsUsedEachDay = 25;
-    struct Case {
-        std::string what;
-        std::vector<State> states;
-        std::vector<std::string> faults;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<DayCase> cases = {
         {"used", {Refining(0, 20, 50), Refining(2, 20, 10), Refining(24, 30, 50), Refining(30, 30, 0)}, {}},
         {"before the sect opens", {Refining(0, 1, 50), Refining(24, 30, 50), Refining(30, 30, 0)}, {}},
         {"left",
          {Refining(0, 20, 50), Refining(2, 20, 10), Refining(24, 30, 50), Refining(30, 30, 40)},
          {"seed 1: only 10 refinings used on day 2 (at least 25)"}},
     };
-    for (const Case& c : cases)
+    for (const DayCase& c : cases)
         EXPECT_EQ(PacingCheck::Refinings(targets, "seed 1", LogOf(c.states), 48), c.faults) << c.what;
 }
 
 TEST_F(PacingCheckTest, AfterItsLevelSomethingImprovesEveryDay) {
     PacingTargets targets = Targets();
     targets.dailyGainFromLevel = 300;
-    struct Case {
-        std::string what;
-        std::vector<State> states;
-        std::vector<std::string> faults;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<DayCase> cases = {
         {"the attack grows", {{0, 1}, Striking(10, 300, 100), Striking(25, 300, 100), Striking(47, 300, 120)}, {}},
         {"a tower floor", {{0, 1}, Striking(10, 300, 100), Striking(30, 300, 100, 1), Striking(47, 300, 100, 1)}, {}},
         {"nothing",
          {{0, 1}, Striking(10, 300, 100), Striking(25, 300, 100), Striking(47, 300, 100)},
          {"seed 1: nothing improves on day 2, after level 300 at 10.0 h"}},
     };
-    for (const Case& c : cases)
+    for (const DayCase& c : cases)
         EXPECT_EQ(PacingCheck::LateDays(targets, "seed 1", LogOf(c.states), 48), c.faults) << c.what;
 }
 
